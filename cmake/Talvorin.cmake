@@ -1,0 +1,40 @@
+# Helpers shared by every CMakeLists.txt of the project.
+
+# Adds every immediate sub-folder of the current folder that has a CMakeLists.txt.
+function(talvorin_add_subdirs)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+       ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child}
+       AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# talvorin_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [QTEST] [DB] [TIMEOUT <s>])
+# GoogleTest unless QTEST is given. DB marks a test that needs the private
+# database and the middleware started by scripts/test.sh (label "db").
+# GUI tests run on the offscreen platform.
+function(talvorin_add_test)
+  cmake_parse_arguments(T "QTEST;DB" "NAME;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+  if(T_QTEST)
+    target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
+  else()
+    target_link_libraries(${T_NAME} PRIVATE GTest::gtest GTest::gtest_main ${T_LIBS})
+  endif()
+  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  set(labels unit)
+  if(T_DB)
+    set(labels db)
+  endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  set_tests_properties(${T_NAME} PROPERTIES
+    LABELS "${labels}" TIMEOUT ${T_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TALVORIN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

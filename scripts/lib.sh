@@ -1,0 +1,227 @@
+# Shared functions of the set-up, run, test and stop scripts. Source it.
+# Everything the project starts lives under the state folder ($TALVORIN_STATE_DIR,
+# default <repo>/.state), and only what is recorded there is ever stopped.
+set -euo pipefail
+
+TV_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+TV_STATE="${TALVORIN_STATE_DIR:-$TV_ROOT/.state}"
+TV_BUILD="${TALVORIN_BUILD_DIR:-$TV_ROOT/build}"
+TV_DB_PORT="${TALVORIN_DB_PORT:-13306}"
+TV_NET_PORT="${TALVORIN_NET_PORT:-13025}"
+TV_NET_HOST="${TALVORIN_NET_HOST:-127.0.0.1}"
+# An external MySQL-dialect server replaces the private instance when
+# TALVORIN_DB_HOST is set (with TALVORIN_DB_PORT, TALVORIN_DB_USER, TALVORIN_DB_PASSWORD).
+TV_DB_EXTERNAL="${TALVORIN_DB_HOST:+1}"
+
+# Debian packages the build, the services and the tests need.
+TV_PACKAGES=(
+  build-essential cmake ninja-build pkg-config git
+  qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
+  libgtest-dev googletest
+  mariadb-server mariadb-client libmariadb-dev
+  libzint-dev libxlsxwriter-dev libfreexl-dev libzip-dev libpugixml-dev
+  libssl-dev zlib1g-dev libjpeg-dev
+  fonts-nanum fonts-liberation
+  zbar-tools poppler-utils python3 xvfb xauth
+)
+
+tv_log() { printf '[talvorin] %s\n' "$*" >&2; }
+
+tv_sudo() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+tv_install_packages() {
+  local missing=()
+  for p in "${TV_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    tv_log "installing: ${missing[*]}"
+    tv_sudo apt-get update -qq
+    tv_sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+  fi
+}
+
+tv_build() {
+  tv_log "building in $TV_BUILD"
+  cmake -S "$TV_ROOT" -B "$TV_BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${TALVORIN_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
+  cmake --build "$TV_BUILD" -j"$(nproc)"
+}
+
+tv_secret() { head -c 24 /dev/urandom | od -An -tx1 | tr -d ' \n'; }
+
+# key=value file readable by the owner only; created once, reused afterwards.
+tv_secrets_file() { echo "$TV_STATE/secrets.env"; }
+tv_load_secrets() {
+  local f; f="$(tv_secrets_file)"
+  mkdir -p "$TV_STATE"
+  if [ ! -f "$f" ]; then
+    ( umask 077
+      { echo "DB_APP_PASSWORD=$(tv_secret)"; echo "NET_PASSWORD=$(tv_secret)"; } > "$f" )
+  fi
+  # shellcheck disable=SC1090
+  . "$f"
+}
+
+tv_pid_alive() { [ -f "$1" ] && kill -0 "$(cat "$1")" 2>/dev/null; }
+
+# --- database -------------------------------------------------------------
+
+TV_DB_DIR="$TV_STATE/db"
+TV_DB_SOCK="$TV_DB_DIR/mysqld.sock"
+TV_DB_PID="$TV_DB_DIR/mysqld.pid"
+
+# Administrative client of the database (schema loading, grants).
+tv_db_admin() {
+  if [ -n "$TV_DB_EXTERNAL" ]; then
+    mariadb --defaults-extra-file="$TV_STATE/db-external.cnf" "$@"
+  else
+    mariadb --no-defaults --socket="$TV_DB_SOCK" -u "$(id -un)" "$@"
+  fi
+}
+
+tv_db_start() {
+  tv_load_secrets
+  if [ -n "$TV_DB_EXTERNAL" ]; then
+    ( umask 077; printf '[client]\nhost=%s\nport=%s\nuser=%s\npassword=%s\n' \
+        "$TALVORIN_DB_HOST" "$TV_DB_PORT" "${TALVORIN_DB_USER:?}" "${TALVORIN_DB_PASSWORD:?}" \
+        > "$TV_STATE/db-external.cnf" )
+    tv_log "using the external database server $TALVORIN_DB_HOST:$TV_DB_PORT"
+    return
+  fi
+  mkdir -p "$TV_DB_DIR"
+  if tv_pid_alive "$TV_DB_PID"; then tv_log "database already running"; return; fi
+  local user; user="$(id -un)"
+  if [ ! -d "$TV_DB_DIR/data/mysql" ]; then
+    tv_log "initialising the private database in $TV_DB_DIR/data"
+    mariadb-install-db --no-defaults --datadir="$TV_DB_DIR/data" --user="$user" \
+      --auth-root-authentication-method=socket --skip-test-db >"$TV_DB_DIR/install.log" 2>&1
+  fi
+  tv_log "starting the private database on 127.0.0.1:$TV_DB_PORT"
+  setsid mariadbd --no-defaults --datadir="$TV_DB_DIR/data" --socket="$TV_DB_SOCK" \
+    --port="$TV_DB_PORT" --bind-address=127.0.0.1 --pid-file="$TV_DB_PID" \
+    --log-error="$TV_DB_DIR/error.log" --user="$user" \
+    --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
+    --sql-mode=STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION \
+    --max-connections=1000 --innodb-buffer-pool-size=1G --innodb-flush-log-at-trx-commit=2 \
+    --skip-name-resolve --log-bin-trust-function-creators=1 \
+    </dev/null >/dev/null 2>&1 &
+  local i
+  for i in $(seq 1 120); do
+    if mariadb-admin --no-defaults --socket="$TV_DB_SOCK" -u "$user" ping >/dev/null 2>&1; then break; fi
+    sleep 0.5
+  done
+  tv_db_admin -e "select 1" >/dev/null || { tv_log "database did not start; see $TV_DB_DIR/error.log"; return 1; }
+  tv_db_admin <<SQL
+CREATE DATABASE IF NOT EXISTS TALVRDB CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci;
+CREATE DATABASE IF NOT EXISTS TALVR_AS_DB CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci;
+CREATE USER IF NOT EXISTS 'talvorin'@'localhost' IDENTIFIED BY '$DB_APP_PASSWORD';
+CREATE USER IF NOT EXISTS 'talvorin'@'127.0.0.1' IDENTIFIED BY '$DB_APP_PASSWORD';
+ALTER USER 'talvorin'@'localhost' IDENTIFIED BY '$DB_APP_PASSWORD';
+ALTER USER 'talvorin'@'127.0.0.1' IDENTIFIED BY '$DB_APP_PASSWORD';
+GRANT ALL PRIVILEGES ON TALVRDB.* TO 'talvorin'@'localhost', 'talvorin'@'127.0.0.1';
+GRANT ALL PRIVILEGES ON TALVR_AS_DB.* TO 'talvorin'@'localhost', 'talvorin'@'127.0.0.1';
+FLUSH PRIVILEGES;
+SQL
+}
+
+tv_db_stop() {
+  if [ -n "$TV_DB_EXTERNAL" ]; then return; fi
+  if tv_pid_alive "$TV_DB_PID"; then
+    tv_log "stopping the private database"
+    kill "$(cat "$TV_DB_PID")" 2>/dev/null || true
+    local i; for i in $(seq 1 60); do tv_pid_alive "$TV_DB_PID" || break; sleep 0.5; done
+  fi
+}
+
+# Applies the numbered scripts of db/migrations that the database has not
+# recorded yet, in order; a second run applies nothing.
+tv_db_migrate() {
+  tv_db_admin TALVRDB -e "CREATE TABLE IF NOT EXISTS SCHEMA_MIGRATIONS (
+      VERSION VARCHAR(200) NOT NULL PRIMARY KEY,
+      APPLIED CHAR(14) NOT NULL DEFAULT '') ENGINE=InnoDB DEFAULT CHARSET=utf8mb4"
+  local f name
+  for f in $(ls "$TV_ROOT"/db/migrations/*.sql 2>/dev/null | sort); do
+    name="$(basename "$f")"
+    if [ -n "$(tv_db_admin -N TALVRDB -e "SELECT 1 FROM SCHEMA_MIGRATIONS WHERE VERSION='$name'")" ]; then
+      continue
+    fi
+    tv_log "applying $name"
+    tv_db_admin TALVRDB < "$f"
+    tv_db_admin TALVRDB -e "INSERT INTO SCHEMA_MIGRATIONS VALUES ('$name', DATE_FORMAT(NOW(),'%Y%m%d%H%i%s'))"
+  done
+}
+
+# Loads the demo data once (db/demo/load.sh decides what "once" means).
+tv_db_demo() {
+  if [ -x "$TV_ROOT/db/demo/load.sh" ]; then
+    TV_STATE="$TV_STATE" "$TV_ROOT/db/demo/load.sh"
+  fi
+}
+
+# --- middleware -----------------------------------------------------------
+
+TV_NET_DIR="$TV_STATE/server"
+TV_NET_PID="$TV_NET_DIR/server.pid"
+TV_NET_CONF="$TV_NET_DIR/server.conf"
+TV_CLIENT_CONF="$TV_STATE/client.conf"
+
+tv_write_server_conf() {
+  tv_load_secrets
+  mkdir -p "$TV_NET_DIR" "$TV_STATE/files"
+  local dbhost="${TALVORIN_DB_HOST:-127.0.0.1}" dbsock=""
+  [ -n "$TV_DB_EXTERNAL" ] || dbsock="$TV_DB_SOCK"
+  ( umask 077
+    cat > "$TV_NET_CONF" <<CONF
+listen_address=$TV_NET_HOST
+listen_port=$TV_NET_PORT
+connection_password=$NET_PASSWORD
+db_host=$dbhost
+db_port=$TV_DB_PORT
+db_socket=$dbsock
+db_user=${TALVORIN_DB_USER:-talvorin}
+db_password=${TALVORIN_DB_PASSWORD:-$DB_APP_PASSWORD}
+files_root=$TV_STATE/files
+log_file=$TV_NET_DIR/server.log
+CONF
+    printf 'net_host=%s\nnet_port=%s\nnet_password=%s\n' "$TV_NET_HOST" "$TV_NET_PORT" "$NET_PASSWORD" > "$TV_CLIENT_CONF" )
+}
+
+tv_server_start() {
+  local bin="$TV_BUILD/bin/talvorin-server"
+  if [ ! -x "$bin" ]; then tv_log "no middleware built yet ($bin)"; return 0; fi
+  if tv_pid_alive "$TV_NET_PID"; then tv_log "middleware already running"; return; fi
+  tv_write_server_conf
+  tv_log "starting the middleware on $TV_NET_HOST:$TV_NET_PORT"
+  setsid "$bin" --config "$TV_NET_CONF" </dev/null >>"$TV_NET_DIR/server.out" 2>&1 &
+  echo $! > "$TV_NET_PID"
+  local i
+  for i in $(seq 1 100); do
+    if (exec 3<>"/dev/tcp/$TV_NET_HOST/$TV_NET_PORT") 2>/dev/null; then return 0; fi
+    sleep 0.1
+  done
+  tv_log "middleware did not start; see $TV_NET_DIR/server.out"; return 1
+}
+
+tv_server_stop() {
+  if tv_pid_alive "$TV_NET_PID"; then
+    tv_log "stopping the middleware"
+    kill "$(cat "$TV_NET_PID")" 2>/dev/null || true
+    local i; for i in $(seq 1 50); do tv_pid_alive "$TV_NET_PID" || break; sleep 0.1; done
+  fi
+  rm -f "$TV_NET_PID"
+}
+
+# Environment that tests, benchmarks and the programs read.
+tv_export_env() {
+  tv_load_secrets
+  export TALVORIN_STATE_DIR="$TV_STATE"
+  export TALVORIN_NET_HOST="$TV_NET_HOST" TALVORIN_NET_PORT="$TV_NET_PORT" TALVORIN_NET_PASSWORD="$NET_PASSWORD"
+  export TALVORIN_CLIENT_CONF="$TV_CLIENT_CONF"
+  export TALVORIN_DB_PORT="$TV_DB_PORT" TALVORIN_DB_USER="${TALVORIN_DB_USER:-talvorin}"
+  export TALVORIN_DB_PASSWORD="${TALVORIN_DB_PASSWORD:-$DB_APP_PASSWORD}"
+  if [ -z "$TV_DB_EXTERNAL" ]; then export TALVORIN_DB_SOCKET="$TV_DB_SOCK"; fi
+  export TALVORIN_FILES_ROOT="$TV_STATE/files"
+  export TALVORIN_SETTINGS_DIR="${TALVORIN_SETTINGS_DIR:-$TV_STATE/settings}"
+}
+
+tv_free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1]); s.close()'; }

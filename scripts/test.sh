@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Runs the whole test suite: installs what is missing, builds, starts a private
+# database and middleware of its own (a separate state folder and free ports,
+# so a running demo instance is not touched), runs ctest, stops them again.
+# Extra arguments go to ctest (e.g. -L unit, -R Net).
+set -euo pipefail
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+export TALVORIN_STATE_DIR="${TALVORIN_TEST_STATE_DIR:-$ROOT/.state/test}"
+. "$ROOT/scripts/lib.sh"
+
+tv_install_packages
+tv_build
+
+# Leftovers of an interrupted run are stopped, then everything starts afresh.
+tv_server_stop
+tv_db_stop
+if [ -z "${TALVORIN_DB_HOST:-}" ]; then TV_DB_PORT="$(tv_free_port)"; fi
+TV_NET_PORT="$(tv_free_port)"
+cleanup() { tv_server_stop; tv_db_stop; }
+trap cleanup EXIT
+tv_db_start
+tv_db_migrate
+tv_db_demo
+tv_server_start
+tv_export_env
+export TALVORIN_REQUIRE_SERVICES=1
+
+cd "$TV_BUILD"
+ctest --output-on-failure -j"${TALVORIN_TEST_JOBS:-$(nproc)}" "$@"
