@@ -184,7 +184,7 @@ QWidget *Delegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, c
         edit->setInputMask(column.mask);
         break;
     case Editor::Date:
-        edit->setInputMask(QStringLiteral("9999-99-99"));
+        edit->setInputMask(QStringLiteral("0000-00-00"));   // digits optional: an empty date clears the cell
         break;
     case Editor::Currency:
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

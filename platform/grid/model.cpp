@@ -237,13 +237,13 @@ QString Model::text(int record, int c) const
     return store.boolean(record) ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-void Model::setText(int record, int c, QStringView text)
+void Model::setText(int record, int c, const QString &text)
 {
     if (record < 0 || record >= m_recordCount || c < 0 || c >= columns())
         return;
     auto &store = m_stores[size_t(c)];
     if (!store.holdsText()) {
-        setValue(record, c, text.toString());
+        setValue(record, c, text);
         return;
     }
     store.setText(record, text);

@@ -64,7 +64,7 @@ public:
     QVariant value(int record, int c) const;
     void setValue(int record, int c, const QVariant &value);
     QString text(int record, int c) const;      // the stored value as text
-    void setText(int record, int c, QStringView text);
+    void setText(int record, int c, const QString &text);
     double number(int record, int c) const;     // NaN when empty
     void setNumber(int record, int c, double value);
     bool boolean(int record, int c) const;
