@@ -571,6 +571,9 @@ void Model::refresh()
     emit valuesChanged();
 }
 
+// Records come in ascending; ties keep that order, so the sort is stable.
+// A single sort column is sorted as (key, record) pairs held side by side,
+// which keeps the comparisons in cache.
 void Model::order(std::vector<int> &records) const
 {
     if (m_groupColumn < 0 && m_sortColumn < 0)
@@ -578,13 +581,31 @@ void Model::order(std::vector<int> &records) const
     const Internal::ColumnStore *group = m_groupColumn >= 0 ? &m_stores[size_t(m_groupColumn)] : nullptr;
     const Internal::ColumnStore *key = m_sortColumn >= 0 ? &m_stores[size_t(m_sortColumn)] : nullptr;
     const int direction = m_sortOrder == Qt::AscendingOrder ? 1 : -1;
-    std::stable_sort(records.begin(), records.end(), [&](int a, int b) {
+    if (!group && key->holdsText()) {
+        struct Entry {
+            QStringView text;
+            int record;
+        };
+        std::vector<Entry> entries;
+        entries.reserve(records.size());
+        for (int r : records)
+            entries.push_back({key->text(r), r});
+        std::sort(entries.begin(), entries.end(), [direction](const Entry &a, const Entry &b) {
+            const int c = Internal::compareUnits(a.text, b.text);
+            return c != 0 ? direction * c < 0 : a.record < b.record;
+        });
+        for (size_t i = 0; i < entries.size(); ++i)
+            records[i] = entries[i].record;
+        return;
+    }
+    std::sort(records.begin(), records.end(), [&](int a, int b) {
         if (group) {
             const int g = group->compare(a, b);
             if (g != 0)
                 return g < 0;
         }
-        return key && direction * key->compare(a, b) < 0;
+        const int c = key ? direction * key->compare(a, b) : 0;
+        return c != 0 ? c < 0 : a < b;
     });
 }
 

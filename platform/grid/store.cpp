@@ -115,7 +115,7 @@ bool ColumnStore::isEmpty(int r) const
 int ColumnStore::compare(int a, int b) const
 {
     if (holdsText())
-        return text(a).compare(text(b));
+        return compareUnits(text(a), text(b));
     if (holdsNumber()) {
         const double x = m_numbers[size_t(a)], y = m_numbers[size_t(b)];
         const bool nx = std::isnan(x), ny = std::isnan(y);

@@ -11,6 +11,19 @@
 
 namespace Grid::Internal {
 
+// Code-unit order of two texts, the order QStringView::compare gives, inlined
+// for the sort's inner loop.
+inline int compareUnits(QStringView a, QStringView b)
+{
+    const char16_t *x = a.utf16();
+    const char16_t *y = b.utf16();
+    const qsizetype n = a.size() < b.size() ? a.size() : b.size();
+    for (qsizetype i = 0; i < n; ++i)
+        if (x[i] != y[i])
+            return x[i] < y[i] ? -1 : 1;
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
 class ColumnStore {
 public:
     explicit ColumnStore(Kind kind) : m_kind(kind) {}
