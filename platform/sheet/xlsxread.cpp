@@ -244,17 +244,27 @@ public:
     }
 
 private:
+    // A part the workbook may do without: found by its relation type, else by
+    // its usual name; `present` false when the package has none.
+    static bool parseOptional(const Package &pkg, const Relations &rels, const QString &base, const QString &type,
+                              QByteArray &buffer, pugi::xml_document &doc, bool &present)
+    {
+        QString part = rels.byType.value(type);
+        if (part.isEmpty())
+            part = base + QLatin1Char('/') + type + QStringLiteral(".xml");
+        present = pkg.has(part);
+        return !present || parse(pkg, part, buffer, doc);
+    }
+
     bool readStrings(const Package &pkg, const Relations &rels, const QString &base)
     {
-        QString part = rels.byType.value(QStringLiteral("sharedStrings"));
-        if (part.isEmpty())
-            part = base + QStringLiteral("/sharedStrings.xml");
-        if (!pkg.has(part))
-            return true;
         QByteArray buffer;
         pugi::xml_document doc;
-        if (!parse(pkg, part, buffer, doc))
+        bool present = false;
+        if (!parseOptional(pkg, rels, base, QStringLiteral("sharedStrings"), buffer, doc, present))
             return false;
+        if (!present)
+            return true;
         QByteArray text;
         for (pugi::xml_node si = doc.document_element().first_child(); si; si = si.next_sibling()) {
             if (!isNamed(si, "si"))
@@ -268,15 +278,13 @@ private:
 
     bool readStyles(const Package &pkg, const Relations &rels, const QString &base)
     {
-        QString part = rels.byType.value(QStringLiteral("styles"));
-        if (part.isEmpty())
-            part = base + QStringLiteral("/styles.xml");
-        if (!pkg.has(part))
-            return true;
         QByteArray buffer;
         pugi::xml_document doc;
-        if (!parse(pkg, part, buffer, doc))
+        bool present = false;
+        if (!parseOptional(pkg, rels, base, QStringLiteral("styles"), buffer, doc, present))
             return false;
+        if (!present)
+            return true;
         const pugi::xml_node root = doc.document_element();
         QHash<int, QString> codes;
         for (pugi::xml_node f = child(root, "numFmts").first_child(); f; f = f.next_sibling())
