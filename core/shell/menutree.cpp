@@ -1,11 +1,12 @@
 #include "core/shell/menutree.h"
 
+#include "core/util/text.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDrag>
 #include <QMenu>
 #include <QMimeData>
-#include <QRegularExpression>
 #include <QStyle>
 
 namespace {
@@ -25,11 +26,13 @@ QIcon iconFor(int index)
     }
 }
 
-// Own-menu values separate their entries by any of these characters.
+// Own-menu values separate their entries by the token separators.
 QStringList ownMenuTokens(const QString &value)
 {
-    static const QRegularExpression separators(QStringLiteral("[+,\\-.:;]"));
-    return value.split(separators);
+    QStringList tokens;
+    for (int i = 0, n = TokenCount(value); i < n; ++i)
+        tokens << GetToken(value, i);
+    return tokens;
 }
 
 bool looksLikeProgramId(const QString &token)
