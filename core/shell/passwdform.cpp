@@ -74,7 +74,7 @@ bool TfPasswdForm::Reconnect()
     if (db.Connected())
         return true;
     db.setHost(Session.Host);
-    db.setPort(13025);
+    db.setPort(Shell::middlewarePort());
     try {
         db.Connect();
     } catch (const Net::NetError &) {

@@ -53,7 +53,7 @@ bool TfreconForm::TryReconnect()
     Net::TRequest &probe = Shell::lockConnection(m_dm);
     probe.setTimeOut(5);
     probe.setHost(Session.Host);
-    probe.setPort(13025);
+    probe.setPort(Shell::middlewarePort());
     try {
         probe.Connect();
     } catch (const Net::NetError &) {
@@ -63,7 +63,7 @@ bool TfreconForm::TryReconnect()
     probe.Disconnect();
     probe.setTimeOut(600);
     db.setHost(Session.Host);
-    db.setPort(13025);
+    db.setPort(Shell::middlewarePort());
     try {
         db.Connect();
     } catch (const Net::NetError &) {

@@ -3,6 +3,8 @@
 #include "core/data/kdm.h"
 #include "core/dialogs/msgdialog.h"
 #include "core/dialogs/plainbox.h"
+#include "platform/net/clientconfig.h"
+#include "platform/net/request.h"
 #include "platform/settings/store.h"
 
 #include <QWidget>
@@ -47,6 +49,12 @@ void writeOwnMenu(const QList<QPair<QString, QString>> &values)
 Net::TRequest &mainConnection(TfKDM *dm) { return *dm->db; }
 Net::TRequest &lockConnection(TfKDM *dm) { return *dm->db_lock; }
 Net::TRequest &transConnection(TfKDM *dm) { return *dm->Transdb; }
+
+int middlewarePort()
+{
+    const Net::ClientConfig cfg = Net::loadClientConfig();
+    return cfg.loaded ? cfg.port : 13025;
+}
 
 void closeMainConnection(TfKDM *dm)
 {

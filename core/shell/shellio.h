@@ -29,5 +29,9 @@ Net::TRequest &mainConnection(TfKDM *dm);  // db
 Net::TRequest &lockConnection(TfKDM *dm);  // db_lock
 Net::TRequest &transConnection(TfKDM *dm); // Transdb
 void closeMainConnection(TfKDM *dm);
+// The port the middleware is reached on: the designed 13025, unless the
+// client's connection file (TALVORIN_CLIENT_CONF) names the port of this
+// installation's middleware (a private instance, the test run).
+int middlewarePort();
 
 } // namespace Shell

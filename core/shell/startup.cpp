@@ -130,7 +130,7 @@ bool TfLM0002::ConnectServer()
     Session.Host = m_args.value(2);
     Net::TRequest &db = Shell::mainConnection(m_dm);
     db.setHost(Session.Host);
-    db.setPort(m_args.value(3).toInt());
+    db.setPort(Shell::middlewarePort()); // the command line's 13025 as this installation reaches it
     db.setClientUserName(QStringLiteral("[") + QDateTime::currentDateTime().toString(QStringLiteral("MMdd HHmm"))
                          + QStringLiteral("(") + m_version + QStringLiteral(")]") + Session.UserId);
     bool ok = db.Connected();
