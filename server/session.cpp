@@ -19,6 +19,9 @@ Session::Session(Server &server, int fd, std::string peer)
     : m_server(server), m_fd(fd), m_peer(std::move(peer)), m_ch(fd)
 {
     ++m_server.activeSessions();
+    // A client running statements back to back sends the next one within
+    // microseconds of an answer; polling briefly saves a wake-up each time.
+    m_ch.setSpin(150);
 }
 
 Session::~Session()
@@ -127,11 +130,10 @@ bool Session::prepare(Reader &r, std::string &sql)
     return m_db.bind(text, params, sql);
 }
 
-void Session::sendDbError(const char *context)
+void Session::sendDbError()
 {
-    std::string msg = context ? std::string(context) + ": " + m_db.error() : m_db.error();
-    m_server.log().write("statement of " + m_user + " failed: " + msg);
-    sendError(m_ch, m_db.errorCode(), msg);
+    m_server.log().write("statement of " + m_user + " failed: " + m_db.error());
+    sendError(m_ch, m_db.errorCode(), m_db.error());
 }
 
 void Session::open(Reader &r)
