@@ -130,6 +130,7 @@ TfLM0002::TfLM0002(TfKDM *dm, const QStringList &args, QWidget *parent)
 
 TfLM0002::~TfLM0002()
 {
+    m_destroying = true; // the screens going with the window take no tabs with them
     delete m_splash;
 }
 
@@ -204,6 +205,8 @@ void TfLM0002::embed(QWidget *page, QWidget *form)
     page->layout()->addWidget(form);
     // a screen that closes itself takes its tab with it
     connect(form, &QObject::destroyed, page, [this, page] {
+        if (m_destroying)
+            return;
         const int index = m_pc1->indexOf(page);
         if (index >= 0) {
             m_pc1->removeTab(index);

@@ -91,6 +91,7 @@ private:
     bool m_ended = false;
     bool m_locking = false;
     bool m_reconnecting = false;
+    bool m_destroying = false;
     QTimer *m_reconTimer = nullptr;
 
     // kept from the road

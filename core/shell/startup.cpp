@@ -81,7 +81,7 @@ bool TfLM0002::RoadSteps()
     }
 
     // step 7
-    const bool travel = Session.UserKind == QLatin1String("여행사/판매") || Session.UserKind == QLatin1String("여행사/랜드");
+    const bool travel = Session.UserKind == QStringLiteral("여행사/판매") || Session.UserKind == QStringLiteral("여행사/랜드");
     setWindowTitle(travel ? QStringLiteral("무형상품정보연동솔루션") : QStringLiteral("설치중량물배송정보 솔루션"));
     {
         Store info(Key::TalvorinInfo);
@@ -266,14 +266,14 @@ bool TfLM0002::BuildMenuTree()
 {
     QString sql;
     QVariantList params;
-    if (Session.UserKind == QLatin1String("슈퍼")) {
+    if (Session.UserKind == QStringLiteral("슈퍼")) {
         sql = QStringLiteral("SELECT PRONUM, PROIDD, PRONME, PRODSC, USEGBN FROM J130 WHERE USEGBN = 'Y' "
                              "ORDER BY DISSER");
     } else {
         sql = QStringLiteral("SELECT PRONUM, PROIDD, PRONME, PRODSC, USEGBN FROM J130 WHERE USEGBN = 'Y' "
                              "AND PRONUM IN (SELECT PRDLVL FROM J131 WHERE USERID = ?)");
         params << Session.UserId;
-        if (Session.UserKind == QLatin1String("판매/배송") && m_junchk == QLatin1String("Y"))
+        if (Session.UserKind == QStringLiteral("판매/배송") && m_junchk == QLatin1String("Y"))
             sql += QStringLiteral(" AND PRONUM NOT IN ('5003', '5006')");
         sql += QStringLiteral(" ORDER BY DISSER");
     }

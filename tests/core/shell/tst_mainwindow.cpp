@@ -171,6 +171,7 @@ private slots:
     void menuTreeByRights()
     {
         auto super = start("SHW_SUPER");
+        QVERIFY2(!super->ended(), qPrintable(ShellFixture::journalTexts(journal()).join(" | ")));
         QTreeWidgetItem *group = super->menuTree()->findByProgramNo("Z7");
         QVERIFY(group);
         QCOMPARE(captions(group), (QStringList{"테스트화면", "다른화면"}));
