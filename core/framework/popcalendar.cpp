@@ -245,14 +245,19 @@ bool TfPopCalendar::calendarKey(QKeyEvent *e)
     return false;
 }
 
+std::optional<QString> TfPopCalendar::run()
+{
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    return PickedDate();
+}
+
 std::optional<QString> TfPopCalendar::PickForEdit(QWidget *edit, const QString &displayedText)
 {
     TfPopCalendar popup(edit);
     popup.SetDateFromEditText(displayedText);
     popup.PlaceUnderEdit(edit);
-    if (popup.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return popup.PickedDate();
+    return popup.run();
 }
 
 std::optional<QString> TfPopCalendar::PickForCell(QWidget *owner, const QRect &cellOnScreen,
@@ -261,7 +266,5 @@ std::optional<QString> TfPopCalendar::PickForCell(QWidget *owner, const QRect &c
     TfPopCalendar popup(owner);
     popup.SetDateFromCellText(cellText);
     popup.PlaceUnderCell(cellOnScreen);
-    if (popup.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return popup.PickedDate();
+    return popup.run();
 }

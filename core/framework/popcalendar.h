@@ -44,6 +44,7 @@ protected:
 private:
     QToolButton *addStepButton(const char *name, const QString &caption, const QString &hint);
     void moveOnScreen(QPoint topLeft);
+    std::optional<QString> run();
     bool calendarKey(class QKeyEvent *e);
 
     TCalendar1 *m_calendar = nullptr;

@@ -308,54 +308,6 @@ void TqdNavigator::showEvent(QShowEvent *e)
     arrange();
 }
 
-void TqdNavigator::SetColor(TColor c)
-{
-    m_color = c;
-    update();
-}
-
-void TqdNavigator::SetFirstBtnColor(TColor c)
-{
-    m_firstBtn = c;
-    applyButtonColours();
-}
-
-void TqdNavigator::SetEndBtnColor(TColor c)
-{
-    m_endBtn = c;
-    applyButtonColours();
-}
-
-void TqdNavigator::SetMouseInBeginColor(TColor c)
-{
-    m_hoverBegin = c;
-    applyButtonColours();
-}
-
-void TqdNavigator::SetMouseInEndColor(TColor c)
-{
-    m_hoverEnd = c;
-    applyButtonColours();
-}
-
-void TqdNavigator::SetGradientMicColor(TColor c)
-{
-    m_gradientMic = c;
-    update();
-}
-
-void TqdNavigator::SetTabFillGradient(TGradientFillapply fill)
-{
-    m_fill = fill;
-    update();
-}
-
-void TqdNavigator::SetCurGradientStyle(TGradientStyle style)
-{
-    m_gradientStyle = style;
-    update();
-}
-
 void TqdNavigator::SetFlat(bool flat)
 {
     m_flat = flat;

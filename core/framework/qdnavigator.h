@@ -49,21 +49,21 @@ public:
     void SetCurButtonCaptionMode(TCurButtonCaptionMode mode);
 
     TColor Color() const { return m_color; }
-    void SetColor(TColor c);
+    void SetColor(TColor c) { m_color = c; update(); }
     TColor FirstBtnColor() const { return m_firstBtn; }
-    void SetFirstBtnColor(TColor c);
+    void SetFirstBtnColor(TColor c) { m_firstBtn = c; applyButtonColours(); }
     TColor EndBtnColor() const { return m_endBtn; }
-    void SetEndBtnColor(TColor c);
+    void SetEndBtnColor(TColor c) { m_endBtn = c; applyButtonColours(); }
     TColor MouseInBeginColor() const { return m_hoverBegin; }
-    void SetMouseInBeginColor(TColor c);
+    void SetMouseInBeginColor(TColor c) { m_hoverBegin = c; applyButtonColours(); }
     TColor MouseInEndColor() const { return m_hoverEnd; }
-    void SetMouseInEndColor(TColor c);
+    void SetMouseInEndColor(TColor c) { m_hoverEnd = c; applyButtonColours(); }
     TColor GradientMicColor() const { return m_gradientMic; }
-    void SetGradientMicColor(TColor c);
+    void SetGradientMicColor(TColor c) { m_gradientMic = c; update(); }
     TGradientFillapply TabFillGradient() const { return m_fill; }
-    void SetTabFillGradient(TGradientFillapply fill);
+    void SetTabFillGradient(TGradientFillapply fill) { m_fill = fill; update(); }
     TGradientStyle CurGradientStyle() const { return m_gradientStyle; }
-    void SetCurGradientStyle(TGradientStyle style);
+    void SetCurGradientStyle(TGradientStyle style) { m_gradientStyle = style; update(); }
     bool Flat() const { return m_flat; }
     void SetFlat(bool flat);
     TButtonLayout Layout() const { return m_layout; }
