@@ -4,6 +4,7 @@
 #include "server/server.h"
 
 #include <cstdlib>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace Server {
@@ -19,6 +20,9 @@ Session::Session(Server &server, int fd, std::string peer)
     : m_server(server), m_fd(fd), m_peer(std::move(peer)), m_ch(fd)
 {
     ++m_server.activeSessions();
+    // A client running statements back to back sends the next one within
+    // microseconds of an answer; polling briefly saves a wake-up each time.
+    m_ch.setSpin(150);
 }
 
 Session::~Session()
@@ -48,8 +52,20 @@ void Session::run()
     mysql_thread_end();
 }
 
+namespace {
+// A peer that connects and never logs in does not hold a session for ever.
+constexpr int kLoginSeconds = 30;
+
+void setReceiveTimeout(int fd, int seconds)
+{
+    timeval tv{seconds, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+}
+} // namespace
+
 Session::State Session::greet()
 {
+    setReceiveTimeout(m_fd, kLoginSeconds);
     m_challenge = Net::Wire::randomBytes(Net::Wire::kChallengeSize);
     Writer w;
     w.u32(Net::Wire::kProtocolVersion);
@@ -91,6 +107,7 @@ Session::State Session::login()
     w.u32(Net::Wire::kProtocolVersion);
     m_ch.send(Op::Ok, w.data());
     m_ch.setCompression(flags & Net::Wire::kFlagCompress);
+    setReceiveTimeout(m_fd, 0);   // a signed-in client may stay idle as long as it likes
     return State::Ready;
 }
 
@@ -127,11 +144,10 @@ bool Session::prepare(Reader &r, std::string &sql)
     return m_db.bind(text, params, sql);
 }
 
-void Session::sendDbError(const char *context)
+void Session::sendDbError()
 {
-    std::string msg = context ? std::string(context) + ": " + m_db.error() : m_db.error();
-    m_server.log().write("statement of " + m_user + " failed: " + msg);
-    sendError(m_ch, m_db.errorCode(), msg);
+    m_server.log().write("statement of " + m_user + " failed: " + m_db.error());
+    sendError(m_ch, m_db.errorCode(), m_db.error());
 }
 
 void Session::open(Reader &r)

@@ -32,7 +32,7 @@ private:
     void fileOp(Net::Wire::Op op, Net::Wire::Reader &r);
 
     bool prepare(Net::Wire::Reader &r, std::string &sql);
-    void sendDbError(const char *context = nullptr);
+    void sendDbError();
     void sendOk(const Net::Wire::Writer &w) { m_ch.send(Net::Wire::Op::Ok, w.data()); }
 
     Server &m_server;

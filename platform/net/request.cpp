@@ -39,6 +39,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Most answers come within a fraction of a millisecond; polling that long
+// saves a sleep and wake-up per call.
+constexpr int kSpinMicros = 300;
+
 // The wait cursor while a call blocks, in a GUI program's main thread only.
 class WaitCursor {
 public:
@@ -238,6 +242,7 @@ void TRequest::Connect()
 
     std::lock_guard lock(d->io);
     d->ch.setFd(fd);
+    d->ch.setSpin(kSpinMicros);
     d->ch.setCompression(false);
     try {
         Frame hello = d->ch.read();

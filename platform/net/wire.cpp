@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <sys/socket.h>
 #include <zlib.h>
@@ -179,6 +180,18 @@ void Channel::flush()
     m_out.clear();
 }
 
+ssize_t Channel::receive(char *to, size_t want)
+{
+    if (m_spinUs > 0) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(m_spinUs);
+        do {
+            ssize_t n = ::recv(m_fd, to, want, MSG_DONTWAIT);
+            if (n >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) return n;
+        } while (std::chrono::steady_clock::now() < until);
+    }
+    return ::recv(m_fd, to, want, 0);
+}
+
 void Channel::fill(size_t need)
 {
     if (m_inPos > 0 && m_inPos == m_in.size()) {
@@ -193,7 +206,7 @@ void Channel::fill(size_t need)
         size_t have = m_in.size();
         size_t want = std::max<size_t>(need - (have - m_inPos), 64 * 1024);
         m_in.resize(have + want);
-        ssize_t n = ::recv(m_fd, m_in.data() + have, want, 0);
+        ssize_t n = receive(m_in.data() + have, want);
         if (n <= 0) {
             int err = errno;
             m_in.resize(have);

@@ -110,6 +110,9 @@ public:
     int fd() const { return m_fd; }
     void setCompression(bool on) { m_compress = on; }
     bool compression() const { return m_compress; }
+    // Before blocking for incoming bytes, polls for up to this many
+    // microseconds: a quick answer then costs no sleep and wake-up.
+    void setSpin(int microseconds) { m_spinUs = microseconds; }
 
     void queue(Op op, std::string_view body = {});
     void flush();
@@ -121,7 +124,9 @@ public:
 
 private:
     void fill(size_t need);
+    ssize_t receive(char *to, size_t want);
     int m_fd;
+    int m_spinUs = 0;
     bool m_compress = false;
     std::string m_in;
     size_t m_inPos = 0;
