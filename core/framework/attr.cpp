@@ -29,7 +29,7 @@ void TqdEditAttr::SetDefaults()
     TrackChange = true;
 }
 
-void TqdNumEditAttr::SetDefaults()
+void TqdValueEditAttr::reset(std::uint8_t dataType, double length, bool validate)
 {
     FieldName.clear();
     Caption.clear();
@@ -37,26 +37,10 @@ void TqdNumEditAttr::SetDefaults()
     KeyKind = 4;
     TrackChange = true;
     Visible = true;
-    DataType = dttNumber;
-    Length = 0.0;
+    DataType = dataType;
+    Length = length;
     Required = false;
-    Validate = false;
-    ParentArea = nullptr;
-    Label = nullptr;
-}
-
-void TqdCalEditAttr::SetDefaults()
-{
-    FieldName.clear();
-    Caption.clear();
-    SaveKind = 0;
-    KeyKind = 4;
-    TrackChange = true;
-    Visible = true;
-    DataType = dttDate;
-    Length = 8.0;
-    Required = false;
-    Validate = true;
+    Validate = validate;
     ParentArea = nullptr;
     Label = nullptr;
 }

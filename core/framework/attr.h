@@ -65,11 +65,10 @@ public:
     bool TrackChange;
 };
 
-class TqdNumEditAttr {
+// The fields of the number and calendar edit records, which share their
+// order and differ only in their defaults.
+class TqdValueEditAttr {
 public:
-    TqdNumEditAttr() { SetDefaults(); }
-    void SetDefaults();
-
     QString FieldName;
     QString Caption;
     std::uint8_t SaveKind;
@@ -82,25 +81,21 @@ public:
     bool Validate;
     TqdDataArea *ParentArea;
     TqdLabel *Label;
+
+protected:
+    void reset(std::uint8_t dataType, double length, bool validate);
 };
 
-class TqdCalEditAttr {
+class TqdNumEditAttr : public TqdValueEditAttr {
+public:
+    TqdNumEditAttr() { SetDefaults(); }
+    void SetDefaults() { reset(dttNumber, 0.0, false); }
+};
+
+class TqdCalEditAttr : public TqdValueEditAttr {
 public:
     TqdCalEditAttr() { SetDefaults(); }
-    void SetDefaults();
-
-    QString FieldName;
-    QString Caption;
-    std::uint8_t SaveKind;
-    std::uint8_t KeyKind;
-    bool TrackChange;
-    bool Visible;
-    std::uint8_t DataType;
-    double Length;
-    bool Required;
-    bool Validate;
-    TqdDataArea *ParentArea;
-    TqdLabel *Label;
+    void SetDefaults() { reset(dttDate, 8.0, true); }
 };
 
 class TqdPopEditAttr {

@@ -180,19 +180,21 @@ TEST_F(Kdm, MaxChhSerialRetriesOnce)
 
 TEST_F(Kdm, NextWaybillNoRetriesAfterAPause)
 {
-    const QString a = m_kdm->GetNextWaybillNo("01", 1);
-    ASSERT_EQ(a.size(), 10) << a.toStdString();
-    const QString b = m_kdm->GetNextWaybillNo("01", 1);
-    EXPECT_EQ(b.toLongLong(), a.toLongLong() + 1);
+    const QString label = m_kdm->GetNextWaybillNo("01", 1);
+    EXPECT_EQ(label.size(), 10) << label.toStdString();
     EXPECT_TRUE(m_kdm->GetNextWaybillNo("77").endsWith("153"));
+
+    const QString kind = tag();
+    exec("REPLACE INTO NUMSEQ (TAKCDE, FIXNUM, LSTNUM, WIDTH) VALUES (?, 4, 0, 6)", {kind});
+    EXPECT_EQ(m_kdm->GetNextWaybillNo(kind, 1), "4000001");
+    EXPECT_EQ(m_kdm->GetNextWaybillNo(kind, 1), "4000002");
 
     m_kdm->calls = 0;
     m_kdm->failFirst = 1;
     QElapsedTimer clock;
     clock.start();
-    const QString c = m_kdm->GetNextWaybillNo("01", 1);
+    EXPECT_EQ(m_kdm->GetNextWaybillNo(kind, 1), "4000003");
     EXPECT_GE(clock.elapsed(), 100);
-    EXPECT_EQ(c.toLongLong(), b.toLongLong() + 1);
     EXPECT_EQ(m_kdm->calls, 2);
 
     m_kdm->calls = 0;
@@ -203,19 +205,21 @@ TEST_F(Kdm, NextWaybillNoRetriesAfterAPause)
 
 TEST_F(Kdm, CachedBlockOfWaybillNumbers)
 {
+    const QString kind = tag() + "B";
+    exec("REPLACE INTO NUMSEQ (TAKCDE, FIXNUM, LSTNUM, WIDTH) VALUES (?, 5, 10, 6)", {kind});
     int serial = 0, prefix = 0;
     QString text;
-    const QString first = m_kdm->GetNextWaybillNoCached("01", 3, text, serial, prefix);
-    EXPECT_EQ(first, text);
-    ASSERT_NE(serial, 0);
-    EXPECT_EQ(first, TfKDM::FormatWaybillNo("01", prefix, serial));
+    EXPECT_EQ(m_kdm->GetNextWaybillNoCached(kind, 3, text, serial, prefix), "5000011");
+    EXPECT_EQ(text, "5000011");
+    EXPECT_EQ(serial, 11);
+    EXPECT_EQ(prefix, 5);
     const int calls = m_kdm->calls;
     // the caller formats the rest of the block itself
     serial += 2;
-    EXPECT_EQ(m_kdm->GetNextWaybillNoCached("01", 1, text, serial, prefix).toLongLong(), first.toLongLong() + 2);
+    EXPECT_EQ(m_kdm->GetNextWaybillNoCached(kind, 1, text, serial, prefix), "5000013");
     EXPECT_EQ(m_kdm->calls, calls);
     // the server continues after the block
-    EXPECT_EQ(m_kdm->GetNextWaybillNo("01").toLongLong(), first.toLongLong() + 3);
+    EXPECT_EQ(m_kdm->GetNextWaybillNo(kind), "5000014");
 }
 
 TEST_F(Kdm, WaybillUsableFollowsNewsab)
