@@ -2,7 +2,7 @@
 
 #include "core/data/kdm.h"
 #include "core/data/session.h"
-#include "core/shell/dragpanel.h"
+#include "core/shell/serverdialog.h"
 #include "core/shell/shellio.h"
 #include "platform/net/request.h"
 #include "platform/settings/store.h"
@@ -15,37 +15,19 @@
 
 TfPasswdForm::TfPasswdForm(TfKDM *dm, QWidget *owner) : QDialog(owner), m_dm(dm)
 {
-    setObjectName(QStringLiteral("fPasswdForm"));
-    setWindowTitle(QStringLiteral("서버 접속중...."));
-    setAccessibleName(windowTitle());
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(true);
-
-    auto *layout = new QVBoxLayout(this);
-    auto *title = new TDragTitle(QStringLiteral(" ▣ 로그 오프"), this);
-    title->setObjectName(QStringLiteral("TitlePanel"));
-    title->setAccessibleName(title->text());
-    layout->addWidget(title);
+    QVBoxLayout *layout = Shell::setUpServerDialog(this, QStringLiteral("fPasswdForm"), QStringLiteral(" ▣ 로그 오프"));
     auto *row = new QHBoxLayout;
-    auto *label = new QLabel(QStringLiteral("패스워드"), this);
-    label->setObjectName(QStringLiteral("Label1"));
-    label->setAccessibleName(label->text());
+    QLabel *label = Shell::addLabel(this, row, QStringLiteral("Label1"), QStringLiteral("패스워드"));
     m_passwd = new QLineEdit(this);
     m_passwd->setObjectName(QStringLiteral("PASSWD_1"));
     m_passwd->setAccessibleName(QStringLiteral("PASSWD_1"));
     m_passwd->setEchoMode(QLineEdit::Password);
     label->setBuddy(m_passwd);
-    row->addWidget(label);
     row->addWidget(m_passwd);
     layout->addLayout(row);
-    auto *note1 = new QLabel(QStringLiteral("2시간 동안 프로그램 이용을 하지 않으면 프로그램 접속이 "), this);
-    note1->setObjectName(QStringLiteral("Label2"));
-    note1->setAccessibleName(note1->text());
-    auto *note2 = new QLabel(QStringLiteral("종료 됩니다."), this);
-    note2->setObjectName(QStringLiteral("Label3"));
-    note2->setAccessibleName(note2->text());
-    layout->addWidget(note1);
-    layout->addWidget(note2);
+    Shell::addLabel(this, layout, QStringLiteral("Label2"),
+                    QStringLiteral("2시간 동안 프로그램 이용을 하지 않으면 프로그램 접속이 "));
+    Shell::addLabel(this, layout, QStringLiteral("Label3"), QStringLiteral("종료 됩니다."));
     auto *buttons = new QHBoxLayout;
     auto *close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("CloseBtn"));
@@ -70,19 +52,7 @@ TfPasswdForm::TfPasswdForm(TfKDM *dm, QWidget *owner) : QDialog(owner), m_dm(dm)
 
 bool TfPasswdForm::Reconnect()
 {
-    Net::TRequest &db = Shell::mainConnection(m_dm);
-    if (db.Connected())
-        return true;
-    db.setHost(Session.Host);
-    db.setPort(Shell::middlewarePort());
-    try {
-        db.Connect();
-    } catch (const Net::NetError &) {
-        return false;
-    }
-    Shell::lockConnection(m_dm).setHost(Session.Host);
-    Shell::transConnection(m_dm).setHost(Session.Host);
-    return true;
+    return Shell::mainConnection(m_dm).Connected() || Shell::connectMain(m_dm);
 }
 
 void TfPasswdForm::OKClick()

@@ -1,7 +1,7 @@
 #include "core/shell/reconform.h"
 
 #include "core/data/session.h"
-#include "core/shell/dragpanel.h"
+#include "core/shell/serverdialog.h"
 #include "core/shell/shellio.h"
 #include "platform/net/request.h"
 
@@ -12,25 +12,9 @@
 
 TfreconForm::TfreconForm(TfKDM *dm, QWidget *owner) : QDialog(owner), m_dm(dm)
 {
-    setObjectName(QStringLiteral("freconForm"));
-    setWindowTitle(QStringLiteral("서버 접속중...."));
-    setAccessibleName(windowTitle());
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setModal(true);
-
-    auto *layout = new QVBoxLayout(this);
-    auto *title = new TDragTitle(QStringLiteral(" ▣ 서버 접속"), this);
-    title->setObjectName(QStringLiteral("TitlePanel"));
-    title->setAccessibleName(title->text());
-    layout->addWidget(title);
-    m_message = new QLabel(QStringLiteral("시스템에 재접속 중입니다....."), this);
-    m_message->setObjectName(QStringLiteral("MessageLabel"));
-    m_message->setAccessibleName(m_message->text());
-    layout->addWidget(m_message);
-    m_number = new QLabel(QStringLiteral("1"), this);
-    m_number->setObjectName(QStringLiteral("AttemptLabel"));
-    m_number->setAccessibleName(QStringLiteral("AttemptLabel"));
-    layout->addWidget(m_number);
+    QVBoxLayout *layout = Shell::setUpServerDialog(this, QStringLiteral("freconForm"), QStringLiteral(" ▣ 서버 접속"));
+    m_message = Shell::addLabel(this, layout, QStringLiteral("MessageLabel"), QStringLiteral("시스템에 재접속 중입니다....."));
+    m_number = Shell::addLabel(this, layout, QStringLiteral("AttemptLabel"), QStringLiteral("1"));
     m_close = new QPushButton(QStringLiteral("Close"), this);
     m_close->setObjectName(QStringLiteral("CloseBtn"));
     m_close->setAccessibleName(m_close->text());
@@ -62,16 +46,7 @@ bool TfreconForm::TryReconnect()
     }
     probe.Disconnect();
     probe.setTimeOut(600);
-    db.setHost(Session.Host);
-    db.setPort(Shell::middlewarePort());
-    try {
-        db.Connect();
-    } catch (const Net::NetError &) {
-        return false;
-    }
-    Shell::lockConnection(m_dm).setHost(Session.Host);
-    Shell::transConnection(m_dm).setHost(Session.Host);
-    return true;
+    return Shell::connectMain(m_dm);
 }
 
 void TfreconForm::tick()

@@ -168,19 +168,15 @@ bool TfLM0002::LoadLoginUser()
                            "WHERE A.USERID = ? LIMIT 1"),
             {m_args.value(1)});
         TLoginRow row;
-        row.USERID = text(ds, "USERID");
-        row.USERNM = text(ds, "USERNM");
-        row.NEWPASS = text(ds, "NEWPASS");
-        row.DELUSE = text(ds, "DELUSE");
-        row.SUNGIN = text(ds, "SUNGIN");
-        row.SANGWI = text(ds, "SANGWI");
-        row.DAEPOO = text(ds, "DAEPOO");
-        row.GUUBUN = text(ds, "GUUBUN");
-        row.CMPNME = text(ds, "CMPNME");
-        row.USERCK = text(ds, "USERCK");
-        row.DPTCDE = text(ds, "DPTCDE");
-        row.SABUNN = text(ds, "SABUNN");
-        row.KORNME = text(ds, "KORNME");
+        static const std::pair<const char *, QString TLoginRow::*> columns[] = {
+            {"USERID", &TLoginRow::USERID}, {"USERNM", &TLoginRow::USERNM}, {"NEWPASS", &TLoginRow::NEWPASS},
+            {"DELUSE", &TLoginRow::DELUSE}, {"SUNGIN", &TLoginRow::SUNGIN}, {"SANGWI", &TLoginRow::SANGWI},
+            {"DAEPOO", &TLoginRow::DAEPOO}, {"GUUBUN", &TLoginRow::GUUBUN}, {"CMPNME", &TLoginRow::CMPNME},
+            {"USERCK", &TLoginRow::USERCK}, {"DPTCDE", &TLoginRow::DPTCDE}, {"SABUNN", &TLoginRow::SABUNN},
+            {"KORNME", &TLoginRow::KORNME},
+        };
+        for (const auto &[column, member] : columns)
+            row.*member = text(ds, column);
         m_junchk = text(ds, "JUNCHK");
         Session.PasswordHash = row.NEWPASS;
         Session.CompanyCode.clear();

@@ -3,7 +3,7 @@
 -- user and valid for a short time; the main client deletes the row when it
 -- accepts the start, so a token serves one start only.
 CREATE TABLE IF NOT EXISTS TALVRDB.HANDOFF (
-  TOKHSH CHAR(64) NOT NULL,
+  TOKHSH CHAR(64) NOT NULL DEFAULT '',
   USERID VARCHAR(40) NOT NULL DEFAULT '',
   EXPTIM DATETIME NOT NULL,
   PRIMARY KEY (TOKHSH),
