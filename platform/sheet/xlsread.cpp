@@ -226,12 +226,7 @@ class XlsReader final : public Reader {
 public:
     bool read(const QString &path, Workbook &book, QString *error) override
     {
-        const auto fail = [&](const QString &why) {
-            if (error)
-                *error = why;
-            book = Workbook();
-            return false;
-        };
+        const auto fail = [&](const QString &why) { return readFailed(book, error, why); };
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
             return fail(f.errorString());
