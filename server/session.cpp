@@ -4,6 +4,7 @@
 #include "server/server.h"
 
 #include <cstdlib>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace Server {
@@ -51,8 +52,20 @@ void Session::run()
     mysql_thread_end();
 }
 
+namespace {
+// A peer that connects and never logs in does not hold a session for ever.
+constexpr int kLoginSeconds = 30;
+
+void setReceiveTimeout(int fd, int seconds)
+{
+    timeval tv{seconds, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+}
+} // namespace
+
 Session::State Session::greet()
 {
+    setReceiveTimeout(m_fd, kLoginSeconds);
     m_challenge = Net::Wire::randomBytes(Net::Wire::kChallengeSize);
     Writer w;
     w.u32(Net::Wire::kProtocolVersion);
@@ -94,6 +107,7 @@ Session::State Session::login()
     w.u32(Net::Wire::kProtocolVersion);
     m_ch.send(Op::Ok, w.data());
     m_ch.setCompression(flags & Net::Wire::kFlagCompress);
+    setReceiveTimeout(m_fd, 0);   // a signed-in client may stay idle as long as it likes
     return State::Ready;
 }
 

@@ -133,17 +133,30 @@ int main()
 
         smallDirect(sock);   // warm the buffer pool and the connections
         smallMiddleware(db);
-        const double aSock = best(5, [&] { return smallDirect(sock); });
-        const double aTcp = best(5, [&] { return smallDirect(tcp); });
-        const double aNet = best(5, [&] { return smallMiddleware(db); });
+        // Rounds alternate so that a busy machine slows every variant alike; the best round counts.
+        double aSock = 1e9, aTcp = 1e9, aNet = 1e9;
+        for (int round = 0; round < 15; ++round) {
+            aSock = std::min(aSock, smallDirect(sock));
+            aTcp = std::min(aTcp, smallDirect(tcp));
+            aNet = std::min(aNet, smallMiddleware(db));
+        }
         std::printf("(a) %d small SELECTs: middleware %.1f ms, libmariadb direct %.1f ms (socket) / %.1f ms (TCP)\n",
                     kSmall, aNet * 1e3, aSock * 1e3, aTcp * 1e3);
         std::printf("    ratio %.2fx against the socket, %.2fx against TCP (target <= 1.3x)\n", aNet / aSock,
                     aNet / aTcp);
+        const double hop = best(5, [&] {
+            auto t0 = Clock::now();
+            for (int i = 0; i < kSmall; ++i) db.Ping();
+            return secondsSince(t0);
+        });
+        std::printf("    a ping through the middleware and its database session: %.1f us\n", hop * 1e6 / kSmall);
 
         wideCli();
-        const double bCli = best(3, wideCli);
-        const double bNet = best(3, [&] { return wideMiddleware(db); });
+        double bCli = 1e9, bNet = 1e9;
+        for (int round = 0; round < 3; ++round) {
+            bCli = std::min(bCli, wideCli());
+            bNet = std::min(bNet, wideMiddleware(db));
+        }
         std::printf("(b) %d rows x 20 columns: middleware %.1f ms, mariadb client %.1f ms\n", kWideRows,
                     bNet * 1e3, bCli * 1e3);
         std::printf("    ratio %.2fx (target <= 1.5x)\n", bNet / bCli);

@@ -56,6 +56,8 @@ private:
 class TQueryMan {
 public:
     explicit TQueryMan(TRequest *connection = nullptr);
+    TQueryMan(const TQueryMan &) = delete;   // its fields point back to it
+    TQueryMan &operator=(const TQueryMan &) = delete;
 
     void setConnection(TRequest *connection) { Close(); m_conn = connection; }
     TRequest *Connection() const { return m_conn; }

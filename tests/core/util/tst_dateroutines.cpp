@@ -49,3 +49,18 @@ TEST(PhoneNumbers, PatternsByLengthAndPrefix)
         EXPECT_EQ(FormatPhoneNo(c.in), c.out) << c.in;
     EXPECT_THROW(FormatPhoneNo("02123456a"), EConvertError);
 }
+
+#include "core/util/dateformat.h"
+
+TEST(DateFormat, LegacyPatterns)
+{
+    const QDateTime t(QDate(2026, 12, 26), QTime(22, 5, 9, 7));
+    struct Case { const char *pattern; const char *text; };
+    for (const Case &c : {Case{"YYYYMMDD", "20261226"}, {"HH:MM", "22:05"}, {"HHNN", "2205"},
+                          {"YYYYMMDD HHMM", "20261226 2205"}, {"YYYYMMDD HH:NN", "20261226 22:05"},
+                          {"YYYYMMDDHHNNSS", "20261226220509"}, {"YYYYMM", "202612"}, {"yyyy-mm-dd", "2026-12-26"},
+                          {"yy/m/d", "26-12-26"}, {"MMDD HHNN", "1226 2205"}, {"hh:nn:ss.zzz", "22:05:09.007"},
+                          {"\"Y\"yyyy", "Y2026"}, {"ddddd", "2026-12-26"}})
+        EXPECT_EQ(FormatDateTime(c.pattern, t), c.text) << c.pattern;
+    EXPECT_EQ(DateToStr(QDate(2024, 2, 9)), "2024-02-09");
+}
