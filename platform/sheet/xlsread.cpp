@@ -1,0 +1,11 @@
+// Reading .xls (BIFF8 in an OLE2 compound file).
+#include "platform/sheet/internal.h"
+
+namespace Sheet::Internal {
+
+std::unique_ptr<Reader> makeXlsReader()
+{
+    return nullptr;
+}
+
+}  // namespace Sheet::Internal
