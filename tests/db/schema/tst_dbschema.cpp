@@ -206,3 +206,49 @@ TEST_F(DbSchema, MigrationsApplyAgainWithoutLoss)
 }
 
 } // namespace
+
+namespace {
+
+// The seed every installation needs: code groups the screens rely on, the
+// program list with the captions that choose a screen's variant, a sound tree.
+TEST_F(DbSchema, SeedHoldsCodeGroupsAndTheProgramTree)
+{
+    for (const char *group : {"A-001", "A-002", "B-001", "B-005", "B-031", "C-001", "C-002", "C-003", "C-007",
+                              "C-010", "C-015", "C-017", "C-025", "C-030", "C-032", "C-046", "D-001", "G-114",
+                              "G-717", "I-010", "J-110", "L-315", "P-001", "W-004"})
+        EXPECT_NE(m_db.scalar("SELECT COUNT(*) FROM J104 WHERE JOBCDE = ?", {std::string(group)}), "0") << group;
+    EXPECT_EQ(m_db.scalar("SELECT CDENME FROM J104 WHERE JOBCDE = 'A-001' ORDER BY SUNSER LIMIT 1"), "Y");
+    EXPECT_EQ(m_db.scalar("SELECT GROUP_CONCAT(CDEKEY ORDER BY SUNSER) FROM J104 WHERE JOBCDE = 'B-005'"),
+              "GIOPT1,GIOPT2,GIOPT3,GIOPT4,GIOPT5,GIOPT6,GIOPT7,GIOPT8,GIOPT9");
+    EXPECT_EQ(m_db.scalar("SELECT GROUP_CONCAT(JOBNME ORDER BY JOBNME) FROM J104 WHERE JOBCDE = 'G-717'"),
+              "0,1,2,3,4,5");
+    EXPECT_EQ(m_db.scalar("SELECT COUNT(*) FROM J104 WHERE JOBCDE = 'C-032' AND CDEKEY = '49'"), "1");
+    EXPECT_EQ(m_db.scalar("SELECT COUNT(*) FROM J104 WHERE JOBCDE = 'P-001' AND JOBNME NOT IN "
+                          "('LR5140','LR5142','LR5144','LR5145','LR5146','LR5147','LR5244','LR5200',"
+                          "'LR5141','LR5150','LR5151','LR5149')"),
+              "0");
+    EXPECT_EQ(m_db.scalar("SELECT COUNT(*) FROM NUMSEQ WHERE TAKCDE IN ('01','05','06','07','77')"), "5");
+
+    struct Entry {
+        std::string number, program, caption;
+    };
+    for (const Entry &e : std::vector<Entry>{{"4013", "LI5135", "판매자전체배송상황조회"},
+                                             {"503010", "LI5135", "배송사전체배송상황조회"},
+                                             {"6001", "LI5135", "쇼핑몰전체배송상황조회"},
+                                             {"7010", "LI5135", "제조사전체배송상황조회"},
+                                             {"4001", "BB5102", "판매자고객주문데이터엑셀업로드"},
+                                             {"5001", "BB5102", "배송사고객주문데이터엑셀업로드"},
+                                             {"4002", "BE1118", "판매자엑셀레이아웃설정"},
+                                             {"4005", "LI5335", "판매자정산데이터조회및수정"},
+                                             {"7001", "LR5143", "제조사입고/배송운송장출력"}})
+        EXPECT_EQ(m_db.scalar("SELECT CONCAT(PROIDD, '/', PRONME) FROM J130 WHERE PRONUM = ?", {e.number}),
+                  e.program + "/" + e.caption);
+    // Every row below the top level has a parent listed before it.
+    for (const auto &r : m_db.query("SELECT C.PRONUM FROM J130 C LEFT JOIN J130 P "
+                                    "ON P.PRONUM = LEFT(C.PRONUM, CHAR_LENGTH(C.PRONUM) - 2) "
+                                    "WHERE CHAR_LENGTH(C.PRONUM) > 2 AND (P.PRONUM IS NULL OR P.DISSER >= C.DISSER "
+                                    "OR P.PROIDD <> 'GRP')"))
+        ADD_FAILURE() << "orphan program row " << *r[0];
+}
+
+} // namespace
