@@ -146,7 +146,11 @@ tv_db_migrate() {
       continue
     fi
     tv_log "applying $name"
-    tv_db_admin TALVRDB < "$f"
+    # Checked by hand: errexit does not hold inside a function called from a list.
+    if ! tv_db_admin TALVRDB < "$f"; then
+      tv_log "migration $name failed; nothing recorded for it"
+      return 1
+    fi
     tv_db_admin TALVRDB -e "INSERT INTO SCHEMA_MIGRATIONS VALUES ('$name', DATE_FORMAT(NOW(),'%Y%m%d%H%i%s'))"
   done
 }

@@ -1,0 +1,172 @@
+// Speed of the middleware against talking to the database directly:
+//  (a) 1,000 small SELECTs one after another, middleware vs libmariadb;
+//  (b) a 100,000-row, 20-column result, middleware vs the mariadb client.
+// Reads the addresses from the environment that bench/net/run.sh exports.
+#include "platform/net/request.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <mysql.h>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string env(const char *name, const char *fallback = "")
+{
+    const char *v = std::getenv(name);
+    return v ? v : fallback;
+}
+
+double secondsSince(Clock::time_point t0)
+{
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+MYSQL *direct(bool viaSocket)
+{
+    MYSQL *m = mysql_init(nullptr);
+    mysql_optionsv(m, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+    const std::string sock = env("TALVORIN_DB_SOCKET");
+    const bool useSocket = viaSocket && !sock.empty();
+    if (!mysql_real_connect(m, useSocket ? "localhost" : env("TALVORIN_DB_HOST", "127.0.0.1").c_str(),
+                            env("TALVORIN_DB_USER", "talvorin").c_str(), env("TALVORIN_DB_PASSWORD").c_str(),
+                            "TALVRDB", useSocket ? 0 : unsigned(std::atoi(env("TALVORIN_DB_PORT", "3306").c_str())),
+                            useSocket ? sock.c_str() : nullptr, 0))
+        throw std::runtime_error(std::string("direct connection: ") + mysql_error(m));
+    return m;
+}
+
+void run(MYSQL *m, const std::string &sql)
+{
+    if (mysql_real_query(m, sql.data(), sql.size()) != 0) throw std::runtime_error(mysql_error(m));
+    if (MYSQL_RES *r = mysql_store_result(m)) mysql_free_result(r);
+}
+
+constexpr int kSmall = 1000;
+constexpr int kWideRows = 100000;
+
+void prepare(MYSQL *m)
+{
+    run(m, "DROP TABLE IF EXISTS NETBENCH_WIDE");
+    std::string create = "CREATE TABLE NETBENCH_WIDE (ID INT PRIMARY KEY";
+    for (int c = 1; c < 20; ++c) create += ", C" + std::to_string(c) + " VARCHAR(40) NOT NULL DEFAULT ''";
+    run(m, create + ") ENGINE=InnoDB DEFAULT CHARSET=utf8mb4");
+    std::string fill = "INSERT INTO NETBENCH_WIDE SELECT seq";
+    for (int c = 1; c < 20; ++c)
+        fill += c % 4 == 0 ? ", CONCAT('한글', seq)" : ", CONCAT('value', " + std::to_string(c) + ", '-', seq)";
+    run(m, fill + " FROM seq_1_to_" + std::to_string(kWideRows));
+}
+
+double smallDirect(MYSQL *m)
+{
+    auto t0 = Clock::now();
+    for (int i = 0; i < kSmall; ++i) {
+        const std::string sql = "SELECT ID, C1, C2 FROM NETBENCH_WIDE WHERE ID = " + std::to_string(i % 500 + 1);
+        if (mysql_real_query(m, sql.data(), sql.size()) != 0) throw std::runtime_error(mysql_error(m));
+        MYSQL_RES *r = mysql_store_result(m);
+        while (mysql_fetch_row(r)) {}
+        mysql_free_result(r);
+    }
+    return secondsSince(t0);
+}
+
+double smallMiddleware(Net::TRequest &db)
+{
+    auto t0 = Clock::now();
+    for (int i = 0; i < kSmall; ++i) {
+        Net::DataSet ds = db.Open("SELECT ID, C1, C2 FROM NETBENCH_WIDE WHERE ID = ?", {i % 500 + 1});
+        if (ds.rowCount() != 1) throw std::runtime_error("missing row");
+    }
+    return secondsSince(t0);
+}
+
+const char *kWideSql = "SELECT * FROM NETBENCH_WIDE";
+
+double wideCli()
+{
+    const std::string sock = env("TALVORIN_DB_SOCKET");
+    std::string cmd = "mariadb --no-defaults -B -N -u '" + env("TALVORIN_DB_USER", "talvorin") + "' -p'"
+        + env("TALVORIN_DB_PASSWORD") + "' ";
+    cmd += sock.empty() ? "-h " + env("TALVORIN_DB_HOST", "127.0.0.1") + " -P " + env("TALVORIN_DB_PORT")
+                        : "-S " + sock;
+    cmd += " TALVRDB -e '" + std::string(kWideSql) + "' > /dev/null";
+    auto t0 = Clock::now();
+    if (std::system(cmd.c_str()) != 0) throw std::runtime_error("mariadb client failed");
+    return secondsSince(t0);
+}
+
+double wideMiddleware(Net::TRequest &db)
+{
+    auto t0 = Clock::now();
+    Net::DataSet ds = db.Open(kWideSql);
+    if (ds.rowCount() != kWideRows || ds.columnCount() != 20) throw std::runtime_error("wrong result");
+    return secondsSince(t0);
+}
+
+template <class F>
+double best(int times, F f)
+{
+    double b = 1e9;
+    for (int i = 0; i < times; ++i) b = std::min(b, f());
+    return b;
+}
+
+} // namespace
+
+int main()
+{
+    try {
+        MYSQL *sock = direct(true);
+        MYSQL *tcp = direct(false);
+        prepare(sock);
+        Net::TRequest db;
+        db.setHost(QString::fromStdString(env("TALVORIN_NET_HOST", "127.0.0.1")));
+        db.setPort(std::atoi(env("TALVORIN_NET_PORT", "13025").c_str()));
+        db.setPassword(QString::fromStdString(env("TALVORIN_NET_PASSWORD")));
+        db.setClientUserName("bench");
+        db.setPingInterval(0);
+        db.Connect();
+
+        smallDirect(sock);   // warm the buffer pool and the connections
+        smallMiddleware(db);
+        // Rounds alternate so that a busy machine slows every variant alike; the best round counts.
+        double aSock = 1e9, aTcp = 1e9, aNet = 1e9;
+        for (int round = 0; round < 15; ++round) {
+            aSock = std::min(aSock, smallDirect(sock));
+            aTcp = std::min(aTcp, smallDirect(tcp));
+            aNet = std::min(aNet, smallMiddleware(db));
+        }
+        std::printf("(a) %d small SELECTs: middleware %.1f ms, libmariadb direct %.1f ms (socket) / %.1f ms (TCP)\n",
+                    kSmall, aNet * 1e3, aSock * 1e3, aTcp * 1e3);
+        std::printf("    ratio %.2fx against the socket, %.2fx against TCP (target <= 1.3x)\n", aNet / aSock,
+                    aNet / aTcp);
+        const double hop = best(5, [&] {
+            auto t0 = Clock::now();
+            for (int i = 0; i < kSmall; ++i) db.Ping();
+            return secondsSince(t0);
+        });
+        std::printf("    a ping through the middleware and its database session: %.1f us\n", hop * 1e6 / kSmall);
+
+        wideCli();
+        double bCli = 1e9, bNet = 1e9;
+        for (int round = 0; round < 3; ++round) {
+            bCli = std::min(bCli, wideCli());
+            bNet = std::min(bNet, wideMiddleware(db));
+        }
+        std::printf("(b) %d rows x 20 columns: middleware %.1f ms, mariadb client %.1f ms\n", kWideRows,
+                    bNet * 1e3, bCli * 1e3);
+        std::printf("    ratio %.2fx (target <= 1.5x)\n", bNet / bCli);
+
+        run(sock, "DROP TABLE NETBENCH_WIDE");
+        mysql_close(sock);
+        mysql_close(tcp);
+        return 0;
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "bench_net: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,3 @@
+#include "core/data/session.h"
+
+TSession Session;

@@ -1,0 +1,29 @@
+#pragma once
+// Text routines shared by the screens and the framework: cleaning, padding,
+// splitting and the character classes of codes and passwords. Lengths of
+// LPadZero and RPadHigh are bytes of the legacy code page (CP949).
+#include <QString>
+#include <QStringList>
+
+QString DelString(const QString &text, const QString &part);
+QString DelSpace(const QString &text);
+// `newText` must not contain `oldText` (the search restarts at the beginning).
+QString ReplaceString(const QString &text, const QString &oldText, const QString &newText);
+QString StripBracketPart(const QString &text);
+QString LPadZero(const QString &text, int length);
+// Appends the character 0xFF, the upper bound of a text range.
+QString RPadHigh(const QString &text, int length);
+QStringList SplitString(const QString &text, QChar separator);
+QString DeleteWords(const QString &text, const QString &wordList);
+QString GetToken(const QString &text, int index);
+int TokenCount(const QString &text);
+
+bool IsHangulChar(QChar c);
+bool IsAlphaChar(QChar c);
+bool IsSpecialChar(QChar c);
+bool IsNumber(const QString &text);
+QString KeepValidChars(const QString &text);
+
+// Trim as the legacy platform did: drops every character up to the blank
+// (control characters included) at both ends.
+QString TrimLegacy(const QString &text);

@@ -1,0 +1,580 @@
+#include "platform/net/request.h"
+
+#include "platform/net/auth.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QIODevice>
+#include <QThread>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace Net {
+
+using Wire::Channel;
+using Wire::Frame;
+using Wire::Op;
+using Wire::Reader;
+using Wire::Value;
+using Wire::WireError;
+using Wire::Writer;
+
+QVariant ProcResult::value(const QString &name) const
+{
+    for (auto it = values.begin(); it != values.end(); ++it)
+        if (it.key().compare(name, Qt::CaseInsensitive) == 0) return it.value();
+    return {};
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Most answers come within a fraction of a millisecond; polling that long
+// saves a sleep and wake-up per call.
+constexpr int kSpinMicros = 300;
+
+// The wait cursor while a call blocks, in a GUI program's main thread only.
+class WaitCursor {
+public:
+    WaitCursor()
+    {
+        auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+        if (app && QThread::currentThread() == app->thread()) {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            m_on = true;
+        }
+    }
+    ~WaitCursor()
+    {
+        if (m_on) QGuiApplication::restoreOverrideCursor();
+    }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+
+private:
+    bool m_on = false;
+};
+
+Value toWire(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull()) return Value::null();
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return Value::integer(v.toBool() ? 1 : 0);
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
+    case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
+        return Value::integer(v.toLongLong());
+    case QMetaType::Double: case QMetaType::Float:
+        return Value::real(v.toDouble());
+    case QMetaType::QByteArray:
+        return Value::text(v.toByteArray().toStdString());
+    default:
+        return Value::text(v.toString().toStdString());
+    }
+}
+
+QVariant fromWire(const Value &v)
+{
+    switch (v.tag) {
+    case Wire::Tag::Int: return qlonglong(v.i);
+    case Wire::Tag::Float: return v.f;
+    case Wire::Tag::Text: return QString::fromStdString(v.s);
+    default: return {};
+    }
+}
+
+std::string headed(const std::string &heading, const std::string &detail)
+{
+    return heading.empty() ? detail : heading + "\n" + detail;
+}
+
+[[noreturn]] void throwServerError(const Frame &f, const std::string &heading)
+{
+    Reader r(f.body);
+    const unsigned code = r.u32();
+    const std::string msg(r.str());
+    throw NetError(NetError::Server, headed(heading, msg), code);
+}
+
+// Reads the answer; an Error answer throws the server's text.
+Frame answer(Channel &ch, const std::string &heading)
+{
+    Frame f = ch.read();
+    if (f.op == Op::Error) throwServerError(f, heading);
+    return f;
+}
+
+void expectOk(Channel &ch, const std::string &heading)
+{
+    if (answer(ch, heading).op != Op::Ok) throw WireError(WireError::Protocol, "unexpected answer");
+}
+
+void putStr(Writer &w, const QString &s) { w.str(s.toStdString()); }
+
+
+} // namespace
+
+struct TRequest::Impl {
+    QString host = QStringLiteral("127.0.0.1");
+    int port = 13025;
+    QString app = QStringLiteral("MerakoSoft");
+    QString database = QStringLiteral("TALVRDB");
+    QString password;
+    QString user = qEnvironmentVariable("USER");
+    int timeout = 30;
+    int pingInterval = 30;
+    bool compress = false;
+
+    std::mutex io;            // one exchange on the socket at a time
+    Channel ch;
+    std::atomic<bool> connected{false};
+    std::atomic<Clock::rep> lastAnswer{0};
+    mutable std::mutex errMutex;
+    QString lastError;
+
+    std::thread pinger;
+    std::mutex pingMutex;
+    std::condition_variable pingWake;
+    bool pingStop = false;
+
+    void touch() { lastAnswer = Clock::now().time_since_epoch().count(); }
+    void setError(const QString &e)
+    {
+        std::lock_guard l(errMutex);
+        lastError = e;
+    }
+    // Under io.
+    void closeSocket()
+    {
+        if (ch.fd() >= 0) {
+            ::shutdown(ch.fd(), SHUT_RDWR);
+            ::close(ch.fd());
+        }
+        ch.setFd(-1);
+        connected = false;
+    }
+    void stopPinger()
+    {
+        if (!pinger.joinable()) return;
+        {
+            std::lock_guard l(pingMutex);
+            pingStop = true;
+        }
+        pingWake.notify_all();
+        if (pinger.get_id() == std::this_thread::get_id()) pinger.detach();
+        else pinger.join();
+    }
+};
+
+TRequest::TRequest(QObject *parent) : QObject(parent), d(std::make_unique<Impl>()) {}
+
+TRequest::~TRequest()
+{
+    Disconnect();
+}
+
+void TRequest::setHost(const QString &host) { d->host = host; }
+QString TRequest::host() const { return d->host; }
+void TRequest::setPort(int port) { d->port = port; }
+int TRequest::port() const { return d->port; }
+void TRequest::setApplicationName(const QString &name) { d->app = name; }
+QString TRequest::applicationName() const { return d->app; }
+void TRequest::setDatabaseName(const QString &name) { d->database = name; }
+QString TRequest::databaseName() const { return d->database; }
+void TRequest::setPassword(const QString &password) { d->password = password; }
+void TRequest::setClientUserName(const QString &name) { d->user = name; }
+QString TRequest::clientUserName() const { return d->user; }
+void TRequest::setTimeOut(int seconds) { d->timeout = seconds; }
+int TRequest::timeOut() const { return d->timeout; }
+void TRequest::setPingInterval(int seconds) { d->pingInterval = seconds; }
+int TRequest::pingInterval() const { return d->pingInterval; }
+void TRequest::setCompression(bool on) { d->compress = on; }
+bool TRequest::compression() const { return d->compress; }
+bool TRequest::Connected() const { return d->connected; }
+
+QString TRequest::LastError() const
+{
+    std::lock_guard l(d->errMutex);
+    return d->lastError;
+}
+
+void TRequest::Connect()
+{
+    Disconnect();
+    WaitCursor wait;
+    const std::string where = "NetServer: Can not connect to " + d->host.toStdString() + ":"
+        + std::to_string(d->port);
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo *res = nullptr;
+    const std::string portText = std::to_string(d->port);
+    if (int rc = ::getaddrinfo(d->host.toStdString().c_str(), portText.c_str(), &hints, &res); rc != 0)
+        throw NetError(NetError::ConnectionLost, where + "\n" + ::gai_strerror(rc));
+    int fd = -1;
+    timeval tv{d->timeout, 0};
+    for (addrinfo *a = res; a && fd < 0; a = a->ai_next) {
+        fd = ::socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
+        if (fd < 0) continue;
+        // SO_SNDTIMEO also bounds connect() on Linux.
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+        if (::connect(fd, a->ai_addr, a->ai_addrlen) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    ::freeaddrinfo(res);
+    if (fd < 0) throw NetError(NetError::ConnectionLost, where + "\n" + std::strerror(errno));
+    int one = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+
+    std::lock_guard lock(d->io);
+    d->ch.setFd(fd);
+    d->ch.setSpin(kSpinMicros);
+    d->ch.setCompression(false);
+    try {
+        Frame hello = d->ch.read();
+        if (hello.op != Op::Challenge) throw WireError(WireError::Protocol, "not a middleware server");
+        Reader r(hello.body);
+        r.u32();
+        const std::string_view challenge = r.raw(Wire::kChallengeSize);
+        Writer w;
+        w.u32(Wire::kProtocolVersion);
+        w.u32(d->compress ? Wire::kFlagCompress : 0);
+        putStr(w, d->app);
+        putStr(w, d->database);
+        putStr(w, d->user);
+        w.str(Wire::passwordProof(d->password.toStdString(), challenge));
+        d->ch.send(Op::Login, w.data());
+        Frame reply = d->ch.read();
+        if (reply.op == Op::Error) {
+            Reader e(reply.body);
+            e.u32();
+            const std::string msg(e.str());
+            d->closeSocket();
+            throw NetError(NetError::Refused, where + "\n" + msg);
+        }
+        if (reply.op != Op::Ok) throw WireError(WireError::Protocol, "unexpected answer");
+    } catch (const WireError &e) {
+        d->closeSocket();
+        throw NetError(NetError::ConnectionLost, where + "\n" + e.what());
+    }
+    d->ch.setCompression(d->compress);
+    d->connected = true;
+    d->touch();
+    if (d->pingInterval > 0) {
+        {
+            std::lock_guard l(d->pingMutex);
+            d->pingStop = false;
+        }
+        d->pinger = std::thread([this] { pingLoop(); });
+    }
+}
+
+void TRequest::pingLoop()
+{
+    const auto interval = std::chrono::seconds(d->pingInterval);
+    auto next = Clock::time_point(Clock::duration(d->lastAnswer.load())) + interval;
+    for (;;) {
+        {
+            std::unique_lock l(d->pingMutex);
+            if (d->pingWake.wait_until(l, next, [this] { return d->pingStop; })) return;
+        }
+        const auto last = Clock::time_point(Clock::duration(d->lastAnswer.load()));
+        if (Clock::now() < last + interval) {   // an answer came meanwhile
+            next = last + interval;
+            continue;
+        }
+        std::unique_lock io(d->io, std::try_to_lock);
+        if (!io.owns_lock()) {                 // a call is running: the link is in use
+            next = Clock::now() + interval;
+            continue;
+        }
+        if (!d->connected) return;
+        try {
+            d->ch.send(Op::Ping);
+            answer(d->ch, {});
+            d->touch();
+        } catch (const NetError &) {
+            d->touch();   // the middleware answered; its database link is the session's business
+        } catch (const WireError &e) {
+            d->setError(QStringLiteral("NetServer: connection lost: ") + QString::fromUtf8(e.what()));
+            d->closeSocket();
+            io.unlock();
+            QMetaObject::invokeMethod(this, [this] { emit disconnected(); }, Qt::QueuedConnection);
+            return;
+        }
+        next = Clock::now() + interval;
+    }
+}
+
+void TRequest::Disconnect()
+{
+    d->stopPinger();
+    std::lock_guard lock(d->io);
+    d->closeSocket();
+}
+
+void TRequest::exchange(const std::string &heading, const std::function<void(Wire::Channel &)> &body)
+{
+    WaitCursor wait;
+    std::string lost;
+    {
+        std::lock_guard lock(d->io);
+        if (!d->connected)
+            throw NetError(NetError::NotConnected, headed(heading, "NetServer: not connected"));
+        try {
+            body(d->ch);
+            d->touch();
+            return;
+        } catch (const NetError &) {
+            d->touch();
+            throw;
+        } catch (const WireError &e) {
+            // Time-outs and broken packets leave the stream out of step: the link is dropped.
+            lost = std::string("NetServer: connection lost: ") + e.what();
+            d->closeSocket();
+        }
+    }
+    d->setError(QString::fromStdString(lost));
+    emit disconnected();
+    throw NetError(NetError::ConnectionLost, headed(heading, lost));
+}
+
+namespace {
+void putStatement(Writer &w, const QString &sql, const QVariantList &params)
+{
+    putStr(w, sql);
+    w.varint(size_t(params.size()));
+    for (const QVariant &p : params) w.value(toWire(p));
+}
+} // namespace
+
+DataSet TRequest::Open(const QString &sql, const QVariantList &params)
+{
+    DataSet ds;
+    exchange(kDataOpenError, [&](Channel &ch) {
+        Writer w;
+        putStatement(w, sql, params);
+        ch.send(Op::Open, w.data());
+        for (;;) {
+            Frame f = answer(ch, kDataOpenError);
+            Reader r(f.body);
+            switch (f.op) {
+            case Op::Columns: {
+                QVector<Column> cols(qsizetype(r.varint()));
+                for (Column &c : cols) {
+                    std::string_view name = r.str();
+                    c.name = QString::fromUtf8(name.data(), qsizetype(name.size()));
+                    c.kind = Wire::Kind(r.u8());
+                    c.length = int(r.u32());
+                    c.decimals = r.u8();
+                }
+                ds.setColumns(std::move(cols));
+                break;
+            }
+            case Op::Rows: {
+                const uint32_t count = r.u32();
+                ds.appendRows(r.rest(), count);
+                break;
+            }
+            case Op::ResultEnd:
+                if (r.u64() != uint64_t(ds.rowCount())) throw WireError(WireError::Protocol, "rows missing");
+                return;
+            default:
+                throw WireError(WireError::Protocol, "unexpected answer");
+            }
+        }
+    });
+    return ds;
+}
+
+ExecResult TRequest::Exec(const QString &sql, const QVariantList &params)
+{
+    ExecResult res;
+    exchange(kExecSqlError, [&](Channel &ch) {
+        Writer w;
+        putStatement(w, sql, params);
+        ch.send(Op::Exec, w.data());
+        Frame f = answer(ch, kExecSqlError);
+        if (f.op != Op::Ok) throw WireError(WireError::Protocol, "unexpected answer");
+        Reader r(f.body);
+        res.rowsAffected = r.i64();
+        res.lastInsertId = r.u64();
+    });
+    return res;
+}
+
+ProcResult TRequest::CallProc(const QString &name, const QVariantList &args, const QStringList &outNames)
+{
+    ProcResult res;
+    const std::string heading = "NetServer: procedure call " + name.toStdString();
+    try {
+        exchange(heading, [&](Channel &ch) {
+            Writer w;
+            putStr(w, name);
+            w.varint(size_t(args.size()));
+            for (const QVariant &a : args) w.value(toWire(a));
+            w.varint(size_t(outNames.size()));
+            ch.send(Op::Call, w.data());
+            Frame f = answer(ch, heading);
+            if (f.op != Op::Ok) throw WireError(WireError::Protocol, "unexpected answer");
+            Reader r(f.body);
+            const size_t n = r.varint();
+            for (size_t i = 0; i < n && i < size_t(outNames.size()); ++i)
+                res.values.insert(outNames[qsizetype(i)], fromWire(r.value()));
+        });
+        res.ok = true;
+    } catch (const NetError &e) {
+        if (e.reason() != NetError::Server) throw;
+        res.error = e.message();
+        d->setError(res.error);
+    }
+    return res;
+}
+
+bool TRequest::simpleCall(int op, bool *state)
+{
+    try {
+        exchange("NetServer: transaction", [&](Channel &ch) {
+            ch.send(Op(op));
+            Frame f = answer(ch, "NetServer: transaction");
+            if (f.op != Op::Ok) throw WireError(WireError::Protocol, "unexpected answer");
+            if (state) *state = Reader(f.body).u8() != 0;
+        });
+        return true;
+    } catch (const std::exception &e) {
+        d->setError(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+bool TRequest::StartTransaction() { return simpleCall(int(Op::TxStart)); }
+bool TRequest::Commit() { return simpleCall(int(Op::TxCommit)); }
+bool TRequest::Rollback() { return simpleCall(int(Op::TxRollback)); }
+bool TRequest::Ping() { return simpleCall(int(Op::Ping)); }
+
+bool TRequest::InTransaction()
+{
+    bool state = false;
+    return simpleCall(int(Op::TxState), &state) && state;
+}
+
+namespace {
+void putFileName(Writer &w, const QString &folder, const QString &name)
+{
+    putStr(w, folder);
+    putStr(w, name);
+}
+} // namespace
+
+void TRequest::GetFile(const QString &folder, const QString &name, QIODevice &dest, const Progress &progress)
+{
+    exchange({}, [&](Channel &ch) {
+        Writer w;
+        putFileName(w, folder, name);
+        ch.send(Op::FileGet, w.data());
+        Frame f = answer(ch, {});
+        if (f.op != Op::FileBegin) throw WireError(WireError::Protocol, "unexpected answer");
+        const qint64 total = qint64(Reader(f.body).u64());
+        qint64 done = 0;
+        if (progress) progress(total, 0);
+        for (;;) {
+            f = answer(ch, {});
+            if (f.op == Op::FileEnd) break;
+            if (f.op != Op::FileData) throw WireError(WireError::Protocol, "unexpected answer");
+            if (dest.write(f.body.data(), qint64(f.body.size())) != qint64(f.body.size())) {
+                // Read the rest so the link stays in step, then report.
+                while (answer(ch, {}).op != Op::FileEnd) {}
+                throw NetError(NetError::Usage, "NetServer: cannot write the local file: "
+                                                    + dest.errorString().toStdString());
+            }
+            done += qint64(f.body.size());
+            if (progress) progress(total, done);
+        }
+        if (done != total) throw WireError(WireError::Protocol, "file shorter than announced");
+    });
+}
+
+void TRequest::PutFile(const QString &folder, const QString &name, QIODevice &src, const Progress &progress)
+{
+    exchange({}, [&](Channel &ch) {
+        Writer w;
+        putFileName(w, folder, name);
+        ch.send(Op::FilePut, w.data());
+        expectOk(ch, {});
+        const qint64 total = src.isSequential() ? -1 : src.size() - src.pos();
+        qint64 done = 0;
+        if (progress) progress(total, 0);
+        std::string buf(Wire::kChunkSize, '\0');
+        for (;;) {
+            const qint64 n = src.read(buf.data(), qint64(buf.size()));
+            if (n < 0) {
+                // The server drops what it has so far and answers Error.
+                ch.send(Op::Error);
+                ch.read();
+                throw NetError(NetError::Usage, "NetServer: cannot read the local file: "
+                                                    + src.errorString().toStdString());
+            }
+            if (n == 0) break;
+            ch.queue(Op::FileData, std::string_view(buf.data(), size_t(n)));
+            done += n;
+            if (progress) progress(total, done);
+        }
+        ch.send(Op::FileEnd);
+        expectOk(ch, {});
+    });
+}
+
+bool TRequest::FileExists(const QString &folder, const QString &name)
+{
+    bool exists = false;
+    exchange({}, [&](Channel &ch) {
+        Writer w;
+        putFileName(w, folder, name);
+        ch.send(Op::FileExists, w.data());
+        exists = Reader(answer(ch, {}).body).u8() != 0;
+    });
+    return exists;
+}
+
+QStringList TRequest::ListFiles(const QString &folder)
+{
+    QStringList names;
+    exchange({}, [&](Channel &ch) {
+        Writer w;
+        putStr(w, folder);
+        ch.send(Op::FileList, w.data());
+        Frame f = answer(ch, {});
+        Reader r(f.body);
+        const size_t n = r.varint();
+        for (size_t i = 0; i < n; ++i) names << QString::fromStdString(std::string(r.str()));
+    });
+    return names;
+}
+
+bool TRequest::DeleteFile(const QString &folder, const QString &name)
+{
+    bool removed = false;
+    exchange({}, [&](Channel &ch) {
+        Writer w;
+        putFileName(w, folder, name);
+        ch.send(Op::FileDelete, w.data());
+        removed = Reader(answer(ch, {}).body).u8() != 0;
+    });
+    return removed;
+}
+
+} // namespace Net

@@ -1,0 +1,105 @@
+#pragma once
+// TRequest: one connection to the middleware. Calls block until the server
+// answers, with the wait cursor shown in a GUI program and no events
+// processed meanwhile. A background thread pings the server every
+// pingInterval() seconds while the connection is idle. When the connection
+// drops, the call in progress throws NetError and disconnected() is emitted.
+#include "platform/net/dataset.h"
+#include "platform/net/neterror.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <memory>
+
+class QIODevice;
+
+namespace Net {
+
+struct ExecResult {
+    qint64 rowsAffected = 0;
+    quint64 lastInsertId = 0;
+};
+
+// Outcome of a server procedure call; output parameters by name.
+struct ProcResult {
+    bool ok = false;
+    QString error;             // the server's text when !ok
+    QVariantMap values;        // by the names the caller gave
+    // Case-insensitive, as the database treats the names.
+    QVariant value(const QString &name) const;
+};
+
+// (total bytes, bytes done); called once at the start and after each chunk.
+using Progress = std::function<void(qint64 total, qint64 done)>;
+
+class TRequest : public QObject {
+    Q_OBJECT
+public:
+    explicit TRequest(QObject *parent = nullptr);
+    ~TRequest() override;
+
+    // Connection properties; changes apply at the next Connect().
+    void setHost(const QString &host);
+    QString host() const;
+    void setPort(int port);                       // default 13025
+    int port() const;
+    void setApplicationName(const QString &name); // default "MerakoSoft"
+    QString applicationName() const;
+    void setDatabaseName(const QString &name);    // default "TALVRDB"
+    QString databaseName() const;
+    void setPassword(const QString &password);    // the connection password of the server
+    void setClientUserName(const QString &name);  // shown in the server's log
+    QString clientUserName() const;
+    void setTimeOut(int seconds);                 // per answer; 0 waits for ever (default 30)
+    int timeOut() const;
+    void setPingInterval(int seconds);            // 0: no ping (default 30)
+    int pingInterval() const;
+    void setCompression(bool on);                 // zlib packets (default off)
+    bool compression() const;
+
+    // Throws NetError when the server cannot be reached or refuses the connection.
+    void Connect();
+    void Disconnect();
+    bool Connected() const;
+
+    // Statements: '?' marks a parameter, values in order. Open throws NetError
+    // headed kDataOpenError, Exec one headed kExecSqlError.
+    DataSet Open(const QString &sql, const QVariantList &params = {});
+    ExecResult Exec(const QString &sql, const QVariantList &params = {});
+
+    // CALL name(args..., outputs...): the output parameters follow the input
+    // arguments. A server error gives ok == false; a lost connection throws.
+    ProcResult CallProc(const QString &name, const QVariantList &args, const QStringList &outNames);
+
+    // Server transaction of this connection; false on any failure, never throw.
+    bool StartTransaction();
+    bool Commit();
+    bool Rollback();
+    bool InTransaction();
+    bool Ping();
+    QString LastError() const;   // the text of the last failure of the above
+
+    // File service: files by name in named folders. Throw NetError on failure
+    // (a refused or missing name, a lost connection).
+    void GetFile(const QString &folder, const QString &name, QIODevice &dest, const Progress &progress = {});
+    void PutFile(const QString &folder, const QString &name, QIODevice &src, const Progress &progress = {});
+    bool FileExists(const QString &folder, const QString &name);
+    QStringList ListFiles(const QString &folder);
+    bool DeleteFile(const QString &folder, const QString &name);
+
+signals:
+    void disconnected();
+
+private:
+    void exchange(const std::string &heading, const std::function<void(Wire::Channel &)> &body);
+    bool simpleCall(int op, bool *state = nullptr);
+    void pingLoop();
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace Net
+
+using Net::TRequest;

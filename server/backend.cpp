@@ -1,0 +1,160 @@
+#include "server/backend.h"
+
+#include "platform/net/sqltext.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace Server {
+
+using Net::Wire::Tag;
+using Net::Wire::Value;
+
+namespace {
+// Every MySQL-dialect server behaves alike under this mode: strict writes,
+// no ANSI quotes, GROUP BY as the statements are written.
+constexpr const char *kInitSql =
+    "SET SESSION sql_mode='STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'";
+} // namespace
+
+Backend::~Backend()
+{
+    if (m_db) mysql_close(m_db);
+}
+
+bool Backend::fail()
+{
+    m_code = mysql_errno(m_db);
+    m_error = mysql_error(m_db);
+    return false;
+}
+
+bool Backend::fail(unsigned code, std::string message)
+{
+    m_code = code;
+    m_error = std::move(message);
+    return false;
+}
+
+bool Backend::connect(const Config &cfg, const std::string &database)
+{
+    m_db = mysql_init(nullptr);
+    if (!m_db) return fail(0, "out of memory");
+    unsigned timeout = 10;
+    unsigned noLocalFiles = 0;   // the database must not read the middleware's files
+    mysql_optionsv(m_db, MYSQL_OPT_CONNECT_TIMEOUT, &timeout);
+    mysql_optionsv(m_db, MYSQL_OPT_LOCAL_INFILE, &noLocalFiles);
+    mysql_optionsv(m_db, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+    mysql_optionsv(m_db, MYSQL_INIT_COMMAND, kInitSql);
+    const bool viaSocket = !cfg.dbSocket.empty();
+    if (!mysql_real_connect(m_db, viaSocket ? "localhost" : cfg.dbHost.c_str(), cfg.dbUser.c_str(),
+                            cfg.dbPassword.c_str(), database.empty() ? nullptr : database.c_str(),
+                            viaSocket ? 0 : unsigned(cfg.dbPort),
+                            viaSocket ? cfg.dbSocket.c_str() : nullptr, CLIENT_MULTI_RESULTS))
+        return fail();
+    return true;
+}
+
+bool Backend::bind(std::string_view sql, const std::vector<Value> &params, std::string &out)
+{
+    out.clear();
+    out.reserve(sql.size() + 16 * params.size());
+    size_t next = 0;
+    for (size_t i = 0; i < sql.size();) {
+        size_t skip = Net::Wire::skipLiteral(sql, i);
+        if (skip != i) {
+            out.append(sql.substr(i, skip - i));
+            i = skip;
+            continue;
+        }
+        if (sql[i] != '?') {
+            out.push_back(sql[i++]);
+            continue;
+        }
+        ++i;
+        if (next >= params.size()) return fail(0, "more parameter markers than values");
+        const Value &v = params[next++];
+        switch (v.tag) {
+        case Tag::Null: out += "NULL"; break;
+        case Tag::Int: out += std::to_string(v.i); break;
+        case Tag::Float: {
+            if (!std::isfinite(v.f)) return fail(0, "a parameter is not a finite number");
+            char buf[40];
+            std::snprintf(buf, sizeof buf, "%.17g", v.f);
+            out += buf;
+            break;
+        }
+        case Tag::Text: {
+            size_t at = out.size();
+            out.resize(at + 2 * v.s.size() + 3);
+            out[at] = '\'';
+            unsigned long n = mysql_real_escape_string(m_db, out.data() + at + 1, v.s.data(),
+                                                       (unsigned long)v.s.size());
+            out.resize(at + 1 + n);
+            out.push_back('\'');
+            break;
+        }
+        }
+    }
+    if (next != params.size()) return fail(0, "more values than parameter markers");
+    return true;
+}
+
+bool Backend::query(const std::string &sql)
+{
+    if (mysql_real_query(m_db, sql.data(), (unsigned long)sql.size()) != 0) return fail();
+    return true;
+}
+
+bool Backend::drain()
+{
+    bool ok = true;
+    while (mysql_more_results(m_db)) {
+        int rc = mysql_next_result(m_db);
+        if (rc > 0) {
+            fail();
+            ok = false;
+            break;
+        }
+        if (rc < 0) break;
+        if (MYSQL_RES *r = mysql_store_result(m_db)) mysql_free_result(r);
+    }
+    return ok;
+}
+
+bool Backend::inTransaction()
+{
+    unsigned status = 0;
+    mariadb_get_infov(m_db, MARIADB_CONNECTION_SERVER_STATUS, &status);
+    return status & SERVER_STATUS_IN_TRANS;
+}
+
+Net::Wire::Kind columnKind(const MYSQL_FIELD &f)
+{
+    using Net::Wire::Kind;
+    switch (f.type) {
+    case MYSQL_TYPE_TINY: case MYSQL_TYPE_SHORT: case MYSQL_TYPE_LONG: case MYSQL_TYPE_INT24:
+    case MYSQL_TYPE_LONGLONG: case MYSQL_TYPE_YEAR:
+        return Kind::Int;
+    case MYSQL_TYPE_FLOAT: case MYSQL_TYPE_DOUBLE:
+        return Kind::Float;
+    case MYSQL_TYPE_DECIMAL: case MYSQL_TYPE_NEWDECIMAL:
+        return Kind::Decimal;
+    case MYSQL_TYPE_DATE: case MYSQL_TYPE_NEWDATE:
+        return Kind::Date;
+    case MYSQL_TYPE_DATETIME: case MYSQL_TYPE_TIMESTAMP:
+        return Kind::DateTime;
+    case MYSQL_TYPE_TIME:
+        return Kind::Time;
+    case MYSQL_TYPE_BIT:
+        return Kind::Blob;
+    case MYSQL_TYPE_TINY_BLOB: case MYSQL_TYPE_MEDIUM_BLOB: case MYSQL_TYPE_LONG_BLOB:
+    case MYSQL_TYPE_BLOB: case MYSQL_TYPE_STRING: case MYSQL_TYPE_VAR_STRING: case MYSQL_TYPE_VARCHAR:
+        // charset 63 is "binary": raw bytes rather than text
+        return f.charsetnr == 63 ? Kind::Blob : Kind::Text;
+    default:
+        return Kind::Text;
+    }
+}
+
+} // namespace Server

@@ -1,0 +1,51 @@
+#pragma once
+// One session's connection to the database server. Every client connection
+// of the middleware owns one, so each client's transactions are its own.
+#include "platform/net/wire.h"
+#include "server/config.h"
+
+#include <mysql.h>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Server {
+
+class Backend {
+public:
+    Backend() = default;
+    ~Backend();
+    Backend(const Backend &) = delete;
+    Backend &operator=(const Backend &) = delete;
+
+    // Opens the session on the given database with the house character set
+    // and SQL mode; false with error() set on failure.
+    bool connect(const Config &cfg, const std::string &database);
+
+    // The statement text with each '?' marker outside literals replaced by
+    // the matching value as a correctly escaped literal.
+    bool bind(std::string_view sql, const std::vector<Net::Wire::Value> &params, std::string &out);
+
+    bool query(const std::string &sql);
+    // Reads and frees every further result of the last statement (a CALL
+    // sends a status result behind its own ones).
+    bool drain();
+    bool inTransaction();
+
+    MYSQL *handle() { return m_db; }
+    unsigned errorCode() const { return m_code; }
+    const std::string &error() const { return m_error; }
+    // Takes the database's last error into errorCode()/error().
+    bool fail();
+    bool fail(unsigned code, std::string message);
+
+private:
+    MYSQL *m_db = nullptr;
+    unsigned m_code = 0;
+    std::string m_error;
+};
+
+// The kind of a result column as the client sees it.
+Net::Wire::Kind columnKind(const MYSQL_FIELD &f);
+
+} // namespace Server

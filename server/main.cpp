@@ -1,0 +1,30 @@
+// talvorin-server: the middleware between the desk programs and the database.
+// Usage: talvorin-server --config FILE
+#include "server/config.h"
+#include "server/server.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <mysql.h>
+
+int main(int argc, char **argv)
+{
+    const char *configPath = nullptr;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--config") == 0) configPath = argv[i + 1];
+    if (!configPath) {
+        std::fprintf(stderr, "usage: %s --config FILE\n", argv[0]);
+        return 2;
+    }
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        Server::Config cfg = Server::loadConfig(configPath);
+        mysql_library_init(0, nullptr, nullptr);
+        Server::Server server(std::move(cfg));
+        return server.run();
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "talvorin-server: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The middleware server: owns the settings, the log, the listening socket and
+// the counters; each accepted client gets a session on a thread of its own.
+#include "server/config.h"
+#include "server/fileservice.h"
+#include "server/log.h"
+
+#include <atomic>
+
+namespace Server {
+
+class Server {
+public:
+    explicit Server(Config cfg);
+    // Listens and serves until the process ends; returns non-zero when the
+    // address cannot be taken.
+    int run();
+
+    const Config &config() const { return m_cfg; }
+    Log &log() { return m_log; }
+    const FileService &files() const { return m_files; }
+    std::atomic<long> &activeSessions() { return m_active; }
+
+private:
+    Config m_cfg;
+    Log m_log;
+    FileService m_files;
+    std::atomic<long> m_active{0};
+    std::atomic<long> m_total{0};
+};
+
+} // namespace Server

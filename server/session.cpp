@@ -1,0 +1,338 @@
+#include "server/session.h"
+
+#include "platform/net/auth.h"
+#include "server/server.h"
+
+#include <cstdlib>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace Server {
+
+using Net::Wire::Op;
+using Net::Wire::Reader;
+using Net::Wire::Tag;
+using Net::Wire::Value;
+using Net::Wire::WireError;
+using Net::Wire::Writer;
+
+Session::Session(Server &server, int fd, std::string peer)
+    : m_server(server), m_fd(fd), m_peer(std::move(peer)), m_ch(fd)
+{
+    ++m_server.activeSessions();
+    // A client running statements back to back sends the next one within
+    // microseconds of an answer; polling briefly saves a wake-up each time.
+    m_ch.setSpin(150);
+}
+
+Session::~Session()
+{
+    ::close(m_fd);
+    --m_server.activeSessions();
+}
+
+void Session::run()
+{
+    mysql_thread_init();
+    State state = State::Greeting;
+    try {
+        while (state != State::Closed) {
+            switch (state) {
+            case State::Greeting: state = greet(); break;
+            case State::Login: state = login(); break;
+            case State::Ready: state = serve(); break;
+            case State::Closed: break;
+            }
+        }
+    } catch (const WireError &e) {
+        if (e.reason() != WireError::Closed)
+            m_server.log().write("session " + m_peer + " ended: " + e.what());
+    }
+    if (!m_user.empty()) m_server.log().write("disconnected " + m_user + " from " + m_peer);
+    mysql_thread_end();
+}
+
+namespace {
+// A peer that connects and never logs in does not hold a session for ever.
+constexpr int kLoginSeconds = 30;
+
+void setReceiveTimeout(int fd, int seconds)
+{
+    timeval tv{seconds, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+}
+} // namespace
+
+Session::State Session::greet()
+{
+    setReceiveTimeout(m_fd, kLoginSeconds);
+    m_challenge = Net::Wire::randomBytes(Net::Wire::kChallengeSize);
+    Writer w;
+    w.u32(Net::Wire::kProtocolVersion);
+    w.raw(m_challenge);
+    m_ch.send(Op::Challenge, w.data());
+    return State::Login;
+}
+
+Session::State Session::login()
+{
+    Net::Wire::Frame f = m_ch.read();
+    if (f.op != Op::Login) return State::Closed;
+    Reader r(f.body);
+    const uint32_t version = r.u32();
+    const uint32_t flags = r.u32();
+    const std::string app(r.str());
+    const std::string database(r.str());
+    const std::string user(r.str());
+    const std::string_view proof = r.str();
+    const std::string expected = Net::Wire::passwordProof(m_server.config().connectionPassword, m_challenge);
+    if (!Net::Wire::equalConstantTime(proof, expected)) {
+        m_server.log().write("refused " + user + " (" + app + ") from " + m_peer + ": wrong connection password");
+        sendError(m_ch, 0, "NetServer: connection refused: wrong connection password");
+        return State::Closed;
+    }
+    if (version != Net::Wire::kProtocolVersion) {
+        sendError(m_ch, 0, "NetServer: connection refused: protocol version " + std::to_string(version)
+                               + " is not served");
+        return State::Closed;
+    }
+    if (!m_db.connect(m_server.config(), database)) {
+        m_server.log().write("database connection for " + user + " failed: " + m_db.error());
+        sendError(m_ch, m_db.errorCode(), "NetServer: database connection failed: " + m_db.error());
+        return State::Closed;
+    }
+    m_user = user;
+    m_server.log().write("connected " + user + " (" + app + ", " + database + ") from " + m_peer);
+    Writer w;
+    w.u32(Net::Wire::kProtocolVersion);
+    m_ch.send(Op::Ok, w.data());
+    m_ch.setCompression(flags & Net::Wire::kFlagCompress);
+    setReceiveTimeout(m_fd, 0);   // a signed-in client may stay idle as long as it likes
+    return State::Ready;
+}
+
+Session::State Session::serve()
+{
+    Net::Wire::Frame f = m_ch.read();
+    Reader r(f.body);
+    switch (f.op) {
+    case Op::Open: open(r); break;
+    case Op::Exec: exec(r); break;
+    case Op::Call: call(r); break;
+    case Op::TxStart: simple("START TRANSACTION"); break;
+    case Op::TxCommit: simple("COMMIT"); break;
+    case Op::TxRollback: simple("ROLLBACK"); break;
+    case Op::TxState: transactionState(); break;
+    case Op::Ping:
+        if (mysql_ping(m_db.handle()) == 0) m_ch.send(Op::Ok);
+        else sendDbError();
+        break;
+    case Op::FileGet: case Op::FilePut: case Op::FileExists: case Op::FileList: case Op::FileDelete:
+        fileOp(f.op, r);
+        break;
+    default:
+        throw WireError(WireError::Protocol, "unknown operation " + std::to_string(int(f.op)));
+    }
+    return State::Ready;
+}
+
+bool Session::prepare(Reader &r, std::string &sql)
+{
+    const std::string_view text = r.str();
+    std::vector<Value> params(r.varint());
+    for (auto &p : params) p = r.value();
+    return m_db.bind(text, params, sql);
+}
+
+void Session::sendDbError()
+{
+    m_server.log().write("statement of " + m_user + " failed: " + m_db.error());
+    sendError(m_ch, m_db.errorCode(), m_db.error());
+}
+
+void Session::open(Reader &r)
+{
+    std::string sql;
+    if (!prepare(r, sql) || !m_db.query(sql)) return sendDbError();
+    MYSQL *h = m_db.handle();
+    MYSQL_RES *res = mysql_use_result(h);
+    Writer cols;
+    if (!res) {
+        if (mysql_field_count(h) != 0) {
+            m_db.fail();
+            return sendDbError();
+        }
+        if (!m_db.drain()) return sendDbError();
+        cols.varint(0);
+        m_ch.queue(Op::Columns, cols.data());
+        Writer end;
+        end.u64(0);
+        m_ch.send(Op::ResultEnd, end.data());
+        return;
+    }
+    const unsigned n = mysql_num_fields(res);
+    const MYSQL_FIELD *fields = mysql_fetch_fields(res);
+    cols.varint(n);
+    for (unsigned c = 0; c < n; ++c) {
+        cols.str(std::string_view(fields[c].name, fields[c].name_length));
+        cols.u8(uint8_t(columnKind(fields[c])));
+        cols.u32(uint32_t(fields[c].length));
+        cols.u8(uint8_t(fields[c].decimals));
+    }
+    m_ch.queue(Op::Columns, cols.data());
+
+    // Rows go out in batches while the database still sends the rest.
+    uint64_t total = 0;
+    uint32_t inBatch = 0;
+    Writer rows;
+    rows.u32(0);
+    auto flushBatch = [&] {
+        std::string &b = rows.buffer();
+        for (int i = 0; i < 4; ++i) b[size_t(i)] = char(inBatch >> (8 * i));
+        m_ch.queue(Op::Rows, b);
+        b.clear();
+        rows.u32(0);
+        inBatch = 0;
+    };
+    while (MYSQL_ROW row = mysql_fetch_row(res)) {
+        const unsigned long *len = mysql_fetch_lengths(res);
+        for (unsigned c = 0; c < n; ++c) {
+            if (!row[c]) {
+                rows.varint(0);
+            } else {
+                rows.varint(uint64_t(len[c]) + 1);
+                rows.raw(std::string_view(row[c], len[c]));
+            }
+        }
+        ++total;
+        if (++inBatch >= 65535 || rows.data().size() >= Net::Wire::kChunkSize) flushBatch();
+    }
+    const bool failed = mysql_errno(h) != 0;
+    if (failed) m_db.fail();
+    mysql_free_result(res);
+    if (failed || !m_db.drain()) return sendDbError();
+    if (inBatch) flushBatch();
+    Writer end;
+    end.u64(total);
+    m_ch.send(Op::ResultEnd, end.data());
+}
+
+void Session::exec(Reader &r)
+{
+    std::string sql;
+    if (!prepare(r, sql) || !m_db.query(sql)) return sendDbError();
+    MYSQL *h = m_db.handle();
+    int64_t affected = 0;
+    if (mysql_field_count(h) != 0) {
+        MYSQL_RES *res = mysql_store_result(h);
+        if (!res) {
+            m_db.fail();
+            return sendDbError();
+        }
+        affected = int64_t(mysql_num_rows(res));
+        mysql_free_result(res);
+    } else {
+        affected = int64_t(mysql_affected_rows(h));
+    }
+    const uint64_t insertId = mysql_insert_id(h);
+    if (!m_db.drain()) return sendDbError();
+    Writer w;
+    w.i64(affected);
+    w.u64(insertId);
+    sendOk(w);
+}
+
+namespace {
+bool procedureName(std::string_view name)
+{
+    if (name.empty() || name.size() > 129) return false;
+    for (char c : name) {
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')
+            || c == '_' || c == '$' || c == '.';
+        if (!ok) return false;
+    }
+    return name.front() != '.' && name.back() != '.';
+}
+
+std::string outVariable(size_t i) { return "@__tv_out" + std::to_string(i); }
+} // namespace
+
+void Session::call(Reader &r)
+{
+    const std::string name(r.str());
+    std::vector<Value> args(r.varint());
+    for (auto &a : args) a = r.value();
+    const size_t outs = r.varint();
+    if (!procedureName(name)) {
+        m_db.fail(0, "NetServer: bad procedure name " + name);
+        return sendDbError();
+    }
+    std::string text = "CALL " + name + "(";
+    for (size_t i = 0; i < args.size() + outs; ++i) {
+        if (i) text += ",";
+        text += i < args.size() ? "?" : outVariable(i - args.size());
+    }
+    text += ")";
+    std::string sql;
+    if (!m_db.bind(text, args, sql) || !m_db.query(sql)) return sendDbError();
+    if (MYSQL_RES *res = mysql_store_result(m_db.handle())) mysql_free_result(res);
+    if (!m_db.drain()) return sendDbError();
+
+    Writer w;
+    w.varint(outs);
+    if (outs) {
+        std::string select = "SELECT ";
+        for (size_t i = 0; i < outs; ++i) select += (i ? "," : "") + outVariable(i);
+        if (!m_db.query(select)) return sendDbError();
+        MYSQL_RES *res = mysql_store_result(m_db.handle());
+        if (!res) {
+            m_db.fail();
+            return sendDbError();
+        }
+        MYSQL_ROW row = mysql_fetch_row(res);
+        const unsigned long *len = mysql_fetch_lengths(res);
+        const MYSQL_FIELD *fields = mysql_fetch_fields(res);
+        for (size_t i = 0; i < outs; ++i) {
+            if (!row || !row[i]) {
+                w.value(Value::null());
+                continue;
+            }
+            switch (columnKind(fields[i])) {
+            case Net::Wire::Kind::Int: w.value(Value::integer(std::strtoll(row[i], nullptr, 10))); break;
+            case Net::Wire::Kind::Float: w.value(Value::real(std::strtod(row[i], nullptr))); break;
+            default: w.value(Value::text(std::string(row[i], len[i]))); break;
+            }
+        }
+        mysql_free_result(res);
+    }
+    sendOk(w);
+}
+
+void Session::simple(const char *sql)
+{
+    if (!m_db.query(sql) || !m_db.drain()) return sendDbError();
+    m_ch.send(Op::Ok);
+}
+
+void Session::transactionState()
+{
+    Writer w;
+    w.u8(m_db.inTransaction() ? 1 : 0);
+    sendOk(w);
+}
+
+void Session::fileOp(Op op, Reader &r)
+{
+    const std::string folder(r.str());
+    const std::string name = op == Op::FileList ? std::string() : std::string(r.str());
+    const FileService &files = m_server.files();
+    switch (op) {
+    case Op::FileGet: files.get(m_ch, folder, name); break;
+    case Op::FilePut: files.put(m_ch, folder, name); break;
+    case Op::FileExists: files.exists(m_ch, folder, name); break;
+    case Op::FileList: files.list(m_ch, folder); break;
+    default: files.remove(m_ch, folder, name); break;
+    }
+}
+
+} // namespace Server

@@ -1,0 +1,254 @@
+// The schema of both databases: every table is there, follows the column
+// rules, takes and gives back a full row, and survives applying every
+// migration a second time.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "dbclient.h"
+
+using DbTest::Connection;
+
+namespace {
+
+const std::set<std::string> kMainTables = {
+    "B005", "B117", "B118", "B119", "C006", "E101", "E102", "ERRLOG", "G114", "I101", "I102",
+    "J104", "J107", "J110", "J114", "J115", "J117", "J130", "J131", "J701", "J704", "J705",
+    "J707", "J711", "J712", "J713", "J733", "J802", "J901", "L001", "L003", "L004", "L005",
+    "L006", "L007", "L008", "L009", "L101", "L103", "L109", "L111", "L111_JNG", "L111_JOBS",
+    "L114", "L115", "L117", "L135", "L222", "L222_DEL", "L222_IMG2", "L222_ITMB", "L222_MALL",
+    "L222_MEMO", "L223", "L315", "L333", "M009", "P111", "S100", "S105", "T001", "T002",
+    "T003", "T101", "U300", "NUMSEQ", "CHHSEQ", "FILE_LIST", "SCHEMA_MIGRATIONS"};
+const std::set<std::string> kAsTables = {"AS01", "AS01_IMG", "AS02", "AS04", "AS05", "AS10",
+                                         "AS10_IMG", "AS11", "AS20", "AS21", "AS22", "AS30"};
+
+std::set<std::string> tablesOf(Connection &db, const std::string &schema)
+{
+    std::set<std::string> names;
+    for (const auto &r : db.query("SELECT TABLE_NAME FROM information_schema.TABLES "
+                                  "WHERE TABLE_SCHEMA = ? AND TABLE_TYPE = 'BASE TABLE'",
+                                  {schema}))
+        names.insert(*r[0]);
+    return names;
+}
+
+struct Column {
+    std::string name, type, dataType;
+    long long maxChars = 0;
+    bool autoIncrement = false;
+};
+
+std::vector<Column> columnsOf(Connection &db, const std::string &schema, const std::string &table)
+{
+    std::vector<Column> cols;
+    for (const auto &r : db.query("SELECT COLUMN_NAME, COLUMN_TYPE, DATA_TYPE, "
+                                  "IFNULL(CHARACTER_MAXIMUM_LENGTH, 0), EXTRA "
+                                  "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = ? "
+                                  "AND TABLE_NAME = ? ORDER BY ORDINAL_POSITION",
+                                  {schema, table})) {
+        Column c{*r[0], *r[1], *r[2], std::stoll(*r[3]), r[4]->find("auto_increment") != std::string::npos};
+        cols.push_back(c);
+    }
+    return cols;
+}
+
+bool isText(const Column &c)
+{
+    return c.dataType == "char" || c.dataType == "varchar" || c.dataType.find("text") != std::string::npos;
+}
+
+// A value that fills the column: Hangul up to the full width for text (so
+// widths count characters, not bytes), a table-unique marker in front.
+std::string sampleValue(const Column &c, int rowNo)
+{
+    if (isText(c)) {
+        std::string marker = std::to_string(rowNo % 10);
+        const long long width = std::min<long long>(c.maxChars, 2000);
+        std::string v = marker;
+        for (long long i = 1; i < width; ++i)
+            v += "한";
+        return v;
+    }
+    if (c.dataType == "datetime")
+        return "2026-03-04 05:06:07";
+    if (c.dataType == "decimal")
+        return "12.25";
+    return std::to_string(7 + rowNo);
+}
+
+class DbSchema : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TALVORIN_REQUIRE_SERVICES();
+        ASSERT_TRUE(m_db.ok()) << m_db.error();
+    }
+    Connection m_db;
+};
+
+TEST_F(DbSchema, EveryTableOfBothDatabasesExists)
+{
+    const auto main = tablesOf(m_db, "TALVRDB");
+    for (const auto &t : kMainTables)
+        EXPECT_TRUE(main.count(t)) << "TALVRDB." << t;
+    const auto as = tablesOf(m_db, "TALVR_AS_DB");
+    for (const auto &t : kAsTables)
+        EXPECT_TRUE(as.count(t)) << "TALVR_AS_DB." << t;
+    EXPECT_EQ(m_db.scalar("SELECT COUNT(*) FROM information_schema.VIEWS "
+                          "WHERE TABLE_SCHEMA = 'TALVRDB' AND TABLE_NAME = 'V224'"),
+              "1");
+    for (const char *proc : {"gm_LastSongJangNumber", "gm_MaxChh_Find2", "gm_ordjngbok", "gm_image_search"})
+        EXPECT_EQ(m_db.scalar("SELECT COUNT(*) FROM information_schema.ROUTINES "
+                              "WHERE ROUTINE_SCHEMA = 'TALVRDB' AND ROUTINE_NAME = ?",
+                              {std::string(proc)}),
+                  "1")
+            << proc;
+}
+
+TEST_F(DbSchema, TextColumnsAreNotNullWithADefault)
+{
+    const auto rows = m_db.query(
+        "SELECT CONCAT(TABLE_SCHEMA, '.', TABLE_NAME, '.', COLUMN_NAME) FROM information_schema.COLUMNS "
+        "C JOIN information_schema.TABLES T USING (TABLE_SCHEMA, TABLE_NAME) "
+        "WHERE TABLE_SCHEMA IN ('TALVRDB', 'TALVR_AS_DB') AND T.TABLE_TYPE = 'BASE TABLE' "
+        "AND C.DATA_TYPE IN ('char', 'varchar', 'text', 'mediumtext', 'longtext') "
+        "AND (C.IS_NULLABLE = 'YES' OR C.COLUMN_DEFAULT IS NULL) AND TABLE_NAME <> 'SCHEMA_MIGRATIONS'");
+    for (const auto &r : rows)
+        ADD_FAILURE() << *r[0];
+    // Date columns are CHAR(8) texts in every table that has them.
+    for (const auto &r : m_db.query("SELECT CONCAT(TABLE_NAME, '.', COLUMN_NAME, ' ', COLUMN_TYPE) "
+                                    "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = 'TALVRDB' "
+                                    "AND COLUMN_NAME IN ('ADDDAT', 'STRDAT', 'ENDDAT', 'JNGDAT', 'CALDAT') "
+                                    "AND COLUMN_TYPE <> 'char(8)'"))
+        ADD_FAILURE() << *r[0];
+}
+
+// One full row into every table, read back column by column, rolled back.
+TEST_F(DbSchema, EveryTableTakesAndGivesBackAFullRow)
+{
+    m_db.exec("START TRANSACTION");
+    int rowNo = 0;
+    std::string csLabel;
+    for (const auto &[schema, tables] : std::map<std::string, std::set<std::string>>{
+             {"TALVRDB", kMainTables}, {"TALVR_AS_DB", kAsTables}}) {
+        for (const auto &table : tables) {
+            const auto cols = columnsOf(m_db, schema, table);
+            ASSERT_FALSE(cols.empty()) << table;
+            std::string names, marks, firstName;
+            std::vector<std::optional<std::string>> values;
+            std::vector<bool> numeric;
+            for (const auto &c : cols) {
+                if (c.autoIncrement)
+                    continue;
+                names += (names.empty() ? "" : ", ") + c.name;
+                marks += marks.empty() ? "?" : ", ?";
+                values.push_back(sampleValue(c, rowNo));
+                numeric.push_back(!isText(c) && c.dataType != "datetime");
+                if (firstName.empty())
+                    firstName = c.name;
+            }
+            if (table == "L114")
+                csLabel = *values[0];
+            const std::string fq = schema + "." + table;
+            try {
+                m_db.query("INSERT INTO " + fq + " (" + names + ") VALUES (" + marks + ")", values);
+                bool found = false;
+                for (const auto &r : m_db.query("SELECT " + names + " FROM " + fq + " WHERE " + firstName + " = ?",
+                                                {values[0]})) {
+                    bool same = true;
+                    for (size_t i = 0; i < values.size(); ++i) {
+                        if (!r[i]) {
+                            same = false;
+                        } else if (numeric[i]) {
+                            same = same && std::stod(*r[i]) == std::stod(*values[i]);
+                        } else {
+                            same = same && *r[i] == *values[i];
+                        }
+                    }
+                    found = found || same;
+                }
+                EXPECT_TRUE(found) << fq << " did not give the row back";
+            } catch (const std::exception &e) {
+                ADD_FAILURE() << fq << ": " << e.what();
+            }
+            ++rowNo;
+        }
+    }
+    EXPECT_EQ(m_db.scalar("SELECT COUNT(*) FROM V224 WHERE BACODE = ?", {csLabel}), "1");
+    m_db.exec("ROLLBACK");
+}
+
+// Applying every migration again changes nothing: rows stay, counters go on.
+TEST_F(DbSchema, MigrationsApplyAgainWithoutLoss)
+{
+    m_db.exec("DELETE FROM J115 WHERE VERNUM = 987.5");
+    m_db.exec("INSERT INTO J115 (VERNUM, VMTEXT) VALUES (987.5, '남는 행')");
+    m_db.exec("CALL gm_LastSongJangNumber('06', '1', @s1, @f1, @t1)");
+    const auto before = m_db.query("SELECT @s1, @f1");
+    const auto tablesBefore = tablesOf(m_db, "TALVRDB").size() + tablesOf(m_db, "TALVR_AS_DB").size();
+    const std::string seedRows = m_db.scalar("SELECT COUNT(*) FROM J130");
+
+    const auto files = DbTest::migrationFiles();
+    ASSERT_FALSE(files.empty());
+    for (const auto &f : files)
+        ASSERT_EQ(DbTest::applySqlFile(f), 0) << f;
+
+    EXPECT_EQ(m_db.scalar("SELECT VMTEXT FROM J115 WHERE VERNUM = 987.5"), "남는 행");
+    EXPECT_EQ(tablesOf(m_db, "TALVRDB").size() + tablesOf(m_db, "TALVR_AS_DB").size(), tablesBefore);
+    EXPECT_EQ(m_db.scalar("SELECT COUNT(*) FROM J130"), seedRows);
+    m_db.exec("CALL gm_LastSongJangNumber('06', '1', @s2, @f2, @t2)");
+    const auto after = m_db.query("SELECT @s2, @f2");
+    const long long b = std::stoll(*before[0][1]) * 1000000 + std::stoll(*before[0][0]);
+    const long long a = std::stoll(*after[0][1]) * 1000000 + std::stoll(*after[0][0]);
+    EXPECT_GT(a, b) << "a counter went back after the second apply";
+    m_db.exec("DELETE FROM J115 WHERE VERNUM = 987.5");
+}
+
+} // namespace
+
+namespace {
+
+// The seed every installation needs: code groups the screens rely on, the
+// program list with the captions that choose a screen's variant, a sound tree.
+TEST_F(DbSchema, SeedHoldsCodeGroupsAndTheProgramTree)
+{
+    for (const char *group : {"A-001", "A-002", "B-001", "B-005", "B-031", "C-001", "C-002", "C-003", "C-007",
+                              "C-010", "C-015", "C-017", "C-025", "C-030", "C-032", "C-046", "D-001", "G-114",
+                              "G-717", "I-010", "J-110", "L-315", "P-001", "W-004"})
+        EXPECT_NE(m_db.scalar("SELECT COUNT(*) FROM J104 WHERE JOBCDE = ?", {std::string(group)}), "0") << group;
+    EXPECT_EQ(m_db.scalar("SELECT CDENME FROM J104 WHERE JOBCDE = 'A-001' ORDER BY SUNSER LIMIT 1"), "Y");
+    EXPECT_EQ(m_db.scalar("SELECT GROUP_CONCAT(CDEKEY ORDER BY SUNSER) FROM J104 WHERE JOBCDE = 'B-005'"),
+              "GIOPT1,GIOPT2,GIOPT3,GIOPT4,GIOPT5,GIOPT6,GIOPT7,GIOPT8,GIOPT9");
+    EXPECT_EQ(m_db.scalar("SELECT GROUP_CONCAT(JOBNME ORDER BY JOBNME) FROM J104 WHERE JOBCDE = 'G-717'"),
+              "0,1,2,3,4,5");
+    EXPECT_EQ(m_db.scalar("SELECT COUNT(*) FROM J104 WHERE JOBCDE = 'C-032' AND CDEKEY = '49'"), "1");
+    EXPECT_EQ(m_db.scalar("SELECT COUNT(*) FROM J104 WHERE JOBCDE = 'P-001' AND JOBNME NOT IN "
+                          "('LR5140','LR5142','LR5144','LR5145','LR5146','LR5147','LR5244','LR5200',"
+                          "'LR5141','LR5150','LR5151','LR5149')"),
+              "0");
+    EXPECT_EQ(m_db.scalar("SELECT COUNT(*) FROM NUMSEQ WHERE TAKCDE IN ('01','05','06','07','77')"), "5");
+
+    struct Entry {
+        std::string number, program, caption;
+    };
+    for (const Entry &e : std::vector<Entry>{{"4013", "LI5135", "판매자전체배송상황조회"},
+                                             {"503010", "LI5135", "배송사전체배송상황조회"},
+                                             {"6001", "LI5135", "쇼핑몰전체배송상황조회"},
+                                             {"7010", "LI5135", "제조사전체배송상황조회"},
+                                             {"4001", "BB5102", "판매자고객주문데이터엑셀업로드"},
+                                             {"5001", "BB5102", "배송사고객주문데이터엑셀업로드"},
+                                             {"4002", "BE1118", "판매자엑셀레이아웃설정"},
+                                             {"4005", "LI5335", "판매자정산데이터조회및수정"},
+                                             {"7001", "LR5143", "제조사입고/배송운송장출력"}})
+        EXPECT_EQ(m_db.scalar("SELECT CONCAT(PROIDD, '/', PRONME) FROM J130 WHERE PRONUM = ?", {e.number}),
+                  e.program + "/" + e.caption);
+    // Every row below the top level has a parent listed before it.
+    for (const auto &r : m_db.query("SELECT C.PRONUM FROM J130 C LEFT JOIN J130 P "
+                                    "ON P.PRONUM = LEFT(C.PRONUM, CHAR_LENGTH(C.PRONUM) - 2) "
+                                    "WHERE CHAR_LENGTH(C.PRONUM) > 2 AND (P.PRONUM IS NULL OR P.DISSER >= C.DISSER "
+                                    "OR P.PROIDD <> 'GRP')"))
+        ADD_FAILURE() << "orphan program row " << *r[0];
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+// .xlsx: a workbook written the way other programs write it, round trips
+// through our writer, and files that are not workbooks.
+#include "platform/sheet/celltext.h"
+#include "platform/sheet/reader.h"
+#include "platform/sheet/writer.h"
+#include "sheetfixtures.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Sheet;
+
+namespace {
+QString plain(const Workbook &b, const Worksheet &s, int r, int c)
+{
+    return cellText(b, s, r, c, TextRule::Plain);
+}
+}  // namespace
+
+TEST(Xlsx, ReadsWhatOtherProgramsWrite)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("foreign.xlsx"));
+    ASSERT_TRUE(SheetFixtures::writeForeignXlsx(path));
+    QString error;
+    auto book = readWorkbook(path, &error);
+    ASSERT_TRUE(book) << error.toStdString();
+    ASSERT_EQ(book->sheetCount(), 2);
+    EXPECT_EQ(book->sheet(0).name(), QStringLiteral("목록"));
+    EXPECT_EQ(book->activeSheetIndex(), 1);
+    const Worksheet &s = *book->activeSheet();
+    EXPECT_EQ(s.name(), QStringLiteral("주문"));
+
+    struct Case { int row, col; const char *text; };
+    const Case cases[] = {
+        {2, 1, "주문번호"}, {2, 2, "수화인 이름"}, {2, 3, " "},   // rich text runs joined, a blank kept
+        {3, 1, "12345"}, {3, 2, "홍길동"}, {3, 3, "2023-05-01"},  // phonetic run dropped; built-in date
+        {4, 1, ""},
+        {5, 1, "1234.568"}, {5, 2, ""}, {5, 3, "2023-01-01"},     // error cell empty; custom date format
+        {6, 1, "TRUE"}, {6, 2, "인라인\r"}, {6, 3, "계산"},
+        {7, 1, ""}, {1, 1, ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(plain(*book, s, c.row, c.col), QString::fromUtf8(c.text)) << c.row << "," << c.col;
+    EXPECT_EQ(s.cell(5, 2).kind, CellKind::Error);
+    EXPECT_EQ(cellText(*book, s, 5, 3, TextRule::Value), QStringLiteral("2023-01-01 12:00:00"));
+
+    // Rows 2 to 7 are used (row 7 holds only a formatted blank).
+    EXPECT_EQ(s.usedRowCount(), 6);
+    EXPECT_EQ(s.lastRow(), 7);
+    EXPECT_EQ(s.lastColumn(), 3);
+    EXPECT_EQ(plain(*book, book->sheet(0), 1, 1), QStringLiteral("첫 시트"));
+}
+
+TEST(Xlsx, RoundTripThroughOurWriter)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.xlsx"));
+    QString error;
+    ASSERT_TRUE(writeWorkbook(SheetFixtures::sampleBook(), path, Format::Xlsx, &error)) << error.toStdString();
+    auto book = readWorkbook(path, &error);
+    ASSERT_TRUE(book) << error.toStdString();
+    ASSERT_EQ(book->sheetCount(), 2);
+    EXPECT_EQ(book->sheet(0).name(), QStringLiteral("20240105"));
+    EXPECT_EQ(book->activeSheetIndex(), 1);
+    const Worksheet &s = book->sheet(0);
+    EXPECT_EQ(plain(*book, s, 1, 1), QStringLiteral("거래처(정보를 주는 쪽)"));
+    EXPECT_EQ(plain(*book, s, 3, 2), QStringLiteral("0012"));
+    EXPECT_EQ(plain(*book, s, 3, 3), QStringLiteral("1234567"));
+    EXPECT_EQ(plain(*book, s, 4, 3), QStringLiteral("2024-01-05"));
+    EXPECT_EQ(plain(*book, s, 5, 1), QStringLiteral("FALSE"));
+    EXPECT_EQ(plain(*book, book->sheet(1), 2, 2), QStringLiteral("활성"));
+
+    // The parts as an independent reader sees them.
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        GTEST_SKIP() << "python3 not installed";
+    const char *script = R"(
+import sys, zipfile, re
+z = zipfile.ZipFile(sys.argv[1])
+wb = z.read('xl/workbook.xml').decode()
+st = z.read('xl/styles.xml').decode()
+sh = z.read('xl/worksheets/sheet1.xml').decode()
+ok = ('name="20240105"' in wb and 'name="둘째"' in wb and 'activeTab="1"' in wb
+      and 'formatCode="#,##0"' in st and 'formatCode="@"' in st and 'formatCode="yyyy-mm-dd"' in st
+      and '<b/>' in st and 'Arial' in st and 'thin' in st and 'FFD9D9D9' in st
+      and '<mergeCell ref="A1:C1"/>' in sh and re.search(r'<col min="2" max="3" width="20', sh)
+      and re.search(r'<row r="1"[^>]*ht="24"', sh))
+print('ok' if ok else 'bad')
+)";
+    QProcess p;
+    p.start(python, {QStringLiteral("-c"), QString::fromUtf8(script), path});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.readAllStandardOutput().trimmed(), QByteArray("ok")) << p.readAllStandardError().toStdString();
+}
+
+TEST(Xlsx, FilesThatAreNotWorkbooksAreRefused)
+{
+    QTemporaryDir dir;
+    const QString text = dir.filePath(QStringLiteral("text.xlsx"));
+    SheetFixtures::writeZip(dir.filePath(QStringLiteral("zip.xlsx")),
+                            {{QStringLiteral("readme.txt"), QByteArray("hello")}});
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("주문번호,송장번호\r\n");
+    }
+    // A real workbook cut short.
+    const QString whole = dir.filePath(QStringLiteral("whole.xlsx"));
+    ASSERT_TRUE(writeWorkbook(SheetFixtures::sampleBook(), whole, Format::Xlsx));
+    const QByteArray bytes = SheetFixtures::readAll(whole);
+    const QString cut = dir.filePath(QStringLiteral("cut.xlsx"));
+    {
+        QFile f(cut);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes.left(bytes.size() / 2));
+    }
+    for (const QString &name : {text, dir.filePath(QStringLiteral("zip.xlsx")), cut,
+                                dir.filePath(QStringLiteral("missing.xlsx"))}) {
+        QString error;
+        EXPECT_FALSE(readWorkbook(name, &error)) << name.toStdString();
+        EXPECT_FALSE(error.isEmpty());
+    }
+}
+
+TEST(Xlsx, FailedWriteLeavesTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("keep.xlsx"));
+    ASSERT_TRUE(writeWorkbook(SheetFixtures::sampleBook(), path, Format::Xlsx));
+    const QByteArray before = SheetFixtures::readAll(path);
+    Workbook bad;
+    bad.addSheet(QStringLiteral("a[b]"));  // a name spreadsheets refuse
+    QString error;
+    EXPECT_FALSE(writeWorkbook(bad, path, Format::Xlsx, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(SheetFixtures::readAll(path), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}

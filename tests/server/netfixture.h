@@ -1,0 +1,97 @@
+#pragma once
+// Helpers of the middleware tests: connections to the suite's middleware, and
+// a private middleware instance (own port, own files folder) that a test may kill.
+#include "platform/net/request.h"
+#include "testenv.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
+#include <memory>
+
+namespace NetTest {
+
+inline QCoreApplication &app()
+{
+    static int argc = 1;
+    static char name[] = "tst_net";
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication instance(argc, argv);
+    return instance;
+}
+
+inline std::unique_ptr<Net::TRequest> connect(int port = TestEnv::netPort(), int pingSeconds = 0,
+                                              bool compress = false)
+{
+    auto r = std::make_unique<Net::TRequest>();
+    r->setHost(QString::fromStdString(TestEnv::netHost()));
+    r->setPort(port);
+    r->setPassword(QString::fromStdString(TestEnv::netPassword()));
+    r->setClientUserName("nettest");
+    r->setTimeOut(30);
+    r->setPingInterval(pingSeconds);
+    r->setCompression(compress);
+    r->Connect();
+    return r;
+}
+
+inline int freePort()
+{
+    QTcpSocket probe;
+    probe.bind(QHostAddress::LocalHost, 0);
+    return probe.localPort();
+}
+
+// A middleware of the test's own on the suite's database.
+class OwnServer {
+public:
+    OwnServer()
+    {
+        app();
+        m_port = freePort();
+        QFile conf(m_dir.filePath("server.conf"));
+        conf.open(QIODevice::WriteOnly);
+        const std::string text = "listen_address=127.0.0.1\nlisten_port=" + std::to_string(m_port)
+            + "\nconnection_password=" + TestEnv::netPassword() + "\ndb_host=" + TestEnv::dbHost()
+            + "\ndb_port=" + std::to_string(TestEnv::dbPort()) + "\ndb_socket=" + TestEnv::dbSocket()
+            + "\ndb_user=" + TestEnv::dbUser() + "\ndb_password=" + TestEnv::dbPassword()
+            + "\nfiles_root=" + m_dir.filePath("files").toStdString()
+            + "\nlog_file=" + m_dir.filePath("server.log").toStdString() + "\n";
+        conf.write(text.data(), qint64(text.size()));
+        conf.close();
+        QDir().mkpath(m_dir.filePath("files"));
+        m_proc.start(TV_SERVER_BIN, {"--config", conf.fileName()});
+        m_proc.waitForStarted();
+        m_pid = m_proc.processId();
+        for (int i = 0; i < 100; ++i) {
+            QTcpSocket s;
+            s.connectToHost(QHostAddress::LocalHost, quint16(m_port));
+            if (s.waitForConnected(100)) break;
+            QThread::msleep(50);
+        }
+    }
+    ~OwnServer()
+    {
+        kill();
+        m_proc.waitForFinished();
+    }
+    int port() const { return m_port; }
+    // Safe from any thread: a plain SIGKILL, reaped by the destructor.
+    void kill()
+    {
+        if (m_pid > 0) ::kill(pid_t(m_pid), SIGKILL);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_proc;
+    int m_port = 0;
+    qint64 m_pid = 0;
+};
+
+} // namespace NetTest
