@@ -195,7 +195,7 @@ void Model::clear()
 
 QVariant Model::value(int record, int c) const
 {
-    if (record < 0 || record >= m_recordCount || c < 0 || c >= columns())
+    if (!isCell(record, c))
         return {};
     const auto &store = m_stores[size_t(c)];
     if (store.holdsText())
@@ -213,7 +213,7 @@ QVariant Model::value(int record, int c) const
 
 void Model::setValue(int record, int c, const QVariant &value)
 {
-    if (record < 0 || record >= m_recordCount || c < 0 || c >= columns())
+    if (!isCell(record, c))
         return;
     auto &store = m_stores[size_t(c)];
     if (store.holdsText())
@@ -227,7 +227,7 @@ void Model::setValue(int record, int c, const QVariant &value)
 
 QString Model::text(int record, int c) const
 {
-    if (record < 0 || record >= m_recordCount || c < 0 || c >= columns())
+    if (!isCell(record, c))
         return {};
     const auto &store = m_stores[size_t(c)];
     if (store.holdsText())
@@ -239,7 +239,7 @@ QString Model::text(int record, int c) const
 
 void Model::setText(int record, int c, const QString &text)
 {
-    if (record < 0 || record >= m_recordCount || c < 0 || c >= columns())
+    if (!isCell(record, c))
         return;
     auto &store = m_stores[size_t(c)];
     if (!store.holdsText()) {
@@ -252,7 +252,7 @@ void Model::setText(int record, int c, const QString &text)
 
 double Model::number(int record, int c) const
 {
-    if (record < 0 || record >= m_recordCount || c < 0 || c >= columns())
+    if (!isCell(record, c))
         return kNull;
     const auto &store = m_stores[size_t(c)];
     if (store.holdsNumber())
@@ -262,7 +262,7 @@ double Model::number(int record, int c) const
 
 void Model::setNumber(int record, int c, double v)
 {
-    if (record < 0 || record >= m_recordCount || c < 0 || c >= columns())
+    if (!isCell(record, c))
         return;
     auto &store = m_stores[size_t(c)];
     if (!store.holdsNumber()) {
@@ -275,7 +275,7 @@ void Model::setNumber(int record, int c, double v)
 
 bool Model::boolean(int record, int c) const
 {
-    if (record < 0 || record >= m_recordCount || c < 0 || c >= columns())
+    if (!isCell(record, c))
         return false;
     const auto &store = m_stores[size_t(c)];
     if (store.kind() == Kind::Boolean)
@@ -290,7 +290,7 @@ void Model::setBoolean(int record, int c, bool v)
 
 QString Model::displayText(int record, int c) const
 {
-    if (record < 0 || record >= m_recordCount || c < 0 || c >= columns())
+    if (!isCell(record, c))
         return {};
     const Column &col = m_columns[size_t(c)];
     const auto &store = m_stores[size_t(c)];

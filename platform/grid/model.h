@@ -154,6 +154,7 @@ private:
         int count;
     };
 
+    bool isCell(int record, int c) const { return record >= 0 && record < m_recordCount && c >= 0 && c < columns(); }
     void refresh();
     void rebuild();
     void order(std::vector<int> &records) const;
