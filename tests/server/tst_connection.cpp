@@ -68,6 +68,12 @@ TEST(FileService, EmptyAndLargeFilesWithProgress)
     QBuffer dest;
     dest.open(QIODevice::WriteOnly);
     EXPECT_THROW(r->GetFile("NETTEST", "no_such_file", dest), NetError);
+    // a source that cannot be read leaves no file behind, and the link in step
+    QBuffer unreadable;
+    unreadable.open(QIODevice::WriteOnly);
+    EXPECT_THROW(r->PutFile("NETTEST", "half.bin", unreadable), NetError);
+    EXPECT_FALSE(r->FileExists("NETTEST", "half.bin"));
+    EXPECT_TRUE(r->ListFiles("NETTEST").isEmpty());
 }
 
 TEST(FileService, NamesOutsideTheFolderAreRefused)
