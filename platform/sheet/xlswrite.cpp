@@ -18,7 +18,8 @@ namespace {
 constexpr int kMaxRecord = 8224;
 constexpr int kMaxRows = 65536;
 constexpr int kMaxCols = 256;
-constexpr int kFirstCellXf = 16;  // 15 style records and the default cell format come first
+constexpr int kFirstCellXf = 16;
+constexpr double kDefaultWidth = 8.43;  // characters  // 15 style records and the default cell format come first
 
 // The default colour palette of BIFF8 (indexes 8 to 63).
 constexpr std::array<quint32, 56> kPalette = {
@@ -306,7 +307,7 @@ private:
             if (first > last)
                 continue;
             out.record(0x007D, Data().u16(quint16(first)).u16(quint16(last))
-                                   .u16(quint16(std::clamp(c.width * 256.0, 0.0, 65535.0)))
+                                   .u16(quint16(std::clamp((c.width > 0 ? c.width : kDefaultWidth) * 256.0, 0.0, 65535.0)))
                                    .u16(cellXf(c.style)).u16(0).u16(0).b);
         }
         const Range used = sheet.usedRange();
@@ -324,7 +325,7 @@ private:
             for (int col = 1; col <= cols; ++col) {
                 const Cell &c = sheet.cell(r, col);
                 Data d;
-                d.u16(quint16(r - 1)).u16(quint16(col - 1)).u16(cellXf(c.style));
+                d.u16(quint16(r - 1)).u16(quint16(col - 1)).u16(cellXf(c.style ? c.style : sheet.columnStyle(col)));
                 switch (c.kind) {
                 case CellKind::Text:
                     out.record(0x00FD, d.u32(stringIndex(sheet.string(c.text))).b);  // LABELSST
