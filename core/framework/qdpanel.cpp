@@ -46,7 +46,7 @@ QWidget *AreaOfDirectParent(QWidget *parent)
 
 // ---------------------------------------------------------------- TqdPanel
 
-TqdPanel::TqdPanel(QWidget *parent) : QFrame(parent)
+TqdPanel::TqdPanel(QWidget *parent) : QFrame(parent), TqdAreaGradient(this)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     WatchEntry([this] { DoEnter(); });
@@ -276,53 +276,35 @@ bool TqdPanel::RestoreValues()
     return true;
 }
 
-namespace {
-void paintAreaGradient(QWidget *w, const TqdAreaGradient &g, const QRect &r)
+template <class T> void TqdAreaGradient::set(T &field, T value)
 {
-    QPainter p(w);
-    FillGradient(p, r, w->palette().color(w->backgroundRole()), BgrToColor(g.GradientMicColor), g.CurGradientStyle);
+    if (field != value) {
+        field = value;
+        m_owner->update();
+    }
 }
-} // namespace
+
+void TqdAreaGradient::PaintGradient(const QRect &rect) const
+{
+    QPainter p(m_owner);
+    FillGradient(p, rect, m_owner->palette().color(m_owner->backgroundRole()), BgrToColor(m_mic), m_style);
+}
 
 void TqdPanel::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
-    if (!m_gradient.TabFillGradient)
+    if (!TabFillGradient())
         return;
     const int inset = 2 * m_bevelWidth;
     const QRect r = rect().adjusted(inset, inset, -inset, -inset);
-    paintAreaGradient(this, m_gradient, r);
+    PaintGradient(r);
     QPainter p(this);
     p.drawText(r, int((m_alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter | Qt::TextSingleLine), m_caption);
 }
 
-void TqdPanel::SetTabFillGradient(bool on)
-{
-    if (m_gradient.TabFillGradient != on) {
-        m_gradient.TabFillGradient = on;
-        update();
-    }
-}
-
-void TqdPanel::SetCurGradientStyle(TGradientStyle style)
-{
-    if (m_gradient.CurGradientStyle != style) {
-        m_gradient.CurGradientStyle = style;
-        update();
-    }
-}
-
-void TqdPanel::SetGradientMicColor(TColor colour)
-{
-    if (m_gradient.GradientMicColor != colour) {
-        m_gradient.GradientMicColor = colour;
-        update();
-    }
-}
-
 // ------------------------------------------------------------- TqdGroupBox
 
-TqdGroupBox::TqdGroupBox(QWidget *parent) : QGroupBox(parent)
+TqdGroupBox::TqdGroupBox(QWidget *parent) : QGroupBox(parent), TqdAreaGradient(this)
 {
     WatchEntry([this] { DoEnter(); });
 }
@@ -367,33 +349,9 @@ bool TqdGroupBox::ExecuteKind(int kind)
 
 void TqdGroupBox::paintEvent(QPaintEvent *event)
 {
-    if (m_gradient.TabFillGradient)
-        paintAreaGradient(this, m_gradient, rect().adjusted(2, 2, -2, -2));
+    if (TabFillGradient())
+        PaintGradient(rect().adjusted(2, 2, -2, -2));
     QGroupBox::paintEvent(event);
-}
-
-void TqdGroupBox::SetTabFillGradient(bool on)
-{
-    if (m_gradient.TabFillGradient != on) {
-        m_gradient.TabFillGradient = on;
-        update();
-    }
-}
-
-void TqdGroupBox::SetCurGradientStyle(TGradientStyle style)
-{
-    if (m_gradient.CurGradientStyle != style) {
-        m_gradient.CurGradientStyle = style;
-        update();
-    }
-}
-
-void TqdGroupBox::SetGradientMicColor(TColor colour)
-{
-    if (m_gradient.GradientMicColor != colour) {
-        m_gradient.GradientMicColor = colour;
-        update();
-    }
 }
 
 // ------------------------------------------------------------ TqdScrollBox

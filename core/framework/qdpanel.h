@@ -14,14 +14,31 @@
 
 class TqdBoundEdit;
 
-// Gradient painting shared by the panel and the group box.
-struct TqdAreaGradient {
-    bool TabFillGradient = false;
-    TGradientStyle CurGradientStyle = gsHorizontal;
-    TColor GradientMicColor = clBlack;
+// The gradient painting properties of the panel and the group box; a
+// change to a different value repaints the owner.
+class TqdAreaGradient {
+public:
+    explicit TqdAreaGradient(QWidget *owner) : m_owner(owner) {}
+    bool TabFillGradient() const { return m_fill; }
+    void SetTabFillGradient(bool on) { set(m_fill, on); }
+    TGradientStyle CurGradientStyle() const { return m_style; }
+    void SetCurGradientStyle(TGradientStyle style) { set(m_style, style); }
+    TColor GradientMicColor() const { return m_mic; }
+    void SetGradientMicColor(TColor colour) { set(m_mic, colour); }
+
+protected:
+    // The gradient from the owner's background colour to GradientMicColor.
+    void PaintGradient(const QRect &rect) const;
+
+private:
+    template <class T> void set(T &field, T value);
+    QWidget *m_owner;
+    bool m_fill = false;
+    TGradientStyle m_style = gsHorizontal;
+    TColor m_mic = clBlack;
 };
 
-class TqdPanel : public QFrame, public TqdAreaCore {
+class TqdPanel : public QFrame, public TqdAreaCore, public TqdAreaGradient {
     Q_OBJECT
 public:
     explicit TqdPanel(QWidget *parent = nullptr);
@@ -62,12 +79,6 @@ public:
     void SetAlignment(Qt::Alignment a) { m_alignment = a; update(); }
     int BevelWidth() const { return m_bevelWidth; }
     void SetBevelWidth(int width) { m_bevelWidth = width; update(); }
-    bool TabFillGradient() const { return m_gradient.TabFillGradient; }
-    void SetTabFillGradient(bool on);
-    TGradientStyle CurGradientStyle() const { return m_gradient.CurGradientStyle; }
-    void SetCurGradientStyle(TGradientStyle style);
-    TColor GradientMicColor() const { return m_gradient.GradientMicColor; }
-    void SetGradientMicColor(TColor colour);
 
 protected:
     void childEvent(QChildEvent *event) override;
@@ -85,10 +96,9 @@ private:
     QString m_caption;
     Qt::Alignment m_alignment = Qt::AlignCenter;
     int m_bevelWidth = 1;
-    TqdAreaGradient m_gradient;
 };
 
-class TqdGroupBox : public QGroupBox, public TqdAreaCore {
+class TqdGroupBox : public QGroupBox, public TqdAreaCore, public TqdAreaGradient {
     Q_OBJECT
 public:
     explicit TqdGroupBox(QWidget *parent = nullptr);
@@ -100,12 +110,6 @@ public:
     // After an insert the count only rises from 0 to 1.
     bool ExecuteKind(int kind) override;
 
-    bool TabFillGradient() const { return m_gradient.TabFillGradient; }
-    void SetTabFillGradient(bool on);
-    TGradientStyle CurGradientStyle() const { return m_gradient.CurGradientStyle; }
-    void SetCurGradientStyle(TGradientStyle style);
-    TColor GradientMicColor() const { return m_gradient.GradientMicColor; }
-    void SetGradientMicColor(TColor colour);
 
 protected:
     void childEvent(QChildEvent *event) override;
@@ -113,8 +117,6 @@ protected:
     TqdStatementStyle StatementStyle() const override { return {true, true, true}; }
     virtual void DoEnter();
 
-private:
-    TqdAreaGradient m_gradient;
 };
 
 // A scrolling area; its edits are placed in Contents().
