@@ -45,6 +45,8 @@ class TstStartup : public QObject {
         env.insert("TALVORIN_DIALOG_ANSWERS", answers.fileName());
         env.insert("QT_QPA_PLATFORM", "offscreen");
         p.setProcessEnvironment(env);
+        // an accepted start overwrites the armed token
+        const bool armed = hashcode() != QLatin1String(Handoff::kDisarmed);
         p.start(QCoreApplication::applicationDirPath() + "/Talvorin", args);
         Run r;
         if (!p.waitForStarted(10000))
@@ -56,7 +58,7 @@ class TstStartup : public QObject {
                 r.finished = true;
                 break;
             }
-            if (hashcode() == QLatin1String(Handoff::kDisarmed)) {
+            if (armed && hashcode() == QLatin1String(Handoff::kDisarmed)) {
                 QTest::qWait(300); // let the road finish
                 break;
             }
