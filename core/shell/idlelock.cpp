@@ -1,5 +1,6 @@
 // The idle lock of the main window and the watch over the main connection
 // that opens the reconnection dialog once the lock has restored it.
+#include "core/data/kdm.h"
 #include "core/data/session.h"
 #include "core/shell/biztimer.h"
 #include "core/shell/lm0002.h"
@@ -29,16 +30,16 @@ void TfLM0002::wf_BizTimer()
     m_idle->start();
 }
 
+// The data module's Timer1 spaces the drop and the reconnection dialog.
 void TfLM0002::watchMainConnection()
 {
-    m_reconTimer = new QTimer(this);
-    m_reconTimer->setSingleShot(true);
-    m_reconTimer->setInterval(TfreconForm::kIntervalMs);
-    connect(&Shell::mainConnection(m_dm), &Net::TRequest::disconnected, this, [this] {
+    QTimer *timer1 = m_dm->Timer1;
+    connect(&Shell::mainConnection(m_dm), &Net::TRequest::disconnected, this, [this, timer1] {
         if (Session.Reconnect && !m_reconnecting)
-            m_reconTimer->start();
+            timer1->start();
     });
-    connect(m_reconTimer, &QTimer::timeout, this, [this] {
+    connect(timer1, &QTimer::timeout, this, [this, timer1] {
+        timer1->stop();
         m_reconnecting = true;
         auto *dialog = new TfreconForm(m_dm, this); // lives, hidden, until the program ends
         dialog->timer()->start();

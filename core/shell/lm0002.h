@@ -10,7 +10,6 @@
 #include <QStringList>
 
 class QTabWidget;
-class QTimer;
 class QToolButton;
 class QSplitter;
 class TfKDM;
@@ -92,7 +91,6 @@ private:
     bool m_locking = false;
     bool m_reconnecting = false;
     bool m_destroying = false;
-    QTimer *m_reconTimer = nullptr;
 
     // kept from the road
     QString m_junchk, m_prngbn, m_hashcode, m_version, m_updateVer, m_lastMsg, m_bgnord;

@@ -105,8 +105,8 @@ bool TfLM0002::RoadSteps()
     try {
         ShowStartupWindows();
         SaveStartOrder();
-    } catch (const Net::NetError &e) {
-        Shell::sayPlatformError(this, e.message()); // the rest of the road is skipped
+    } catch (const std::exception &e) {
+        Shell::sayPlatformError(this, QString::fromUtf8(e.what())); // the rest of the road is skipped
     }
     return true;
 }
@@ -215,7 +215,7 @@ bool TfLM0002::LoadLoginUser()
                     QStringLiteral("SELECT CUSCDE FROM TALVR_AS_DB.AS05 WHERE DEVCDE = ? LIMIT 1"),
                     {Session.CompanyCode});
                 Session.AsCustomerCode = text(as, "CUSCDE");
-            } catch (const Net::NetError &) {
+            } catch (const std::exception &) {
                 Session.AsCustomerCode.clear(); // empty on any error
             }
         }
@@ -234,7 +234,7 @@ bool TfLM0002::LoadLoginUser()
         Session.ExcelSave = text(a001, "CDENME") == QLatin1String("Y");
         if (m_splash)
             m_splash->hide();
-    } catch (const Net::NetError &) {
+    } catch (const std::exception &) {
         return false;
     }
     return true;
@@ -245,7 +245,7 @@ bool TfLM0002::CheckHandoff()
     bool accepted = false;
     try {
         accepted = Handoff::Consume(Shell::mainConnection(m_dm), Session.UserId, m_hashcode);
-    } catch (const Net::NetError &) {
+    } catch (const std::exception &) {
         accepted = false;
     }
     if (!accepted) {

@@ -1,10 +1,11 @@
 #include "platform/report/prepared.h"
 
-#include <QBuffer>
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSaveFile>
 
 #include <openssl/evp.h>
@@ -304,6 +305,16 @@ QString writeTemp(const Document &doc, const QString &formName, QString *error,
     }
     f.close();
     return path;
+}
+
+bool startViewer(const QString &file, const QString &viewerSwitch, std::optional<int> number)
+{
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Vistrel"));
+    const QString program = QFileInfo(beside).isExecutable() ? beside : QStringLiteral("Vistrel");
+    QStringList args{file, viewerSwitch};
+    if (number)
+        args << QString::number(*number);
+    return QProcess::startDetached(program, args);
 }
 
 } // namespace Report::Prepared

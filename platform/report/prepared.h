@@ -50,4 +50,9 @@ QString tempFolder();
 QString writeTemp(const Document &doc, const QString &formName, QString *error = nullptr,
                   const QString &folder = tempFolder());
 
+// Starts the viewer on a prepared-report file with a switch ("-v", "-p",
+// "-q") and, for the label prints, a number; does not wait for it. The
+// program "Vistrel" beside the running one is used, else the one on the PATH.
+bool startViewer(const QString &file, const QString &viewerSwitch, std::optional<int> number = {});
+
 } // namespace Report::Prepared

@@ -8,6 +8,7 @@
 #include "shellfixture.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -137,6 +138,27 @@ private slots:
         QCOMPARE(dialog->attempt(), 1);
         QVERIFY(!w.ended());
         QCOMPARE(dm.db->Open("SELECT 1").text(0, 0), QString("1"));
+    }
+
+    // With the server gone for good: five attempts, then the dialog waits for its button.
+    void fiveFailedAttemptsEndTheProgram()
+    {
+        stopServer();
+        TfKDM dm;
+        Session.Host = "127.0.0.1";
+        TfreconForm dialog(&dm, nullptr);
+        QVERIFY(!dialog.findChild<QPushButton *>("CloseBtn")->isEnabled());
+        dialog.timer()->setInterval(10);
+        dialog.show();
+        dialog.timer()->start();
+        QTRY_COMPARE(dialog.findChild<QLabel *>("MessageLabel")->text(), QString::fromUtf8("프로그램을 종료 합니다.."));
+        QCOMPARE(dialog.attempt(), 5);
+        QCOMPARE(dialog.findChild<QLabel *>("AttemptLabel")->text(), QString("5"));
+        QCOMPARE(dialog.outcome(), TfreconForm::End);
+        QVERIFY(!dialog.timer()->isActive());
+        QVERIFY(dialog.isVisible());
+        dialog.findChild<QPushButton *>("CloseBtn")->click();
+        QVERIFY(!dialog.isVisible());
     }
 };
 

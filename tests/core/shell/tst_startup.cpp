@@ -45,6 +45,8 @@ class TstStartup : public QObject {
         env.insert("TALVORIN_DIALOG_ANSWERS", answers.fileName());
         env.insert("QT_QPA_PLATFORM", "offscreen");
         p.setProcessEnvironment(env);
+        // an accepted start overwrites the armed token
+        const bool armed = hashcode() != QLatin1String(Handoff::kDisarmed);
         p.start(QCoreApplication::applicationDirPath() + "/Talvorin", args);
         Run r;
         if (!p.waitForStarted(10000))
@@ -56,7 +58,7 @@ class TstStartup : public QObject {
                 r.finished = true;
                 break;
             }
-            if (hashcode() == QLatin1String(Handoff::kDisarmed)) {
+            if (armed && hashcode() == QLatin1String(Handoff::kDisarmed)) {
                 QTest::qWait(300); // let the road finish
                 break;
             }
@@ -140,6 +142,29 @@ private slots:
         const Run word = run(startArgs("SHB_SUPER", "BEGIN"));
         QVERIFY(word.finished);
         QCOMPARE(word.texts, QStringList{QString::fromUtf8("실행할 수 없는 파일입니다. ")});
+    }
+
+    void retiredServerSendsBackToTheLauncher()
+    {
+        Settings::Store info(Settings::Key::TalvorinInfo);
+        info.setValue("version", "7.150");
+        info.setValue("RetiredServer", QString::fromStdString(TestEnv::netHost()));
+        info.setValue("ReplacementServer", "192.0.2.7");
+        info.sync();
+        Handoff::Arm(*m_db, "SHB_SUPER");
+        const Run r = run(startArgs("SHB_SUPER"));
+        QVERIFY(r.finished);
+        QCOMPARE(r.texts, (QStringList{QString::fromUtf8("서버 주소가 변경되었습니다. 다시 로그인 해주세요."), kLoginError}));
+        Settings::Store after(Settings::Key::TalvorinInfo);
+        for (const char *name : {"Serverip", "updateServerip1", "curServer"})
+            QCOMPARE(after.text(name), QString("192.0.2.7"));
+        // an older installed version keeps the old address
+        after.setValue("version", "7.143");
+        after.sync();
+        QVERIFY(!run(startArgs("SHB_SUPER")).finished);
+        after.remove("RetiredServer");
+        after.remove("version");
+        after.sync();
     }
 
     void refusedSignIns_data()
