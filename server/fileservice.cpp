@@ -110,6 +110,10 @@ void FileService::put(Channel &ch, std::string_view folder, std::string_view nam
     for (;;) {
         Net::Wire::Frame fr = ch.read();
         if (fr.op == Op::FileEnd) break;
+        if (fr.op == Op::Error) {   // the client could not read its own file
+            failure = "NetServer: upload abandoned by the client";
+            break;
+        }
         if (fr.op != Op::FileData) throw Net::Wire::WireError(Net::Wire::WireError::Protocol, "upload out of order");
         size_t done = 0;
         while (failure.empty() && done < fr.body.size()) {

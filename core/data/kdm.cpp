@@ -136,7 +136,10 @@ int TfKDM::GetSqlInt(const QString &sql, const QVariantList &params)
             return 1;
         bool ok = false;
         const int v = text.toInt(&ok);
-        return ok ? v : -1;
+        if (ok)
+            return v;
+        const double d = text.toDouble(&ok); // a decimal sum such as "17.00"
+        return ok ? int(qRound64(d)) : -1;
     } catch (const std::exception &) {
         return -1;
     }

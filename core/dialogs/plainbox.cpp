@@ -95,7 +95,7 @@ int MessageBox(QWidget *owner, const QString &text, const QString &caption, unsi
 
 void ShowMessage(const QString &text)
 {
-    const QString title = qApp ? QApplication::applicationName() : QString();
+    const QString title = qApp ? QApplication::applicationDisplayName() : QString();
     QWidget *owner = qApp ? QApplication::activeWindow() : nullptr;
     MessageBox(owner, text, title, MB_OK);
 }

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -218,18 +219,51 @@ int TSuperForm::tabOrder(QWidget *w) const
     return order;
 }
 
+int TSuperForm::ShowModal()
+{
+    m_modalResult = 0;
+    if (!isWindow())
+        setWindowFlag(Qt::Dialog);
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    QEventLoop loop;
+    m_modalLoop = &loop;
+    const QPointer<TSuperForm> alive(this);
+    loop.exec(QEventLoop::DialogExec);
+    if (!alive)
+        return mrCancel;
+    m_modalLoop = nullptr;
+    return m_modalResult;
+}
+
+void TSuperForm::SetModalResult(int result)
+{
+    m_modalResult = result;
+    if (result != 0 && m_modalLoop)
+        close();
+}
+
 void TSuperForm::closeEvent(QCloseEvent *e)
 {
     try {
         if (m_tag == 0
             && ShowMsgDialog(QStringLiteral("종료하시겠습니까?"), mtConfirmation, mbYes | mbNo, this, windowTitle())
                    != mrYes) {
+            m_modalResult = 0;
             e->ignore();
             return;
         }
-        setAttribute(Qt::WA_DeleteOnClose);
         e->accept();
     } catch (...) {
         e->accept();
     }
+    if (m_modalLoop) {
+        // A modal window closed by its close box answers Cancel; its opener
+        // reads it and then frees it.
+        if (m_modalResult == 0)
+            m_modalResult = mrCancel;
+        m_modalLoop->quit();
+        return;
+    }
+    setAttribute(Qt::WA_DeleteOnClose);
 }

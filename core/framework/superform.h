@@ -50,6 +50,14 @@ public:
     // call it after writing their usage row.
     virtual void CAClick(TqdNavigator *sender, TNickName button);
 
+    // Windows built like screens (search popups, dialogs) run modally: the
+    // form shows as an application-modal window until it closes, and answers
+    // its modal result. Setting a non-zero result closes it; a close refused
+    // (Tag 0 and not Yes) resets the result to 0 and the form stays.
+    int ShowModal();
+    int ModalResult() const { return m_modalResult; }
+    void SetModalResult(int result);
+
     // Key handling ahead of the focused control; true when the key is used up.
     bool PreviewKey(QWidget *target, QKeyEvent *e);
 
@@ -66,5 +74,7 @@ private:
     QPointer<TqdNavigator> m_navigator;
     bool m_skipKeyMove = false;
     int m_tag = 0;
-    bool m_delivering = false;   // Enter handed to the control ahead of the form
+    bool m_delivering = false;
+    int m_modalResult = 0;
+    class QEventLoop *m_modalLoop = nullptr;   // Enter handed to the control ahead of the form
 };

@@ -14,7 +14,9 @@ namespace {
 constexpr int kDataRole = Qt::UserRole;
 constexpr int kIconRole = Qt::UserRole + 1; // image-list index, kept for the tests and the list
 
-QIcon iconFor(int index)
+} // namespace
+
+QIcon MenuIcons::icon(int index)
 {
     QStyle *s = QApplication::style();
     switch (index) {
@@ -25,6 +27,8 @@ QIcon iconFor(int index)
     default: return s->standardIcon(QStyle::SP_FileIcon);
     }
 }
+
+namespace {
 
 // Own-menu values separate their entries by the token separators.
 QStringList ownMenuTokens(const QString &value)
@@ -98,7 +102,7 @@ void TMenuTree::setIcon(QTreeWidgetItem *item, bool open) const
         index = open ? MenuIcons::kGroupOpen : (d->isGroup() && !d->inUse() ? MenuIcons::kGroupUnused
                                                                               : MenuIcons::kGroupClosed);
     item->setData(0, kIconRole, index);
-    item->setIcon(0, iconFor(index));
+    item->setIcon(0, MenuIcons::icon(index));
 }
 
 QTreeWidgetItem *TMenuTree::addNode(QTreeWidgetItem *parent, TNodeData *data, const QString &caption)

@@ -1,6 +1,7 @@
 #pragma once
 // One program row of the menu (J130) as the menu tree keeps it. A node of the
 // own menu shares the data object of the program it shows.
+#include <QIcon>
 #include <QString>
 
 struct TNodeData {
@@ -23,4 +24,5 @@ constexpr int kGroupUnused = 1;
 constexpr int kGroupOpen = 2;
 constexpr int kStepUp = 12;
 int programIcon(const TNodeData &d);
+QIcon icon(int index);
 } // namespace MenuIcons

@@ -36,6 +36,7 @@ void TProgramList::fill()
         item->setText(2, description);
         item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(d)));
         item->setData(0, Qt::UserRole + 1, icon);
+        item->setIcon(0, MenuIcons::icon(icon));
     };
     if (selected->parent())
         add(TMenuTree::dataOf(selected->parent()), QStringLiteral(" .."), QStringLiteral("한 단계 위로 이동합니다."),

@@ -95,3 +95,10 @@ bool SetPrinterPaper(int mode, const QString &printerName, int width, int length
     }
     return true;
 }
+
+bool SetDefaultPrinter(const QString &printerName, int) { return SetDefaultPrinter(printerName); }
+
+bool SetPrinterPaper(int mode, int, const QString &printerName, int width, int length)
+{
+    return SetPrinterPaper(mode, printerName, width, length);
+}

@@ -18,6 +18,8 @@ void ShowStatusMsg(const QString &text, int number);
 QPrinter &PlatformPrinter();
 // Makes the name the program's default printer (used when a job names none).
 bool SetDefaultPrinter(const QString &printerName);
+// The form some print screens call, with a printer index that is not used.
+bool SetDefaultPrinter(const QString &printerName, int unusedIndex);
 // The printer name SetDefaultPrinter gave, else the system's default.
 QString DefaultPrinterName();
 // Selects the printer (an unknown name selects the default printer); with mode
@@ -25,3 +27,5 @@ QString DefaultPrinterName();
 // 1 A4 portrait-size, else a custom size in tenths of a millimetre with the
 // orientation of the known label sizes.
 bool SetPrinterPaper(int mode, const QString &printerName, int width, int length);
+// The form some print screens call, with a second argument that is not used.
+bool SetPrinterPaper(int mode, int unused, const QString &printerName, int width, int length);

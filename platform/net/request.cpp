@@ -521,7 +521,14 @@ void TRequest::PutFile(const QString &folder, const QString &name, QIODevice &sr
         std::string buf(Wire::kChunkSize, '\0');
         for (;;) {
             const qint64 n = src.read(buf.data(), qint64(buf.size()));
-            if (n <= 0) break;
+            if (n < 0) {
+                // The server drops what it has so far and answers Error.
+                ch.send(Op::Error);
+                ch.read();
+                throw NetError(NetError::Usage, "NetServer: cannot read the local file: "
+                                                    + src.errorString().toStdString());
+            }
+            if (n == 0) break;
             ch.queue(Op::FileData, std::string_view(buf.data(), size_t(n)));
             done += n;
             if (progress) progress(total, done);

@@ -194,29 +194,27 @@ ssize_t Channel::receive(char *to, size_t want)
 
 void Channel::fill(size_t need)
 {
-    if (m_inPos > 0 && m_inPos == m_in.size()) {
-        m_in.clear();
-        m_inPos = 0;
-    }
-    while (m_in.size() - m_inPos < need) {
-        if (m_inPos > (1u << 20)) {
-            m_in.erase(0, m_inPos);
+    // m_in[m_inPos, m_inEnd) holds unread bytes; the buffer only grows, so a
+    // small answer costs no clearing of memory.
+    if (m_inPos == m_inEnd) m_inPos = m_inEnd = 0;
+    while (m_inEnd - m_inPos < need) {
+        const size_t room = std::max(need - (m_inEnd - m_inPos), size_t(64 * 1024));
+        if (m_in.size() - m_inEnd < room && m_inPos > 0) {
+            std::memmove(m_in.data(), m_in.data() + m_inPos, m_inEnd - m_inPos);
+            m_inEnd -= m_inPos;
             m_inPos = 0;
         }
-        size_t have = m_in.size();
-        size_t want = std::max<size_t>(need - (have - m_inPos), 64 * 1024);
-        m_in.resize(have + want);
-        ssize_t n = receive(m_in.data() + have, want);
+        if (m_in.size() - m_inEnd < room) m_in.resize(m_inEnd + room);
+        ssize_t n = receive(m_in.data() + m_inEnd, m_in.size() - m_inEnd);
         if (n <= 0) {
             int err = errno;
-            m_in.resize(have);
             if (n < 0 && err == EINTR) continue;
             if (n == 0) throw WireError(WireError::Closed, "connection closed by the peer");
             if (err == EAGAIN || err == EWOULDBLOCK)
                 throw WireError(WireError::Timeout, "time-out waiting for the answer");
             throw WireError(WireError::Closed, std::string("connection lost: ") + std::strerror(err));
         }
-        m_in.resize(have + size_t(n));
+        m_inEnd += size_t(n);
     }
 }
 

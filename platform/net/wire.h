@@ -106,7 +106,7 @@ struct Frame {
 class Channel {
 public:
     explicit Channel(int fd = -1) : m_fd(fd) {}
-    void setFd(int fd) { m_fd = fd; m_in.clear(); m_inPos = 0; m_out.clear(); }
+    void setFd(int fd) { m_fd = fd; m_inPos = m_inEnd = 0; m_out.clear(); }
     int fd() const { return m_fd; }
     void setCompression(bool on) { m_compress = on; }
     bool compression() const { return m_compress; }
@@ -120,7 +120,7 @@ public:
     // Reads one frame; throws WireError (Closed when the peer closed cleanly).
     Frame read();
     // True when a whole frame or at least some bytes already wait in the buffer.
-    bool buffered() const { return m_inPos < m_in.size(); }
+    bool buffered() const { return m_inPos < m_inEnd; }
 
 private:
     void fill(size_t need);
@@ -130,6 +130,7 @@ private:
     bool m_compress = false;
     std::string m_in;
     size_t m_inPos = 0;
+    size_t m_inEnd = 0;
     std::string m_out;
 };
 

@@ -14,6 +14,9 @@ std::unique_ptr<Reader> makeCsvReader();
 std::unique_ptr<Writer> makeXlsxWriter();
 std::unique_ptr<Writer> makeXlsWriter();
 
+// Ends a failed read: empties the book and gives the reason; answers false.
+bool readFailed(Workbook &book, QString *error, const QString &why);
+
 // Error cells: the codes the binary format stores and the texts the XML one
 // writes ("#DIV/0!" is 7).
 int errorCode(QStringView text);

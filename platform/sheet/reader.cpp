@@ -35,4 +35,14 @@ std::optional<Workbook> readWorkbook(const QString &path, QString *error)
     return book;
 }
 
+namespace Internal {
+bool readFailed(Workbook &book, QString *error, const QString &why)
+{
+    if (error)
+        *error = why;
+    book = Workbook();
+    return false;
+}
+}  // namespace Internal
+
 }  // namespace Sheet

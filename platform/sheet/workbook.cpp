@@ -123,6 +123,14 @@ void Worksheet::setColumnWidth(int firstCol, int lastCol, double width, int styl
     m_columns.push_back({firstCol, lastCol, width, style});
 }
 
+int Worksheet::columnStyle(int col) const
+{
+    for (auto it = m_columns.rbegin(); it != m_columns.rend(); ++it)
+        if (col >= it->firstCol && col <= it->lastCol)
+            return it->style;
+    return 0;
+}
+
 void Worksheet::setRowHeight(int row, double points)
 {
     m_rowHeights.emplace_back(row, points);

@@ -78,7 +78,11 @@ public:
     int lastColumn() const;
     int rowLength(int row) const;
 
+    // Width in characters of the default font; 0 keeps the default width
+    // (only the columns' style is set). A column's style also formats the
+    // cells written into it without a style of their own.
     void setColumnWidth(int firstCol, int lastCol, double width, int style = 0);
+    int columnStyle(int col) const;
     void setRowHeight(int row, double points);
     void merge(const Range &range);
 

@@ -187,12 +187,7 @@ class XlsxReader final : public Reader {
 public:
     bool read(const QString &path, Workbook &book, QString *error) override
     {
-        const auto fail = [&](const QString &why) {
-            if (error)
-                *error = why;
-            book = Workbook();
-            return false;
-        };
+        const auto fail = [&](const QString &why) { return readFailed(book, error, why); };
         Package pkg;
         if (!pkg.open(path))
             return fail(QStringLiteral("not a zip container"));

@@ -108,8 +108,8 @@ private:
         if (active)
             worksheet_activate(ws);
         for (const auto &col : sheet.columns())
-            worksheet_set_column(ws, lxw_col_t(col.firstCol - 1), lxw_col_t(col.lastCol - 1), col.width,
-                                 format(wb, book, col.style));
+            worksheet_set_column(ws, lxw_col_t(col.firstCol - 1), lxw_col_t(col.lastCol - 1),
+                                 col.width > 0 ? col.width : LXW_DEF_COL_WIDTH, format(wb, book, col.style));
         for (const auto &[row, height] : sheet.rowHeights())
             worksheet_set_row(ws, lxw_row_t(row - 1), height, nullptr);
         for (const Range &m : sheet.merges()) {
@@ -127,7 +127,7 @@ private:
             const int cols = sheet.rowLength(r);
             for (int col = 1; col <= cols; ++col) {
                 const Cell &c = sheet.cell(r, col);
-                lxw_format *f = format(wb, book, c.style);
+                lxw_format *f = format(wb, book, c.style ? c.style : sheet.columnStyle(col));
                 const auto row0 = lxw_row_t(r - 1);
                 const auto col0 = lxw_col_t(col - 1);
                 lxw_error e = LXW_NO_ERROR;

@@ -6,7 +6,9 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
+#include <atomic>
 #include <thread>
+#include <vector>
 
 using Net::NetError;
 
@@ -68,6 +70,12 @@ TEST(FileService, EmptyAndLargeFilesWithProgress)
     QBuffer dest;
     dest.open(QIODevice::WriteOnly);
     EXPECT_THROW(r->GetFile("NETTEST", "no_such_file", dest), NetError);
+    // a source that cannot be read leaves no file behind, and the link in step
+    QBuffer unreadable;
+    unreadable.open(QIODevice::WriteOnly);
+    EXPECT_THROW(r->PutFile("NETTEST", "half.bin", unreadable), NetError);
+    EXPECT_FALSE(r->FileExists("NETTEST", "half.bin"));
+    EXPECT_TRUE(r->ListFiles("NETTEST").isEmpty());
 }
 
 TEST(FileService, NamesOutsideTheFolderAreRefused)
@@ -119,6 +127,61 @@ TEST(Connection, CompressedPacketsCarryTheSameRows)
     ASSERT_EQ(ds.rowCount(), 5000);
     EXPECT_EQ(ds.text(4999, 0), "5000");
     EXPECT_EQ(ds.text(17, 1), QString("가나다").repeated(50));
+}
+
+TEST(Connection, ManyClientsAtOnce)
+{
+    TALVORIN_REQUIRE_SERVICES();
+    auto setup = NetTest::connect();
+    setup->Exec("DROP TABLE IF EXISTS NETTEST_MANY");
+    setup->Exec("CREATE TABLE NETTEST_MANY (CLIENT INT NOT NULL, N INT NOT NULL) ENGINE=InnoDB");
+    constexpr int kClients = 16, kRows = 25;
+    std::vector<std::thread> threads;
+    std::atomic<int> failures{0};
+    for (int c = 0; c < kClients; ++c)
+        threads.emplace_back([c, &failures] {
+            try {
+                auto r = NetTest::connect();
+                if (!r->StartTransaction()) ++failures;
+                for (int n = 0; n < kRows; ++n) r->Exec("INSERT INTO NETTEST_MANY VALUES (?, ?)", {c, n});
+                // odd clients give their rows up
+                if (!(c % 2 ? r->Rollback() : r->Commit())) ++failures;
+                if (r->Open("SELECT COUNT(*) FROM NETTEST_MANY WHERE CLIENT = ?", {c}).text(0, 0).toInt()
+                    != (c % 2 ? 0 : kRows))
+                    ++failures;
+            } catch (const std::exception &) {
+                ++failures;
+            }
+        });
+    for (auto &t : threads) t.join();
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(setup->Open("SELECT COUNT(*) FROM NETTEST_MANY").text(0, 0).toInt(), kClients / 2 * kRows);
+    setup->Exec("DROP TABLE NETTEST_MANY");
+}
+
+TEST(Connection, BrokenPacketsEndOnlyTheirOwnSession)
+{
+    TALVORIN_REQUIRE_SERVICES();
+    NetTest::app();
+    const QByteArray junk[] = {
+        QByteArray("\xff\xff\xff\x7f", 4) + "x",             // absurd length
+        QByteArray("\x02\x00\x00\x00\x01\x01", 6),           // login body cut short
+        QByteArray("\x02\x00\x00\x00\x09\x00", 6),           // not a login
+        QByteArray("\x10\x00\x00\x80\x01\xff\xff\xff\x0f", 9) + QByteArray(11, 'z'),   // bad compression
+        QByteArray(3000, '\x5a'),
+    };
+    auto bystander = NetTest::connect();
+    for (const QByteArray &bytes : junk) {
+        QTcpSocket s;
+        s.connectToHost(QString::fromStdString(TestEnv::netHost()), quint16(TestEnv::netPort()));
+        ASSERT_TRUE(s.waitForConnected(2000));
+        s.write(bytes);
+        s.waitForBytesWritten(1000);
+        s.waitForDisconnected(2000);   // the server gives up on it
+        EXPECT_EQ(s.state(), QAbstractSocket::UnconnectedState);
+    }
+    EXPECT_EQ(bystander->Open("SELECT 'still here'").text(0, 0), "still here");
+    EXPECT_TRUE(NetTest::connect()->Ping());
 }
 
 TEST(Connection, ServerKilledWhileTheClientWaits)

@@ -107,6 +107,8 @@ TEST_F(Kdm, FirstColumnLookupsAndTheirNeutralValues)
     EXPECT_EQ(m_kdm->GetSqlInt("SELECT 5 FROM L222 WHERE 1 = 0"), 1);
     EXPECT_EQ(m_kdm->GetSqlInt("SELEC 1"), -1);
     EXPECT_EQ(m_kdm->GetSqlInt("SELECT 42"), 42);
+    EXPECT_EQ(m_kdm->GetSqlInt("SELECT CAST(17 AS DECIMAL(10,2))"), 17);
+    EXPECT_EQ(m_kdm->GetSqlInt("SELECT 'abc'"), -1);
     EXPECT_EQ(m_kdm->GetSqlStr("SELECT 'abc', 'x'"), "abc");
     EXPECT_EQ(m_kdm->GetSqlStr("SELECT 'a' FROM L222 WHERE 1 = 0"), "");
     EXPECT_EQ(m_kdm->GetSqlStr("SELEC 1"), "");

@@ -119,7 +119,12 @@ private slots:
         auto *msg = plain->findChild<QLabel *>("Message");
         QVERIFY(msg);
         const QSize avg = AverageCharSize(QFontMetrics(plain->font()));
-        QCOMPARE(msg->x(), 20 * avg.width() / 4);
+        const int hMargin = 20 * avg.width() / 4, vMargin = 8 * avg.height() / 8, vSpacing = 10 * avg.height() / 8;
+        QCOMPARE(msg->x(), hMargin);
+        QCOMPARE(plain->width(), 50 * avg.width() / 4 + 2 * hMargin); // as wide as its button
+        // icon and one line of text: the block is the icon's 32 pixels high
+        QCOMPARE(info->findChild<QPushButton *>("OK")->y(), 32 + vMargin + vSpacing);
+        QCOMPARE(info->findChild<QLabel *>("Message")->x(), hMargin + 10 * avg.width() / 4 + 32);
         // a lone carriage return breaks the line
         std::unique_ptr<TMessageForm> two(CreateMsgDialog("one\rtwo", mtCustom, 4, nullptr, "T"));
         QCOMPARE(two->findChild<QLabel *>("Message")->text(), QString("one\ntwo"));

@@ -1,6 +1,7 @@
 // The base form: function keys reach the actions only through usable
 // buttons, Enter and Up/Down move along the declared field order with the
 // exceptions of grids and memos, SkipKeyMove, and the close question.
+#include "core/dialogs/msgdialog.h"
 #include "core/framework/qdnavigator.h"
 #include "core/framework/superform.h"
 #include "dialogscript.h"
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -247,6 +249,28 @@ private slots:
         }
         QCOMPARE(j[0]["answer"].toInt(), 7);
         QCOMPARE(j[1]["answer"].toInt(), 6);
+    }
+
+    void modalRun()
+    {
+        DialogScript script;
+        script.answer("No\nYes\n");
+        TSuperForm popup;   // Tag 0: OK asks first
+        QTimer::singleShot(0, &popup, [&] {
+            popup.SetModalResult(mrOk);   // answered No: stays, result back to 0
+            QVERIFY(popup.isVisible());
+            QCOMPARE(popup.ModalResult(), 0);
+            popup.SetModalResult(mrOk);   // Yes
+        });
+        QCOMPARE(popup.ShowModal(), int(mrOk));
+        QVERIFY(!popup.isVisible());
+        QCOMPARE(script.journal().size(), 2);
+
+        popup.SetTag(1);
+        QTimer::singleShot(0, &popup, [&] { popup.close(); });   // the close box
+        QCOMPARE(popup.ShowModal(), int(mrCancel));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(popup.ModalResult(), int(mrCancel));   // still there for its opener
     }
 };
 

@@ -1,5 +1,7 @@
 #include "sheetfixtures.h"
 
+#include "platform/sheet/celltext.h"
+
 #include <QFile>
 #include <zip.h>
 
@@ -91,6 +93,125 @@ bool writeForeignXlsx(const QString &path)
                            {QStringLiteral("xl/sharedStrings.xml"), strings},
                            {QStringLiteral("xl/worksheets/sheet1.xml"), sheet1},
                            {QStringLiteral("xl/worksheets/sheet2.xml"), sheet2}});
+}
+
+using namespace Sheet;
+
+Sheet::Workbook sampleBook()
+{
+    Workbook b;
+    Worksheet &first = b.addSheet(QStringLiteral("20240105"));
+    Style head;
+    head.fontName = QStringLiteral("Arial");
+    head.fontSize = 9;
+    head.bold = true;
+    head.fill = 0xD9D9D9;
+    head.border = true;
+    head.align = HAlign::Center;
+    const int headStyle = b.addStyle(head);
+    Style textStyle;
+    textStyle.numberFormat = QStringLiteral("@");
+    const int asText = b.addStyle(textStyle);
+    Style money;
+    money.numberFormat = QStringLiteral("#,##0");
+    const int moneyStyle = b.addStyle(money);
+    Style date;
+    date.numberFormat = QStringLiteral("yyyy-mm-dd");
+    const int dateStyle = b.addStyle(date);
+
+    first.setText(1, 1, QStringLiteral("거래처(정보를 주는 쪽)"), headStyle);
+    first.merge({1, 1, 1, 3});
+    first.setText(2, 1, QStringLiteral("행번"), headStyle);
+    first.setText(2, 2, QStringLiteral("품목명"), headStyle);
+    first.setText(2, 3, QStringLiteral("제품비"), headStyle);
+    first.setNumber(3, 1, 1);
+    first.setText(3, 2, QStringLiteral("0012"), asText);
+    first.setNumber(3, 3, 1234567, moneyStyle);
+    first.setNumber(4, 3, dateToSerial(QDate(2024, 1, 5)), dateStyle, true);
+    first.setBoolean(5, 1, false);
+    first.setError(5, 2, 0x2A);
+    first.setColumnWidth(1, 1, 6);
+    first.setColumnWidth(2, 3, 20);
+    first.setRowHeight(1, 24);
+    Worksheet &second = b.addSheet(QStringLiteral("둘째"));
+    second.setText(2, 2, QStringLiteral("활성"));
+    b.setActiveSheet(1);
+    return b;
+}
+
+namespace {
+
+struct Bytes {
+    QByteArray b;
+    Bytes &u8(int v) { b.append(char(v)); return *this; }
+    Bytes &u16(int v) { u8(v & 0xFF); return u8((v >> 8) & 0xFF); }
+    Bytes &u32(quint32 v) { u16(int(v & 0xFFFF)); return u16(int(v >> 16)); }
+    Bytes &f64(double v) { QByteArray x(8, '\0'); memcpy(x.data(), &v, 8); b += x; return *this; }
+    Bytes &wide(const QString &s) { u16(int(s.size())).u8(1); for (QChar c : s) u16(c.unicode()); return *this; }
+};
+
+QByteArray record(int id, const QByteArray &data)
+{
+    return Bytes().u16(id).u16(int(data.size())).b + data;
+}
+
+QByteArray bof(int kind)
+{
+    return record(0x0809, Bytes().u16(0x0600).u16(kind).u16(0x18AF).u16(0x07CD).u32(0).u32(0x0406).b);
+}
+
+QByteArray formula(int row, int col, int xf, const QByteArray &result)
+{
+    // The formula itself is the constant 1 (tInt); only the cached result counts.
+    return record(0x0006, Bytes().u16(row).u16(col).u16(xf).b + result + Bytes().u16(0).u32(0).u16(3).u8(0x1E).u16(1).b);
+}
+
+QByteArray special(int kind, int value)  // a non-numeric formula result
+{
+    return Bytes().u8(kind).u8(0).u8(value).u8(0).u8(0).u8(0).u16(0xFFFF).b;
+}
+
+}  // namespace
+
+QByteArray foreignXlsStream()
+{
+    QByteArray globals = bof(0x0005) + record(0x0042, Bytes().u16(0x04B0).b)
+        + record(0x003D, Bytes().u16(0).u16(0).u16(0x4000).u16(0x2000).u16(0x38).u16(1).u16(0).u16(1).u16(0x258).b);
+    for (int i = 0; i < 4; ++i)
+        globals += record(0x0031, Bytes().u16(200).u16(0).u16(0x7FFF).u16(400).u16(0).u8(0).u8(0).u8(0).u8(0)
+                                      .u8(5).u8(0).b + QByteArray("Arial"));
+    const QByteArray styleXf = Bytes().u16(0).u16(0).u16(0xFFF5).u8(0x20).u8(0).u8(0).u8(0).u32(0).u32(0).u16(0x20C0).b;
+    for (int i = 0; i < 15; ++i)
+        globals += record(0x00E0, styleXf);
+    globals += record(0x00E0, Bytes().u16(0).u16(0).u16(1).u8(0x20).u8(0).u8(0).u8(0).u32(0).u32(0).u16(0x20C0).b);
+    globals += record(0x00E0, Bytes().u16(0).u16(14).u16(1).u8(0x20).u8(0).u8(0).u8(0xFC).u32(0).u32(0).u16(0x20C0).b);
+
+    const QByteArray sheet1 = bof(0x0010) + record(0x0200, Bytes().u32(0).u32(1).u16(0).u16(1).u16(0).b)
+        + record(0x00FD, Bytes().u16(0).u16(0).u16(15).u32(0).b) + record(0x000A, {});
+    const quint32 rk15 = 0x3FF80000;  // 1.5: the top 30 bits of the double
+    const QByteArray sheet2 = bof(0x0010)
+        + record(0x0200, Bytes().u32(0).u32(8).u16(0).u16(3).u16(0).b)
+        + record(0x00FD, Bytes().u16(0).u16(0).u16(15).u32(1).b)
+        + record(0x027E, Bytes().u16(1).u16(0).u16(15).u32((12345u << 2) | 2u).b)
+        + record(0x00BD, Bytes().u16(2).u16(0).u16(15).u32((7u << 2) | 2u).u16(15).u32(rk15).u16(1).b)
+        + formula(3, 0, 16, Bytes().f64(45047).b)
+        + formula(3, 1, 15, special(0, 0)) + record(0x0207, Bytes().wide(QStringLiteral("계산")).b)
+        + formula(3, 2, 15, special(2, 0x07))
+        + formula(4, 0, 15, special(1, 1))
+        + record(0x00BE, Bytes().u16(5).u16(0).u16(15).u16(15).u16(15).u16(2).b)
+        + record(0x00FD, Bytes().u16(7).u16(1).u16(15).u32(2).b)
+        + record(0x000A, {});
+    const QByteArray sst = record(0x00FC, Bytes().u32(3).u32(3).wide(QStringLiteral("첫 시트"))
+                                              .wide(QStringLiteral("주문번호")).wide(QStringLiteral("끝")).b);
+    const auto boundSheet = [](quint32 offset, const QString &name) {
+        return record(0x0085, Bytes().u32(offset).u8(0).u8(0).u8(int(name.size())).u8(1).b
+                                  + Bytes().wide(name).b.mid(3));
+    };
+    const qsizetype boundSize = boundSheet(0, QStringLiteral("목록")).size() + boundSheet(0, QStringLiteral("주문")).size();
+    const qsizetype first = globals.size() + boundSize + sst.size() + 4;
+    globals += boundSheet(quint32(first), QStringLiteral("목록"))
+        + boundSheet(quint32(first + sheet1.size()), QStringLiteral("주문")) + sst + record(0x000A, {});
+    return globals + sheet1 + sheet2;
 }
 
 QByteArray readAll(const QString &path)

@@ -1,5 +1,7 @@
 #pragma once
 // Small workbooks for the sheet tests, made by the tests themselves.
+#include "platform/sheet/workbook.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -15,6 +17,17 @@ bool writeZip(const QString &path, const QList<std::pair<QString, QByteArray>> &
 // formats, an error cell, a boolean, an inline string, a formula's text
 // result, an empty row, a formatted blank, a second sheet as the active one).
 bool writeForeignXlsx(const QString &path);
+
+// Two sheets (the second active) with Hangul texts, a text-formatted code,
+// a "#,##0" amount, a date, a boolean, an error, a merged band heading in a
+// bold filled font, column widths and a row height.
+Sheet::Workbook sampleBook();
+
+// A BIFF8 workbook stream laid out the way desktop programs write it: numbers
+// as RK and MULRK records, formula cells with cached number (date-formatted),
+// text, boolean and error results, a MULBLANK run, the second of two sheets
+// active.
+QByteArray foreignXlsStream();
 
 QByteArray readAll(const QString &path);
 

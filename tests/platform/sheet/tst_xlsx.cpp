@@ -54,58 +54,12 @@ TEST(Xlsx, ReadsWhatOtherProgramsWrite)
     EXPECT_EQ(plain(*book, book->sheet(0), 1, 1), QStringLiteral("첫 시트"));
 }
 
-namespace {
-
-Workbook sampleBook()
-{
-    Workbook b;
-    Worksheet &first = b.addSheet(QStringLiteral("20240105"));
-    Style head;
-    head.fontName = QStringLiteral("Arial");
-    head.fontSize = 9;
-    head.bold = true;
-    head.fill = 0xD9D9D9;
-    head.border = true;
-    head.align = HAlign::Center;
-    const int headStyle = b.addStyle(head);
-    Style textStyle;
-    textStyle.numberFormat = QStringLiteral("@");
-    const int asText = b.addStyle(textStyle);
-    Style money;
-    money.numberFormat = QStringLiteral("#,##0");
-    const int moneyStyle = b.addStyle(money);
-    Style date;
-    date.numberFormat = QStringLiteral("yyyy-mm-dd");
-    const int dateStyle = b.addStyle(date);
-
-    first.setText(1, 1, QStringLiteral("거래처(정보를 주는 쪽)"), headStyle);
-    first.merge({1, 1, 1, 3});
-    first.setText(2, 1, QStringLiteral("행번"), headStyle);
-    first.setText(2, 2, QStringLiteral("품목명"), headStyle);
-    first.setText(2, 3, QStringLiteral("제품비"), headStyle);
-    first.setNumber(3, 1, 1);
-    first.setText(3, 2, QStringLiteral("0012"), asText);
-    first.setNumber(3, 3, 1234567, moneyStyle);
-    first.setNumber(4, 3, dateToSerial(QDate(2024, 1, 5)), dateStyle, true);
-    first.setBoolean(5, 1, false);
-    first.setError(5, 2, 0x2A);
-    first.setColumnWidth(1, 1, 6);
-    first.setColumnWidth(2, 3, 20);
-    first.setRowHeight(1, 24);
-    Worksheet &second = b.addSheet(QStringLiteral("둘째"));
-    second.setText(2, 2, QStringLiteral("활성"));
-    b.setActiveSheet(1);
-    return b;
-}
-
-}  // namespace
-
 TEST(Xlsx, RoundTripThroughOurWriter)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("out.xlsx"));
     QString error;
-    ASSERT_TRUE(writeWorkbook(sampleBook(), path, Format::Xlsx, &error)) << error.toStdString();
+    ASSERT_TRUE(writeWorkbook(SheetFixtures::sampleBook(), path, Format::Xlsx, &error)) << error.toStdString();
     auto book = readWorkbook(path, &error);
     ASSERT_TRUE(book) << error.toStdString();
     ASSERT_EQ(book->sheetCount(), 2);
@@ -155,7 +109,7 @@ TEST(Xlsx, FilesThatAreNotWorkbooksAreRefused)
     }
     // A real workbook cut short.
     const QString whole = dir.filePath(QStringLiteral("whole.xlsx"));
-    ASSERT_TRUE(writeWorkbook(sampleBook(), whole, Format::Xlsx));
+    ASSERT_TRUE(writeWorkbook(SheetFixtures::sampleBook(), whole, Format::Xlsx));
     const QByteArray bytes = SheetFixtures::readAll(whole);
     const QString cut = dir.filePath(QStringLiteral("cut.xlsx"));
     {
@@ -175,7 +129,7 @@ TEST(Xlsx, FailedWriteLeavesTheOldFile)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("keep.xlsx"));
-    ASSERT_TRUE(writeWorkbook(sampleBook(), path, Format::Xlsx));
+    ASSERT_TRUE(writeWorkbook(SheetFixtures::sampleBook(), path, Format::Xlsx));
     const QByteArray before = SheetFixtures::readAll(path);
     Workbook bad;
     bad.addSheet(QStringLiteral("a[b]"));  // a name spreadsheets refuse

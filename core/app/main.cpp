@@ -1,0 +1,19 @@
+// The program block of Talvorin: the data module first, then the main window,
+// whose first showing walks the start-up road; the program ends when the main
+// window closes.
+#include "core/data/kdm.h"
+#include "core/shell/lm0002.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Talvorin System"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Talvorin System"));
+
+    TfKDM dm;
+    TfLM0002 main(&dm, app.arguments().mid(1));
+    main.show();
+    return app.exec();
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Where prepared pages go: a PDF file, a printer by name or through the print
+// dialog. Each call is one print job. When the environment variable
+// TALVORIN_PRINT_TO_PDF_DIR names a folder, every print job becomes the next
+// numbered PDF file there (print-0001.pdf, ...) instead, so that machines
+// without printers and the tests can count and read the jobs.
+
+#include "platform/report/document.h"
+
+#include <QString>
+#include <QStringList>
+
+class QPrinter;
+class QWidget;
+
+namespace Report {
+
+bool exportPdf(const Document &doc, const QString &path);
+
+QStringList installedPrinters();
+QString defaultPrinter();
+
+// The printer the program prints on unless told otherwise: chosen by the
+// program for its own run; the system's default printer is never changed.
+QString currentPrinter();
+void setCurrentPrinter(const QString &name);
+
+// A named printer when it is installed, else the default printer.
+QString resolvePrinter(const QString &name);
+
+// Prints every page without a dialog on the named printer (empty: the
+// current printer). Answers whether the job was sent.
+bool print(const Document &doc, const QString &printerName = {});
+
+// Prints on a printer already set up (the preview and the dialog use this).
+bool print(const Document &doc, QPrinter &printer);
+
+// The print dialog preset with the given printer, then the chosen pages.
+// Answers false when cancelled. With the PDF folder set there is no dialog.
+bool printWithDialog(const Document &doc, QWidget *parent, const QString &printerName = {});
+
+// The folder of the print-to-PDF mode, empty when it is off.
+QString printToPdfDir();
+
+} // namespace Report

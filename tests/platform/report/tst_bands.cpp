@@ -1,0 +1,144 @@
+// Band layout: cards that do not fit move on, master and detail over one
+// cursor, groups with new pages and reprinted headers, declarative colours.
+#include "platform/report/engine.h"
+
+#include "band_templates.h"
+
+#include <QtTest>
+
+namespace {
+
+Report::Template parse(const QString &json)
+{
+    QString error;
+    const auto tpl = Report::parseTemplate(json.toUtf8(), {}, &error);
+    if (!tpl)
+        qFatal("template: %s", qPrintable(error));
+    return *tpl;
+}
+
+std::vector<QHash<QString, QString>> rows(const QStringList &keys)
+{
+    std::vector<QHash<QString, QString>> out;
+    for (int i = 0; i < keys.size(); ++i)
+        out.push_back({{"no", QString::number(i + 1)}, {"key", keys[i]},
+                       {"pikchk_1", i == 1 ? "2" : "1"}});
+    return out;
+}
+
+// Texts of each page, in drawing order.
+QList<QStringList> texts(const Report::Document &doc)
+{
+    QList<QStringList> out;
+    for (const auto &page : doc.pages) {
+        QStringList t;
+        for (const auto &item : page.items)
+            if (item.kind == Report::Primitive::Text)
+                t << item.text;
+        out << t;
+    }
+    return out;
+}
+
+} // namespace
+
+class TstBands : public QObject {
+    Q_OBJECT
+private slots:
+    // The master band passes over the first record only; the detail over the
+    // same cursor prints every record once; the group header opened at the
+    // first record is reprinted on every page (with the current record's
+    // values) and starts no further pages.
+    void masterAndDetailOverOneCursor()
+    {
+        const Report::Template tpl = parse(QString(kCards).arg(0));
+        Report::RowsDataSet ds(rows({"B", "A", "B", "C", "A", "A", "C"}));
+        const auto pages = texts(Report::prepare(tpl, ds));
+        QCOMPARE(pages.size(), 3);
+        QCOMPARE(pages[0], QStringList({"1 of 3", "GB", "card 1", "반품", "card 2", "반품", "card 3", "반품"}));
+        QCOMPARE(pages[1], QStringList({"2 of 3", "GC", "card 4", "반품", "card 5", "반품", "card 6", "반품"}));
+        QCOMPARE(pages[2], QStringList({"3 of 3", "GC", "card 7", "반품"}));
+    }
+
+    // A card that does not fit in the rest of the sheet starts the next one;
+    // with a top margin of 25 mm only two fit.
+    void bandThatDoesNotFitMovesToTheNextPage_data()
+    {
+        QTest::addColumn<int>("topMargin");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<double>("secondPageTop");
+        QTest::newRow("three a sheet") << 0 << 2 << 14.0;
+        QTest::newRow("two a sheet") << 25 << 3 << 39.0;
+        QTest::newRow("negative margin") << -3 << 2 << 11.0;
+    }
+    void bandThatDoesNotFitMovesToTheNextPage()
+    {
+        QFETCH(int, topMargin);
+        QFETCH(int, pages);
+        QFETCH(double, secondPageTop);
+        const Report::Template tpl = parse(QString(kCards).arg(topMargin));
+        Report::RowsDataSet ds(rows({"A", "A", "A", "A", "A"}));
+        const Report::Document doc = Report::prepare(tpl, ds);
+        QCOMPARE(int(doc.pages.size()), pages);
+        // Below the page header and the reprinted 1 mm group header.
+        const auto &second = doc.pages[1].items;
+        const auto card = std::find_if(second.begin(), second.end(), [](const auto &p) {
+            return p.text.startsWith("card");
+        });
+        QVERIFY(card != second.end());
+        QCOMPARE(card->rect.top() - 2, secondPageTop);
+        for (const auto &page : doc.pages)
+            for (const auto &item : page.items)
+                QVERIFY2(item.rect.bottom() <= 297, qPrintable(item.text));
+    }
+
+    void highlightColoursOnlyItsValue()
+    {
+        const Report::Template tpl = parse(QString(kCards).arg(0));
+        Report::RowsDataSet ds(rows({"A", "A"}));
+        const Report::Document doc = Report::prepare(tpl, ds);
+        QList<QColor> colours;
+        for (const auto &item : doc.pages[0].items)
+            if (item.text == "반품")
+                colours << item.color;
+        QCOMPARE(colours, QList<QColor>({Qt::black, Qt::red}));
+    }
+
+    // Groups of the detail itself: each key on a new page, footers closing
+    // each group, and the page text counts every page of the run.
+    void groupsOfTheDetailBand()
+    {
+        const Report::Template tpl = parse(kDetailGroups);
+        Report::RowsDataSet ds(rows({"A", "A", "A", "B"}));
+        const auto pages = texts(Report::prepare(tpl, ds));
+        QCOMPARE(pages, QList<QStringList>({{"1/3", "A", "1", "2"},
+                                            {"2/3", "A", "3", "end A"},
+                                            {"3/3", "B", "4", "end B"}}));
+    }
+
+    void emptyDataStillGivesOnePage()
+    {
+        const Report::Template tpl = parse(QString(kCards).arg(0));
+        Report::RowsDataSet ds({});
+        QCOMPARE(texts(Report::prepare(tpl, ds)), QList<QStringList>({{"1 of 1"}}));
+    }
+
+    void callbackDataSetAnswersRowsByCursor()
+    {
+        Report::CallbackDataSet ds(2, [](int row, QStringView name) {
+            return name == u"n" ? QString::number(row) : QString();
+        });
+        ds.first();
+        QCOMPARE(ds.value(u"n"), QString("1"));
+        QCOMPARE(ds.value(u"unknown"), QString());
+        ds.next();
+        ds.next();
+        QVERIFY(ds.eof());
+        QCOMPARE(ds.value(u"n"), QString());
+        ds.prior();
+        QCOMPARE(ds.value(u"n"), QString("2"));
+    }
+};
+
+QTEST_MAIN(TstBands)
+#include "tst_bands.moc"

@@ -1,0 +1,55 @@
+// JPEG pictures through libjpeg, and a template picture on the page.
+#include "platform/image/jpeg.h"
+#include "platform/report/engine.h"
+
+#include <QtTest>
+
+class TstPicture : public QObject {
+    Q_OBJECT
+private slots:
+    void jpegRoundTrip()
+    {
+        QImage source(64, 32, QImage::Format_RGB32);
+        source.fill(QColor(200, 30, 40));
+        const QByteArray jpeg = Image::encodeJpeg(source, 95);
+        QVERIFY(Image::isJpeg(jpeg));
+        const QImage back = Image::decodeJpeg(jpeg);
+        QCOMPARE(back.size(), source.size());
+        const QColor c = back.pixelColor(10, 10);
+        QVERIFY(qAbs(c.red() - 200) < 8 && qAbs(c.green() - 30) < 8 && qAbs(c.blue() - 40) < 8);
+
+        QVERIFY(Image::decodeJpeg("not a picture").isNull());
+        QVERIFY(Image::decodeJpeg(jpeg.left(40)).isNull());
+        QVERIFY(Image::encodeJpeg(QImage()).isEmpty());
+    }
+
+    void templatePictureIsDrawnInItsBox()
+    {
+        QTemporaryDir dir;
+        QImage logo(40, 40, QImage::Format_RGB32);
+        logo.fill(QColor(0, 0, 255));
+        QFile f(dir.filePath("logo.jpg"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(Image::encodeJpeg(logo));
+        f.close();
+        QFile t(dir.filePath("t.json"));
+        QVERIFY(t.open(QIODevice::WriteOnly));
+        t.write(R"({"page": {"paper": [50, 50]}, "data": {"band": {"height": 20, "objects": [
+                    {"type": "picture", "source": "logo.jpg", "rect": [10, 10, 20, 20]}]}}})");
+        t.close();
+        QString error;
+        const auto tpl = Report::loadTemplate(t.fileName(), &error);
+        QVERIFY2(tpl, qPrintable(error));
+        Report::RowsDataSet ds(std::vector<QHash<QString, QString>>(1));
+        const QImage page = Report::renderImage(Report::prepare(*tpl, ds), 0, 254);  // 10 px a mm
+        QCOMPARE(page.pixelColor(200, 200).blue() > 200 && page.pixelColor(200, 200).red() < 50, true);
+        QCOMPARE(page.pixelColor(50, 50), QColor(Qt::white));
+
+        QVERIFY(!Report::parseTemplate(R"({"data": {"band": {"objects": [
+                    {"type": "picture", "source": "missing.jpg"}]}}})", dir.path(), &error));
+        QVERIFY(error.contains("missing.jpg"));
+    }
+};
+
+QTEST_MAIN(TstPicture)
+#include "tst_picture.moc"
