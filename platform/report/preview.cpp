@@ -176,4 +176,14 @@ void preview(const Document &doc, QWidget *parent, const QString &printerName)
     window.exec();
 }
 
+bool previewOrPrint(const Document &doc, QStringView mode, const QString &printerName,
+                    QWidget *parent)
+{
+    if (mode == u"-v") {
+        preview(doc, parent, printerName);
+        return true;
+    }
+    return print(doc, printerName);
+}
+
 } // namespace Report
