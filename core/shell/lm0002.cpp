@@ -270,6 +270,13 @@ void TfLM0002::OpenProgram(const QString &className, TNodeData *node)
             m_pc1->widget(open)->raise();
         return;
     }
+    // a window of that class opened by another screen under another hint
+    if (QWidget *open = FindChildWindow(className.mid(1));
+        open && open->objectName() == className.mid(1) && open->parentWidget()) {
+        m_pc1->setCurrentWidget(open->parentWidget());
+        open->raise();
+        return;
+    }
     QWidget *page = addTab(node->PRONME, className);
     Session.LastProgramNo = node->PRONUM;
     ShowStatusMsg(QStringLiteral("Program Loading..."), 0);

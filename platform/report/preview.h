@@ -64,4 +64,10 @@ private:
 // Shows the pages in the modal preview window; returns when it is closed.
 void preview(const Document &doc, QWidget *parent = nullptr, const QString &printerName = {});
 
+// The print forms' way out: "-v" shows the modal preview (printing from it
+// goes to `printerName`), any other mode prints at once on `printerName`
+// without a dialog. Answers false when a direct print failed.
+bool previewOrPrint(const Document &doc, QStringView mode, const QString &printerName,
+                    QWidget *parent = nullptr);
+
 } // namespace Report

@@ -25,6 +25,7 @@ QString Worksheet::text(int row, int col) const
 Cell &Worksheet::slot(int row, int col)
 {
     Q_ASSERT(row >= 1 && col >= 1);
+    m_used.reset();
     if (row > int(m_rows.size()))
         m_rows.resize(row);
     auto &r = m_rows[row - 1];
@@ -81,6 +82,8 @@ Range Worksheet::usedRange() const
 {
     // A cell counts when it holds a value or a format of its own; the gaps a
     // row is padded with hold neither.
+    if (m_used)
+        return *m_used;
     const auto used = [](const Cell &c) { return c.kind != CellKind::Empty || c.style != 0 || c.formatted; };
     Range r;
     for (int i = 0; i < int(m_rows.size()); ++i) {
@@ -99,6 +102,7 @@ Range Worksheet::usedRange() const
         r.firstCol = std::min(r.firstCol, firstCol);
         r.lastCol = std::max(r.lastCol, lastCol);
     }
+    m_used = r;
     return r;
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Sheet {
@@ -97,6 +98,7 @@ private:
     QString m_name;
     std::vector<QString> m_strings;
     std::vector<std::vector<Cell>> m_rows;  // m_rows[row - 1][col - 1]
+    mutable std::optional<Range> m_used;    // dropped by every change of a cell
     std::vector<ColumnSpec> m_columns;
     std::vector<std::pair<int, double>> m_rowHeights;
     std::vector<Range> m_merges;

@@ -250,7 +250,8 @@ private:
         QByteArray current = Data().u32(quint32(m_stringCount)).u32(quint32(m_strings.size())).b;
         struct Bucket { qsizetype record; qsizetype offset; };
         std::vector<Bucket> buckets;
-        constexpr int kPerBucket = 8;
+        // The lookup table (EXTSST) must fit one record: at most 128 buckets.
+        const int kPerBucket = std::max(8, int(m_strings.size()) / 128 + 1);
         for (int i = 0; i < m_strings.size(); ++i) {
             const QString &s = m_strings[i];
             const bool w = Data::wide(s);
@@ -286,7 +287,7 @@ private:
         for (int i = 0; i < records.size(); ++i)
             out.record(i == 0 ? 0x00FC : 0x003C, records[i]);
         Data ext;
-        ext.u16(kPerBucket);
+        ext.u16(quint16(kPerBucket));
         for (const Bucket &b : buckets)
             ext.u32(quint32(starts[size_t(b.record)] + 4 + b.offset)).u16(quint16(4 + b.offset)).u16(0);
         out.record(0x00FF, ext.b);

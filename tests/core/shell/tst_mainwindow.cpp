@@ -236,6 +236,16 @@ private slots:
         w->FindChildWindow("fZZ7001")->close();
         QTRY_COMPARE(w->pc1()->count(), 1);
 
+        // a window a screen opened under another hint is brought to the front, not opened twice
+        w->AddScreenTab(Shell::createScreen("TfZZ7001", nullptr), "다른 곳에서", "TfZZ7001_other");
+        w->pc1()->setCurrentIndex(0);
+        w->OpenProgram(Shell::screenClassFor(node->PROIDD), node);
+        QCOMPARE(tabCaptions(w->pc1()), (QStringList{"공지사항", "다른 곳에서"}));
+        QCOMPARE(w->pc1()->currentIndex(), 1);
+        QCOMPARE(usageRows("SHW_SUPER", caption), before + 2);
+        QMetaObject::invokeMethod(w->pc1(), "tabCloseRequested", Q_ARG(int, 1));
+        QTRY_COMPARE(w->pc1()->count(), 1);
+
         // a program without a registered class: the error box, the empty tab stays
         TNodeData *other = TMenuTree::dataOf(w->menuTree()->findByProgramNo("Z702"));
         w->OpenProgram(Shell::screenClassFor(other->PROIDD), other);

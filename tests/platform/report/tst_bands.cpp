@@ -116,6 +116,29 @@ private slots:
                                             {"3/3", "B", "4", "end B"}}));
     }
 
+    // One-line boxes cut their text at the box's edge; wrapping boxes go on
+    // below; neither draws outside its box.
+    void textIsCutOrWrappedAtItsBox()
+    {
+        const Report::Template tpl = parse(R"({"page": {"paper": [60, 60]}, "data": {"band": {"height": 50,
+            "objects": [{"field": "t", "rect": [5, 5, 20, 5], "size": 10},
+                        {"field": "t", "rect": [5, 20, 20, 20], "size": 10, "wrap": true}]}}})");
+        Report::RowsDataSet ds({{{"t", "가나다라마바사 아자차카타파하 가나다라마바사"}}});
+        const QImage img = Report::renderImage(Report::prepare(tpl, ds), 0, 254);  // 10 px a mm
+        auto inkIn = [&img](int x0, int y0, int x1, int y1) {
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x)
+                    if (qGray(img.pixel(x, y)) < 160)
+                        return true;
+            return false;
+        };
+        QVERIFY(inkIn(50, 50, 250, 100));     // the one-line box
+        QVERIFY(!inkIn(251, 40, 600, 110));   // nothing right of it
+        QVERIFY(!inkIn(40, 101, 600, 190));   // nor below it
+        QVERIFY(inkIn(50, 250, 250, 300));    // the wrapping box has a second line
+        QVERIFY(!inkIn(251, 190, 600, 600));
+    }
+
     void emptyDataStillGivesOnePage()
     {
         const Report::Template tpl = parse(QString(kCards).arg(0));

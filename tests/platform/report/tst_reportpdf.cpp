@@ -116,6 +116,23 @@ private slots:
         QCOMPARE(tpl.data.band.objects.front().rect.topLeft(), QPointF(36.8, 0.2));
     }
 
+    // Staff cards: one band per driver in the order given, the code as a
+    // Code 128 barcode with its text below.
+    void staffCards()
+    {
+        const Report::Template tpl = fixtureTemplate("staffcard_a4.json");
+        std::vector<QHash<QString, QString>> rows;
+        for (const char *code : {"D0001", "D0002", "D0117"})
+            rows.push_back({{"duncde", code}, {"baesab", code}, {"baenme", QString("기사 %1").arg(code)}});
+        Report::RowsDataSet ds(rows);
+        const QString path = pdf(Report::prepare(tpl, ds), "cards.pdf");
+        QCOMPARE(PdfTools::pageCount(path), 1);
+        const QString text = PdfTools::text(path, 1);
+        QVERIFY(text.contains("1 of 1"));
+        QVERIFY(text.indexOf("기사 D0001") < text.indexOf("기사 D0117"));
+        QCOMPARE(PdfTools::barcodes(path, 1, 300), QStringList({"D0001", "D0002", "D0117"}));
+    }
+
     // Custom paper sizes and orientations come out as the template says.
     void paperSizes_data()
     {

@@ -87,9 +87,11 @@ TEST(Xls, ManyAndLongHangulStringsCrossRecordBoundaries)
     for (int i = 0; i < 6000; ++i)
         longText += QChar(0xAC00 + i % 11172);  // 12000 bytes: spans two records
     s.setText(1, 1, longText);
-    for (int r = 2; r <= 3000; ++r)
+    // Enough distinct strings that the string table's lookup record would
+    // overflow with a fixed bucket size.
+    for (int r = 2; r <= 12000; ++r)
         s.setText(r, 1, QStringLiteral("수화인 %1").arg(r));
-    s.setText(3001, 2, QStringLiteral("ascii %1").arg(longText.size()));
+    s.setText(12001, 2, QStringLiteral("ascii %1").arg(longText.size()));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("long.xls"));
     ASSERT_TRUE(writeWorkbook(b, path, Format::Xls));
@@ -98,9 +100,9 @@ TEST(Xls, ManyAndLongHangulStringsCrossRecordBoundaries)
     ASSERT_TRUE(back) << error.toStdString();
     const Worksheet &r = back->sheet(0);
     EXPECT_EQ(r.text(1, 1), longText);
-    for (int row = 2; row <= 3000; ++row)
+    for (int row = 2; row <= 12000; ++row)
         ASSERT_EQ(r.text(row, 1), QStringLiteral("수화인 %1").arg(row)) << row;
-    EXPECT_EQ(r.text(3001, 2), QStringLiteral("ascii 6000"));
+    EXPECT_EQ(r.text(12001, 2), QStringLiteral("ascii 6000"));
 }
 
 TEST(Xls, ReadsWhatOtherProgramsWrite)

@@ -1,0 +1,138 @@
+#include "core/framework/qdeditbase.h"
+
+#include "core/framework/editenv.h"
+#include "core/framework/qdlabel.h"
+#include "core/util/general.h"
+
+#include <QFocusEvent>
+#include <cmath>
+
+TqdBoundEdit *AsBoundEdit(QObject *object) { return dynamic_cast<TqdBoundEdit *>(object); }
+
+TqdEditBase::TqdEditBase(QWidget *parent) : QLineEdit(parent)
+{
+    setFont(QFont(QStringLiteral("돋움체"), 9));
+    setFixedHeight(21);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!m_quiet)
+            HandleChange();
+    });
+}
+
+void TqdEditBase::ApplyInit(const TqdFieldBinding &binding, QWidget *recordArea, TqdLabel *label, bool visible,
+                            QWidget **copyArea)
+{
+    m_binding = binding;
+    m_hasAttr = true;
+    setEnabled(binding.SaveKind != 1);
+    if (recordArea)
+        m_parentArea = recordArea;
+    if (QWidget *area = AreaOfDirectParent(parentWidget())) {
+        m_parentArea = area;
+        *copyArea = area;
+    }
+    if (label && !binding.Caption.isEmpty())
+        PlaceCaptionLabel(label, binding.Caption, this);
+    if (accessibleName().isEmpty())
+        setAccessibleName(binding.Caption.trimmed().isEmpty() ? objectName() : binding.Caption.trimmed());
+    setVisible(visible);
+}
+
+void PlaceCaptionLabel(TqdLabel *label, const QString &caption, const QWidget *edit)
+{
+    label->setText(caption.trimmed());
+    const double half = (edit->height() - label->height()) / 2.0;
+    const int top = edit->y() + int(std::nearbyint(half));   // the default rounding is half to even
+    label->setGeometry(edit->x() - 10 - label->width(), top, label->width(), edit->height());
+    label->lower();
+}
+
+bool TqdEditBase::CountsChange() const { return m_hasAttr && m_entered && UserIsAt(); }
+
+TqdEditBase::MarkRule TqdEditBase::MarkRuleFor(TqdAreaClass) const { return MarkRule::SetAndMark; }
+
+void TqdEditBase::HandleChange()
+{
+    if (!m_hasAttr) {
+        if (FiresUnboundChange())
+            emit OnChange();
+        return;
+    }
+    if (!CountsChange())
+        return;
+    if (ValueEqualsPrevious() || !m_binding.TrackChange) {
+        emit OnChange();
+        return;
+    }
+    if (m_binding.KeyKind != 0) {
+        BeforeMark();
+        m_dirtyFlag = true;
+        MarkParentArea();
+        emit OnChange();
+        return;
+    }
+    auto *panel = AreaClassOf(m_parentArea) == TqdAreaClass::Panel ? static_cast<TqdPanel *>(m_parentArea.data())
+                                                                   : nullptr;
+    if (panel)
+        panel->KeyEdited(this);
+    if (!panel || FiresKeyChangeInPanel())
+        emit OnChange();
+}
+
+void TqdEditBase::MarkParentArea()
+{
+    const TqdAreaClass cls = AreaClassOf(m_parentArea);
+    TqdAreaCore *area = cls == TqdAreaClass::None ? nullptr : AsDataArea(m_parentArea);
+    if (!area || area->Clearing())
+        return;
+    if (MarkRuleFor(cls) == MarkRule::SetAndMark)
+        m_changeParentDirty = true;
+    else if (!m_changeParentDirty)
+        return;
+    area->SetDirty(true);
+    if (area->GetStateMode() == smBrowse)
+        area->SetStateMode(smEdit);
+}
+
+void TqdEditBase::SetTextQuietly(const QString &text)
+{
+    const bool was = m_quiet;
+    m_quiet = true;
+    setText(text);
+    m_quiet = was;
+}
+
+void TqdEditBase::SetBackground(TColor colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, BgrToColor(colour));
+    setPalette(p);
+}
+
+void TqdEditBase::EnterColours()
+{
+    if (AppEnv)
+        SetBackground(AppEnv->EditEnv.FocusColor);
+    ShowStatusMsg(statusTip(), 0);
+}
+
+void TqdEditBase::LeaveColours()
+{
+    bool valid = true;
+    if (m_checkValidation && Validation)
+        Validation(valid);
+    SetBackground(valid ? GetEditNormalColor() : GetEditInvalidColor());
+}
+
+void TqdEditBase::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    EnterColours();
+    m_entered = true;
+}
+
+void TqdEditBase::focusOutEvent(QFocusEvent *event)
+{
+    LeaveColours();
+    QLineEdit::focusOutEvent(event);
+}
