@@ -29,7 +29,7 @@ constexpr int kMenuPanelWidth = 223;
 bool takesMenuCaption(const QString &className)
 {
     static const QStringList classes = {"TfBB5102", "TfLI5135", "TfBE1118", "TfLR5143", "TfLI5335"};
-    return classes.contains(className);
+    return classes.contains(className.left(8));
 }
 
 QLabel *makeSplash()

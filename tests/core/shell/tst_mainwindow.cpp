@@ -68,6 +68,25 @@ class TstMainWindow : public QObject {
         return ds.text(0, 0).toInt();
     }
 
+    // The program numbers under group 50 that a "판매/배송" user gets.
+    QStringList menuOfSellerCarrier(const QString &junchk)
+    {
+        ShellFixture::User u;
+        u.id = "SHW_SELLCARRY";
+        u.daepoo = "SHWC03";
+        u.guubun = "3";
+        u.junchk = junchk;
+        ShellFixture::addUser(*m_db, u);
+        m_db->Exec("REPLACE INTO J131 (USERID, PRDLVL) VALUES ('SHW_SELLCARRY', '50'), ('SHW_SELLCARRY', '5001'), "
+                   "('SHW_SELLCARRY', '5003'), ('SHW_SELLCARRY', '5006')");
+        auto w = start(u.id);
+        QStringList numbers;
+        if (QTreeWidgetItem *group = w->menuTree()->findByProgramNo("50"))
+            for (int i = 0; i < group->childCount(); ++i)
+                numbers << TMenuTree::dataOf(group->child(i))->PRONUM;
+        return numbers;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -181,6 +200,10 @@ private slots:
         QCOMPARE(tree->topLevelItem(0)->text(0), QString::fromUtf8("나의 프로그램"));
         QCOMPARE(tree->topLevelItemCount(), 2);
         QCOMPARE(captions(tree->topLevelItem(1)), QStringList{"테스트화면"});
+
+        // a seller-and-carrier of a company with JUNCHK "Y" does not get 5003 and 5006
+        QCOMPARE(menuOfSellerCarrier("Y"), QStringList{"5001"});
+        QCOMPARE(menuOfSellerCarrier("N"), (QStringList{"5001", "5003", "5006"}));
 
         // no rights, no tree
         auto agency = start("SHW_AGENCY");
