@@ -110,6 +110,8 @@ TEST_F(DbSchema, EveryTableTakesAndGivesBackAFullRow)
                 csLabel = *values[0];
             const std::string fq = schema + "." + table;
             try {
+                // The counters are not transactional: their row is removed by hand.
+                m_db.query("DELETE FROM " + fq + " WHERE " + firstName + " = ?", {values[0]});
                 m_db.query("INSERT INTO " + fq + " (" + names + ") VALUES (" + marks + ")", values);
                 bool found = false;
                 for (const auto &r : m_db.query("SELECT " + names + " FROM " + fq + " WHERE " + firstName + " = ?",
@@ -127,6 +129,7 @@ TEST_F(DbSchema, EveryTableTakesAndGivesBackAFullRow)
                     found = found || same;
                 }
                 EXPECT_TRUE(found) << fq << " did not give the row back";
+                m_db.query("DELETE FROM " + fq + " WHERE " + firstName + " = ?", {values[0]});
             } catch (const std::exception &e) {
                 ADD_FAILURE() << fq << ": " << e.what();
             }
