@@ -129,6 +129,8 @@ TEST_F(DbSchema, EveryTableTakesAndGivesBackAFullRow)
                     found = found || same;
                 }
                 EXPECT_TRUE(found) << fq << " did not give the row back";
+                if (table == "L114")
+                    EXPECT_EQ(m_db.scalar("SELECT COUNT(*) FROM V224 WHERE BACODE = ?", {csLabel}), "1");
                 m_db.query("DELETE FROM " + fq + " WHERE " + firstName + " = ?", {values[0]});
             } catch (const std::exception &e) {
                 ADD_FAILURE() << fq << ": " << e.what();
@@ -136,7 +138,6 @@ TEST_F(DbSchema, EveryTableTakesAndGivesBackAFullRow)
             ++rowNo;
         }
     }
-    EXPECT_EQ(m_db.scalar("SELECT COUNT(*) FROM V224 WHERE BACODE = ?", {csLabel}), "1");
     m_db.exec("ROLLBACK");
 }
 
