@@ -113,17 +113,22 @@ TEST(Xls, ReadsWhatOtherProgramsWrite)
     QString error;
     auto book = readWorkbook(path, &error);
     ASSERT_TRUE(book) << error.toStdString();
-    EXPECT_EQ(book->activeSheetIndex(), 1);
+    // A chart tab stands between the two sheets and counts as a sheet.
+    ASSERT_EQ(book->sheetCount(), 3);
+    EXPECT_EQ(book->sheet(1).name(), QStringLiteral("차트"));
+    EXPECT_EQ(book->sheet(1).lastRow(), 0);
+    EXPECT_EQ(book->activeSheetIndex(), 2);
     const Worksheet &s = *book->activeSheet();
     EXPECT_EQ(s.name(), QStringLiteral("주문"));
     struct Case { int row, col; const char *text; };
     const Case cases[] = {{1, 1, "주문번호"}, {2, 1, "12345"}, {3, 1, "7"}, {3, 2, "1.5"},
                           {4, 1, "2023-05-01"}, {4, 2, "계산"}, {4, 3, ""}, {5, 1, "TRUE"},
-                          {6, 1, ""}, {7, 1, ""}, {8, 2, "끝"}};
+                          {6, 1, ""}, {7, 1, ""}, {8, 2, "끝"},
+                          {9, 1, "굵은"}, {9, 2, "OK"}, {9, 3, "ABC가나"}, {10, 1, "라벨"}};
     for (const Case &c : cases)
         EXPECT_EQ(plain(*book, s, c.row, c.col), QString::fromUtf8(c.text)) << c.row << "," << c.col;
     EXPECT_EQ(s.cell(4, 3).kind, CellKind::Error);
-    EXPECT_EQ(s.usedRowCount(), 8);
+    EXPECT_EQ(s.usedRowCount(), 10);
     EXPECT_EQ(s.lastColumn(), 3);
     EXPECT_EQ(plain(*book, book->sheet(0), 1, 1), QStringLiteral("첫 시트"));
 }
