@@ -35,6 +35,8 @@ struct SheetScan {
 
 struct StreamScan {
     bool biff8 = false;  // the cells' values are all in `extras`
+    bool date1904 = false;
+    bool encrypted = false;
     int activeSheet = 0;
     std::vector<SheetScan> sheets;
 };
@@ -203,6 +205,12 @@ std::optional<StreamScan> scanStream(const QByteArray &stream)
         case 0x003D:  // WINDOW1
             scan.activeSheet = u16(rec.data, 10);
             break;
+        case 0x0022:  // DATEMODE
+            scan.date1904 = u16(rec.data, 0) == 1;
+            break;
+        case 0x002F:  // FILEPASS: every record after it is encrypted
+            scan.encrypted = true;
+            return scan;
         case 0x0085: {  // BOUNDSHEET: offset, state, kind, name of 8-bit length
             const int count = rec.data.size() > 6 ? quint8(rec.data[6]) : 0;
             QString name;
@@ -401,6 +409,8 @@ public:
         const auto scan = scanStream(*stream);
         if (!scan)
             return fail(QStringLiteral("the workbook stream is damaged"));
+        if (scan->encrypted)
+            return fail(QStringLiteral("the workbook is protected by a password"));
 
         if (scan->biff8) {
             fromScan(*scan, book);
@@ -434,6 +444,7 @@ private:
 
     static void fromScan(const StreamScan &scan, Workbook &book)
     {
+        book.setDate1904(scan.date1904);
         for (const SheetScan &s : scan.sheets)
             addExtras(s, book.addSheet(s.name));
         book.setActiveSheet(scan.activeSheet >= 0 && scan.activeSheet < book.sheetCount() ? scan.activeSheet : 0);

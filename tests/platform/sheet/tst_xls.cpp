@@ -133,6 +133,31 @@ TEST(Xls, ReadsWhatOtherProgramsWrite)
     EXPECT_EQ(plain(*book, book->sheet(0), 1, 1), QStringLiteral("첫 시트"));
 }
 
+TEST(Xls, DateSystemAndPasswordProtection)
+{
+    QTemporaryDir dir;
+    Workbook mac;
+    mac.setDate1904(true);
+    Style date;
+    date.numberFormat = QStringLiteral("yyyy-mm-dd");
+    mac.addSheet(QStringLiteral("s")).setNumber(1, 1, dateToSerial(QDate(2023, 5, 1), true), mac.addStyle(date), true);
+    const QString path = dir.filePath(QStringLiteral("1904.xls"));
+    ASSERT_TRUE(writeWorkbook(mac, path, Format::Xls));
+    auto back = readWorkbook(path);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->date1904());
+    EXPECT_EQ(plain(*back, back->sheet(0), 1, 1), QStringLiteral("2023-05-01"));
+
+    // A FILEPASS record: everything after it is encrypted, so nothing is read.
+    QByteArray stream = SheetFixtures::foreignXlsStream();
+    stream.insert(20, QByteArray::fromHex("2F000600" "010001000100"));
+    const QString locked = dir.filePath(QStringLiteral("locked.xls"));
+    ASSERT_TRUE(writeBytes(locked, Internal::buildCompoundFile(QStringLiteral("Workbook"), stream)));
+    QString error;
+    EXPECT_FALSE(readWorkbook(locked, &error));
+    EXPECT_TRUE(error.contains(QLatin1String("password")));
+}
+
 TEST(Xls, FormatIsToldByContentNotByName)
 {
     QTemporaryDir dir;
