@@ -30,6 +30,7 @@ private slots:
     void lookupHooksAndLeaving();
     void markingByAreaClass_data();
     void markingByAreaClass();
+    void focusAndValidityColours();
 };
 
 // A name edit of a screen's own class: the lookup opens no popup for it.
@@ -448,6 +449,28 @@ void TestEntryEdits::markingByAreaClass()
     QVERIFY(edit->Dirty());
     QCOMPARE(AsDataArea(area)->Dirty(), marked);
     QCOMPARE(nav->GetCurStateMode(), marked ? smEdit : smBrowse);
+}
+
+void TestEntryEdits::focusAndValidityColours()
+{
+    CreateAppEnv();
+    AreaForm form(QStringLiteral("T101"));
+    auto *edit = addText(form.panel, "A", "가");
+    auto *other = addText(form.panel, "B", "나");
+    form.init();
+    bool valid = false;
+    edit->SetCheckValidation(true);
+    edit->Validation = [&](bool &v) { v = valid; };
+    const auto base = [](QWidget *w) { return ColorToBgr(w->palette().color(QPalette::Base)); };
+    showAndFocus(form, edit);
+    QCOMPARE(base(edit), clYellow);
+    other->setFocus();
+    QTRY_COMPARE(base(edit), TColor(255));
+    valid = true;
+    edit->setFocus();
+    other->setFocus();
+    QTRY_COMPARE(edit->palette().color(QPalette::Base), BgrToColor(clWindow));
+    FreeAppEnv();
 }
 
 QTEST_MAIN(TestEntryEdits)
