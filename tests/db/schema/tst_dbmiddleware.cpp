@@ -60,7 +60,9 @@ TEST(DbThroughMiddleware, EveryTableTakesAndGivesBackAFullRow)
             try {
                 const QString first = names.section(',', 0, 0);
                 // The counters are not transactional: their row is removed by hand.
-                net->Exec("DELETE FROM " + fq + " WHERE " + first + " = ?", {values[0]});
+                const bool counter = kCounterTables.count(table) > 0;
+                if (counter)
+                    net->Exec("DELETE FROM " + fq + " WHERE " + first + " = ?", {values[0]});
                 net->Exec("INSERT INTO " + fq + " (" + names + ") VALUES (" + marks + ")", values);
                 const Net::DataSet got = net->Open("SELECT " + names + " FROM " + fq + " WHERE " + first + " = ?",
                                                    {values[0]});
@@ -74,7 +76,8 @@ TEST(DbThroughMiddleware, EveryTableTakesAndGivesBackAFullRow)
                     found = same;
                 }
                 EXPECT_TRUE(found) << fq.toStdString() << " did not give the row back";
-                net->Exec("DELETE FROM " + fq + " WHERE " + first + " = ?", {values[0]});
+                if (counter)
+                    net->Exec("DELETE FROM " + fq + " WHERE " + first + " = ?", {values[0]});
             } catch (const std::exception &e) {
                 ADD_FAILURE() << fq.toStdString() << ": " << e.what();
             }
