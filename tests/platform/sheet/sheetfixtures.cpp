@@ -237,4 +237,22 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+bool zipPartContains(const QString &path, const QString &part, const QByteArray &bytes)
+{
+    int code = 0;
+    zip_t *z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
+    if (!z)
+        return false;
+    QByteArray data;
+    if (zip_file_t *f = zip_fopen(z, part.toUtf8().constData(), 0)) {
+        char buffer[4096];
+        zip_int64_t n;
+        while ((n = zip_fread(f, buffer, sizeof buffer)) > 0)
+            data.append(buffer, qsizetype(n));
+        zip_fclose(f);
+    }
+    zip_discard(z);
+    return data.contains(bytes);
+}
+
 }  // namespace SheetFixtures

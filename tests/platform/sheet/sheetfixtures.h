@@ -30,5 +30,7 @@ Sheet::Workbook sampleBook();
 QByteArray foreignXlsStream();
 
 QByteArray readAll(const QString &path);
+// Whether a part of a zip file holds the bytes.
+bool zipPartContains(const QString &path, const QString &part, const QByteArray &bytes);
 
 }  // namespace SheetFixtures
