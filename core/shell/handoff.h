@@ -11,7 +11,7 @@ namespace Net { class TRequest; }
 
 namespace Handoff {
 
-constexpr int kValidSeconds = 300; // sign-in, password rules and the update of files in between
+constexpr int kValidSeconds = 60; // armed right before the launcher starts the main client
 inline constexpr const char *kDisarmed = "0000000000000000000000000000000000000000";
 
 // A fresh token (40 upper-case hex digits from the system's random source).

@@ -29,7 +29,7 @@ constexpr int kMenuPanelWidth = 223;
 bool takesMenuCaption(const QString &className)
 {
     static const QStringList classes = {"TfBB5102", "TfLI5135", "TfBE1118", "TfLR5143", "TfLI5335"};
-    return classes.contains(className);
+    return classes.contains(className.left(8));
 }
 
 QLabel *makeSplash()
@@ -268,6 +268,13 @@ void TfLM0002::OpenProgram(const QString &className, TNodeData *node)
         m_pc1->setCurrentIndex(open);
         if (m_pc1->tabText(open) == node->PRONME)
             m_pc1->widget(open)->raise();
+        return;
+    }
+    // a window of that class opened by another screen under another hint
+    if (QWidget *open = FindChildWindow(className.mid(1));
+        open && open->objectName() == className.mid(1) && open->parentWidget()) {
+        m_pc1->setCurrentWidget(open->parentWidget());
+        open->raise();
         return;
     }
     QWidget *page = addTab(node->PRONME, className);

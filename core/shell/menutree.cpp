@@ -95,8 +95,8 @@ void TMenuTree::setIcon(QTreeWidgetItem *item, bool open) const
     const TNodeData *d = dataOf(item);
     if (!d)
         return;
-    // top-level rows are folders whatever their id
-    const bool folder = d->isGroup() || (item->parent() == nullptr && item != m_root) || item == m_root;
+    // rows of the first level are folders whatever their id
+    const bool folder = d->isGroup() || d->PRONUM.size() == 2 || item == m_root;
     int index = MenuIcons::programIcon(*d);
     if (folder)
         index = open ? MenuIcons::kGroupOpen : (d->isGroup() && !d->inUse() ? MenuIcons::kGroupUnused

@@ -80,7 +80,7 @@ bool TfLM0002::RoadSteps()
         return false;
     }
 
-    // step 7
+    // the caption by the kind, and the values the rest of the road needs
     const bool travel = Session.UserKind == QStringLiteral("여행사/판매") || Session.UserKind == QStringLiteral("여행사/랜드");
     setWindowTitle(travel ? QStringLiteral("무형상품정보연동솔루션") : QStringLiteral("설치중량물배송정보 솔루션"));
     {
@@ -89,7 +89,7 @@ bool TfLM0002::RoadSteps()
         m_hashcode = info.text(QStringLiteral("hashcode"));
         Session.HomeDir = info.text(QStringLiteral("HomeDir"));
     }
-    // step 8
+    // the launcher's word, in any letter case
     if (m_args.value(0).toUpper() != QLatin1String("START")) {
         Shell::sayPlain(QStringLiteral("실행할 수 없는 파일입니다. "));
         return false;
@@ -98,15 +98,16 @@ bool TfLM0002::RoadSteps()
     if (!CheckHandoff())
         return false;
 
-    BuildMenuTree();
-    FillStatusBar();
-    OpenStartScreens();
-    m_tree->expandAll();
+    // A server error from here on shows the error box and skips the rest of the road.
     try {
+        BuildMenuTree();
+        FillStatusBar();
+        OpenStartScreens();
+        m_tree->expandAll();
         ShowStartupWindows();
         SaveStartOrder();
     } catch (const std::exception &e) {
-        Shell::sayPlatformError(this, QString::fromUtf8(e.what())); // the rest of the road is skipped
+        Shell::sayPlatformError(this, QString::fromUtf8(e.what()));
     }
     return true;
 }
@@ -195,7 +196,7 @@ bool TfLM0002::LoadLoginUser()
             Shell::sayInfo(this, QStringLiteral(" 삭제된 아이디로는 로그인이 불가합니다."));
             return false;
         }
-        // step 5
+        // the user kind and the values it decides
         const TUserKind kind = DeriveUserKind(row);
         if (!kind.ok) {
             if (!kind.refusal.isEmpty())
@@ -223,7 +224,7 @@ bool TfLM0002::LoadLoginUser()
         Session.UserName = row.USERNM;
         Session.ReportMode = 1;
 
-        // step 6
+        // signed in: remember the id, read the spreadsheet switch
         {
             Store info(Key::TalvorinInfo);
             info.setValue(QStringLiteral("LastID"), m_args.value(1));

@@ -100,11 +100,9 @@ bool print(const Document &doc, QPrinter &printer)
     printer.setDocName(doc.title);
     int from = 0;
     int to = int(doc.pages.size()) - 1;
-    if (printer.printRange() == QPrinter::PageRange) {
+    if (printer.printRange() != QPrinter::AllPages && printer.fromPage() > 0) {
         from = qBound(0, printer.fromPage() - 1, to);
         to = qBound(from, printer.toPage() - 1, to);
-    } else if (printer.printRange() == QPrinter::CurrentPage) {
-        from = to = qBound(0, printer.fromPage() - 1, to);
     }
     return paintAll(doc, printer, from, to);
 }
@@ -122,17 +120,27 @@ bool print(const Document &doc, const QString &printerName)
     return print(doc, printer);
 }
 
-bool printWithDialog(const Document &doc, QWidget *parent, const QString &printerName)
+bool printWithDialog(const Document &doc, QWidget *parent, const QString &printerName,
+                     int currentPage)
 {
     const QString name = printerName.isEmpty() ? currentPrinter() : resolvePrinter(printerName);
     if (!printToPdfDir().isEmpty())
         return print(doc, name);
+    const int count = int(doc.pages.size());
     QPrinter printer(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
-    printer.setFromTo(1, int(doc.pages.size()));
+    printer.setFromTo(1, count);
     QPrintDialog dialog(&printer, parent);
-    dialog.setMinMax(1, int(doc.pages.size()));
+    dialog.setMinMax(1, count);
+    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintPageRange;
+    if (currentPage >= 1 && currentPage <= count)
+        options |= QAbstractPrintDialog::PrintSelection | QAbstractPrintDialog::PrintCurrentPage;
+    dialog.setOptions(options);
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    if (printer.printRange() == QPrinter::Selection || printer.printRange() == QPrinter::CurrentPage)
+        printer.setFromTo(currentPage, currentPage);
+    else if (printer.printRange() == QPrinter::AllPages)
+        printer.setFromTo(1, count);
     return print(doc, printer);
 }
 

@@ -32,12 +32,16 @@ QString resolvePrinter(const QString &name);
 // current printer). Answers whether the job was sent.
 bool print(const Document &doc, const QString &printerName = {});
 
-// Prints on a printer already set up (the preview and the dialog use this).
+// Prints on a printer already set up: all pages, or the printer's page
+// range (1-based) when it has one.
 bool print(const Document &doc, QPrinter &printer);
 
-// The print dialog preset with the given printer, then the chosen pages.
-// Answers false when cancelled. With the PDF folder set there is no dialog.
-bool printWithDialog(const Document &doc, QWidget *parent, const QString &printerName = {});
+// The print dialog preset with the given printer and the pages 1 to the
+// count, then the chosen pages: all, a range, or (with `currentPage`, 1-based)
+// the page shown as "selection" or "current page". Answers false when
+// cancelled. With the PDF folder set there is no dialog and all pages go.
+bool printWithDialog(const Document &doc, QWidget *parent, const QString &printerName = {},
+                     int currentPage = 0);
 
 // The folder of the print-to-PDF mode, empty when it is off.
 QString printToPdfDir();

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QSaveFile>
 
@@ -158,6 +160,11 @@ std::optional<Document> deserialize(const QByteArray &bytes)
             return std::nullopt;
         page.picture.setData(data.constData(), uint(data.size()));
         page.recorded = true;
+        // The picture checks its own format and checksum when it plays.
+        QImage probe(1, 1, QImage::Format_RGB32);
+        QPainter painter(&probe);
+        if (!page.picture.play(&painter))
+            return std::nullopt;
     }
     if (!s.atEnd())
         return std::nullopt;

@@ -137,7 +137,7 @@ PreviewWindow::PreviewWindow(Document doc, const QString &printerName, QWidget *
     connect(zoomIn, &QToolButton::clicked, this, [this] { m_view->setZoom(m_view->zoom() + 10); });
     connect(zoomOut, &QToolButton::clicked, this, [this] { m_view->setZoom(m_view->zoom() - 10); });
     connect(print, &QToolButton::clicked, this,
-            [this] { printWithDialog(m_view->document(), this, m_printer); });
+            [this] { printWithDialog(m_view->document(), this, m_printer, m_view->page()); });
     connect(pdf, &QToolButton::clicked, this, &PreviewWindow::savePdf);
     connect(close, &QToolButton::clicked, this, &QDialog::accept);
     connect(m_view, &PreviewWidget::pageChanged, this, &PreviewWindow::updateStatus);

@@ -1,6 +1,8 @@
 #include "platform/sheet/celltext.h"
 
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace Sheet {
 
@@ -54,6 +56,21 @@ QString formatPlainNumber(double value)
         return QString();
     if (value == 0)
         return QStringLiteral("0");
+    // Fast paths: whole numbers, and values whose shortest exact form has at
+    // most three decimals (rounding changes nothing there).
+    if (std::fabs(value) < 1e15) {
+        if (value == std::trunc(value))
+            return QString::number(qint64(value));
+        char buffer[64];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+        if (result.ec == std::errc()) {
+            const std::string_view text(buffer, size_t(result.ptr - buffer));
+            const size_t point = text.find('.');
+            if (text.find('e') == std::string_view::npos && point != std::string_view::npos
+                && text.size() - point - 1 <= 3)
+                return QString::fromLatin1(text.data(), qsizetype(text.size()));
+        }
+    }
     const QString e = QString::number(std::fabs(value), 'e', 14);  // d.dddddddddddddde±x
     QString digits = e.left(1) + e.mid(2, 14);
     const int exponent = e.mid(e.indexOf(QLatin1Char('e')) + 1).toInt();

@@ -68,6 +68,25 @@ class TstMainWindow : public QObject {
         return ds.text(0, 0).toInt();
     }
 
+    // The program numbers under group 50 that a "판매/배송" user gets.
+    QStringList menuOfSellerCarrier(const QString &junchk)
+    {
+        ShellFixture::User u;
+        u.id = "SHW_SELLCARRY";
+        u.daepoo = "SHWC03";
+        u.guubun = "3";
+        u.junchk = junchk;
+        ShellFixture::addUser(*m_db, u);
+        m_db->Exec("REPLACE INTO J131 (USERID, PRDLVL) VALUES ('SHW_SELLCARRY', '50'), ('SHW_SELLCARRY', '5001'), "
+                   "('SHW_SELLCARRY', '5003'), ('SHW_SELLCARRY', '5006')");
+        auto w = start(u.id);
+        QStringList numbers;
+        if (QTreeWidgetItem *group = w->menuTree()->findByProgramNo("50"))
+            for (int i = 0; i < group->childCount(); ++i)
+                numbers << TMenuTree::dataOf(group->child(i))->PRONUM;
+        return numbers;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -182,6 +201,10 @@ private slots:
         QCOMPARE(tree->topLevelItemCount(), 2);
         QCOMPARE(captions(tree->topLevelItem(1)), QStringList{"테스트화면"});
 
+        // a seller-and-carrier of a company with JUNCHK "Y" does not get 5003 and 5006
+        QCOMPARE(menuOfSellerCarrier("Y"), QStringList{"5001"});
+        QCOMPARE(menuOfSellerCarrier("N"), (QStringList{"5001", "5003", "5006"}));
+
         // no rights, no tree
         auto agency = start("SHW_AGENCY");
         QCOMPARE(agency->menuTree()->topLevelItemCount(), 0);
@@ -234,6 +257,16 @@ private slots:
 
         // a screen that closes itself takes its tab with it
         w->FindChildWindow("fZZ7001")->close();
+        QTRY_COMPARE(w->pc1()->count(), 1);
+
+        // a window a screen opened under another hint is brought to the front, not opened twice
+        w->AddScreenTab(Shell::createScreen("TfZZ7001", nullptr), "다른 곳에서", "TfZZ7001_other");
+        w->pc1()->setCurrentIndex(0);
+        w->OpenProgram(Shell::screenClassFor(node->PROIDD), node);
+        QCOMPARE(tabCaptions(w->pc1()), (QStringList{"공지사항", "다른 곳에서"}));
+        QCOMPARE(w->pc1()->currentIndex(), 1);
+        QCOMPARE(usageRows("SHW_SUPER", caption), before + 2);
+        QMetaObject::invokeMethod(w->pc1(), "tabCloseRequested", Q_ARG(int, 1));
         QTRY_COMPARE(w->pc1()->count(), 1);
 
         // a program without a registered class: the error box, the empty tab stays

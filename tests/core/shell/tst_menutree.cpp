@@ -52,6 +52,8 @@ private slots:
         QCOMPARE(captions(sub), (QStringList{"현황판", "품질"}));
         // a row whose parent is missing lands at the top level
         QVERIFY(tree.findByProgramNo("9901")->parent() == nullptr);
+        QCOMPARE(tree.findByProgramNo("9901")->data(0, Qt::UserRole + 1).toInt(), 21); // still a program
+        QCOMPARE(tree.findByProgramNo("77")->data(0, Qt::UserRole + 1).toInt(), 0);    // first level: a folder
         auto icon = [&](const char *no) { return tree.findByProgramNo(no)->data(0, Qt::UserRole + 1).toInt(); };
         QCOMPARE(icon("4001"), 4);  // E
         QCOMPARE(icon("4002"), 6);  // R

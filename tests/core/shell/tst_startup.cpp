@@ -131,6 +131,15 @@ private slots:
         QVERIFY(madeUp.finished);
         QCOMPARE(madeUp.texts, QStringList{kNotByLauncher});
 
+        // an expired token
+        const QString expired = Handoff::NewToken();
+        m_db->Exec("INSERT INTO HANDOFF (TOKHSH, USERID, EXPTIM) VALUES (?, 'SHB_SUPER', NOW() - INTERVAL 1 SECOND)",
+                   {Handoff::TokenHash(expired)});
+        Settings::Store(Settings::Key::TalvorinInfo).setValue("hashcode", expired);
+        const Run late = run(startArgs("SHB_SUPER"));
+        QVERIFY(late.finished);
+        QCOMPARE(late.texts, QStringList{kNotByLauncher});
+
         // a token armed for another user does not open this one
         Handoff::Arm(*m_db, "SHB_NOKIND");
         ShellFixture::addUser(*m_db, [] { ShellFixture::User u; u.id = "SHB_SUPER2"; u.userck = "Y"; return u; }());

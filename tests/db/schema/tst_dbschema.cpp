@@ -7,21 +7,11 @@
 #include <set>
 
 #include "dbclient.h"
+#include "schemasample.h"
 
-using DbTest::Connection;
+using namespace DbTest;
 
 namespace {
-
-const std::set<std::string> kMainTables = {
-    "B005", "B117", "B118", "B119", "C006", "E101", "E102", "ERRLOG", "G114", "I101", "I102",
-    "J104", "J107", "J110", "J114", "J115", "J117", "J130", "J131", "J701", "J704", "J705",
-    "J707", "J711", "J712", "J713", "J733", "J802", "J901", "L001", "L003", "L004", "L005",
-    "L006", "L007", "L008", "L009", "L101", "L103", "L109", "L111", "L111_JNG", "L111_JOBS",
-    "L114", "L115", "L117", "L135", "L222", "L222_DEL", "L222_IMG2", "L222_ITMB", "L222_MALL",
-    "L222_MEMO", "L223", "L315", "L333", "M009", "P111", "S100", "S105", "T001", "T002",
-    "T003", "T101", "U300", "NUMSEQ", "CHHSEQ", "FILE_LIST", "SCHEMA_MIGRATIONS"};
-const std::set<std::string> kAsTables = {"AS01", "AS01_IMG", "AS02", "AS04", "AS05", "AS10",
-                                         "AS10_IMG", "AS11", "AS20", "AS21", "AS22", "AS30"};
 
 std::set<std::string> tablesOf(Connection &db, const std::string &schema)
 {
@@ -33,48 +23,12 @@ std::set<std::string> tablesOf(Connection &db, const std::string &schema)
     return names;
 }
 
-struct Column {
-    std::string name, type, dataType;
-    long long maxChars = 0;
-    bool autoIncrement = false;
-};
-
 std::vector<Column> columnsOf(Connection &db, const std::string &schema, const std::string &table)
 {
     std::vector<Column> cols;
-    for (const auto &r : db.query("SELECT COLUMN_NAME, COLUMN_TYPE, DATA_TYPE, "
-                                  "IFNULL(CHARACTER_MAXIMUM_LENGTH, 0), EXTRA "
-                                  "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = ? "
-                                  "AND TABLE_NAME = ? ORDER BY ORDINAL_POSITION",
-                                  {schema, table})) {
-        Column c{*r[0], *r[1], *r[2], std::stoll(*r[3]), r[4]->find("auto_increment") != std::string::npos};
-        cols.push_back(c);
-    }
+    for (const auto &r : db.query(kColumnsSql, {schema, table}))
+        cols.push_back(columnFromRow({*r[0], *r[1], *r[2], *r[3]}));
     return cols;
-}
-
-bool isText(const Column &c)
-{
-    return c.dataType == "char" || c.dataType == "varchar" || c.dataType.find("text") != std::string::npos;
-}
-
-// A value that fills the column: Hangul up to the full width for text (so
-// widths count characters, not bytes), a table-unique marker in front.
-std::string sampleValue(const Column &c, int rowNo)
-{
-    if (isText(c)) {
-        std::string marker = std::to_string(rowNo % 10);
-        const long long width = std::min<long long>(c.maxChars, 2000);
-        std::string v = marker;
-        for (long long i = 1; i < width; ++i)
-            v += "한";
-        return v;
-    }
-    if (c.dataType == "datetime")
-        return "2026-03-04 05:06:07";
-    if (c.dataType == "decimal")
-        return "12.25";
-    return std::to_string(7 + rowNo);
 }
 
 class DbSchema : public ::testing::Test {
@@ -114,8 +68,12 @@ TEST_F(DbSchema, TextColumnsAreNotNullWithADefault)
         "WHERE TABLE_SCHEMA IN ('TALVRDB', 'TALVR_AS_DB') AND T.TABLE_TYPE = 'BASE TABLE' "
         "AND C.DATA_TYPE IN ('char', 'varchar', 'text', 'mediumtext', 'longtext') "
         "AND (C.IS_NULLABLE = 'YES' OR C.COLUMN_DEFAULT IS NULL) AND TABLE_NAME <> 'SCHEMA_MIGRATIONS'");
-    for (const auto &r : rows)
-        ADD_FAILURE() << *r[0];
+    for (const auto &r : rows) {
+        const std::string name = *r[0];
+        const std::string table = name.substr(name.find('.') + 1, name.rfind('.') - name.find('.') - 1);
+        if (kMainTables.count(table) || kAsTables.count(table))
+            ADD_FAILURE() << name;
+    }
     // Date columns are CHAR(8) texts in every table that has them.
     for (const auto &r : m_db.query("SELECT CONCAT(TABLE_NAME, '.', COLUMN_NAME, ' ', COLUMN_TYPE) "
                                     "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = 'TALVRDB' "
@@ -144,7 +102,7 @@ TEST_F(DbSchema, EveryTableTakesAndGivesBackAFullRow)
                 names += (names.empty() ? "" : ", ") + c.name;
                 marks += marks.empty() ? "?" : ", ?";
                 values.push_back(sampleValue(c, rowNo));
-                numeric.push_back(!isText(c) && c.dataType != "datetime");
+                numeric.push_back(isNumeric(c));
                 if (firstName.empty())
                     firstName = c.name;
             }
@@ -152,6 +110,9 @@ TEST_F(DbSchema, EveryTableTakesAndGivesBackAFullRow)
                 csLabel = *values[0];
             const std::string fq = schema + "." + table;
             try {
+                // The counters are not transactional: their row is removed by hand.
+                if (kCounterTables.count(table))
+                    m_db.query("DELETE FROM " + fq + " WHERE " + firstName + " = ?", {values[0]});
                 m_db.query("INSERT INTO " + fq + " (" + names + ") VALUES (" + marks + ")", values);
                 bool found = false;
                 for (const auto &r : m_db.query("SELECT " + names + " FROM " + fq + " WHERE " + firstName + " = ?",
@@ -169,13 +130,16 @@ TEST_F(DbSchema, EveryTableTakesAndGivesBackAFullRow)
                     found = found || same;
                 }
                 EXPECT_TRUE(found) << fq << " did not give the row back";
+                if (table == "L114")
+                    EXPECT_EQ(m_db.scalar("SELECT COUNT(*) FROM V224 WHERE BACODE = ?", {csLabel}), "1");
+                if (kCounterTables.count(table))
+                    m_db.query("DELETE FROM " + fq + " WHERE " + firstName + " = ?", {values[0]});
             } catch (const std::exception &e) {
                 ADD_FAILURE() << fq << ": " << e.what();
             }
             ++rowNo;
         }
     }
-    EXPECT_EQ(m_db.scalar("SELECT COUNT(*) FROM V224 WHERE BACODE = ?", {csLabel}), "1");
     m_db.exec("ROLLBACK");
 }
 

@@ -7,6 +7,7 @@
 #include "platform/report/prepared.h"
 
 #include <QFile>
+#include <QPrinter>
 
 namespace {
 
@@ -91,6 +92,27 @@ private slots:
         QVERIFY(!Report::Prepared::deserialize(bytes.left(bytes.size() - 3)));
         QVERIFY(!Report::Prepared::deserialize(QByteArray("PK\x03\x04 not a report")));
         QVERIFY(!Report::Prepared::deserialize({}));
+
+        // Changed bytes anywhere are refused or give pages that still draw.
+        QRandomGenerator random(12);
+        int refused = 0;
+        // Qt warns about each bad picture checksum; expected here.
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+        for (int i = 0; i < 300; ++i) {
+            QByteArray changed = bytes;
+            for (int k = 0; k < 3; ++k)
+                changed[random.bounded(int(changed.size()))] = char(random.bounded(256));
+            const auto doc = Report::Prepared::deserialize(changed);
+            if (!doc) {
+                ++refused;
+                continue;
+            }
+            for (int page = 0; page < int(doc->pages.size()); ++page)
+                Report::renderImage(*doc, page, 20);
+        }
+        qInstallMessageHandler(previous);
+        QVERIFY(refused > 250);
     }
 
     void protectedFileOpensWithItsPasswordOnly()
@@ -157,6 +179,19 @@ private slots:
         qunsetenv("TALVORIN_PRINT_TO_PDF_DIR");
         QCOMPARE(QDir(jobs.path()).entryList(QDir::Files), QStringList({"print-0001.pdf", "print-0002.pdf"}));
         QCOMPARE(Report::resolvePrinter("TEC B-472"), Report::defaultPrinter());
+    }
+
+    // A printer's page range prints those pages only, in one job.
+    void printerPageRange()
+    {
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(m_dir.filePath("range.pdf"));
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 3);
+        QVERIFY(Report::print(labels(40), printer));
+        QCOMPARE(PdfTools::pageCount(printer.outputFileName()), 2);
+        QVERIFY(PdfTools::text(printer.outputFileName(), 1).contains("2 of 4"));
     }
 };
 

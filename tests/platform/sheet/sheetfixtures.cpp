@@ -176,7 +176,7 @@ QByteArray special(int kind, int value)  // a non-numeric formula result
 QByteArray foreignXlsStream()
 {
     QByteArray globals = bof(0x0005) + record(0x0042, Bytes().u16(0x04B0).b)
-        + record(0x003D, Bytes().u16(0).u16(0).u16(0x4000).u16(0x2000).u16(0x38).u16(1).u16(0).u16(1).u16(0x258).b);
+        + record(0x003D, Bytes().u16(0).u16(0).u16(0x4000).u16(0x2000).u16(0x38).u16(2).u16(0).u16(1).u16(0x258).b);
     for (int i = 0; i < 4; ++i)
         globals += record(0x0031, Bytes().u16(200).u16(0).u16(0x7FFF).u16(400).u16(0).u8(0).u8(0).u8(0).u8(0)
                                       .u8(5).u8(0).b + QByteArray("Arial"));
@@ -190,7 +190,7 @@ QByteArray foreignXlsStream()
         + record(0x00FD, Bytes().u16(0).u16(0).u16(15).u32(0).b) + record(0x000A, {});
     const quint32 rk15 = 0x3FF80000;  // 1.5: the top 30 bits of the double
     const QByteArray sheet2 = bof(0x0010)
-        + record(0x0200, Bytes().u32(0).u32(8).u16(0).u16(3).u16(0).b)
+        + record(0x0200, Bytes().u32(0).u32(10).u16(0).u16(3).u16(0).b)
         + record(0x00FD, Bytes().u16(0).u16(0).u16(15).u32(1).b)
         + record(0x027E, Bytes().u16(1).u16(0).u16(15).u32((12345u << 2) | 2u).b)
         + record(0x00BD, Bytes().u16(2).u16(0).u16(15).u32((7u << 2) | 2u).u16(15).u32(rk15).u16(1).b)
@@ -200,18 +200,35 @@ QByteArray foreignXlsStream()
         + formula(4, 0, 15, special(1, 1))
         + record(0x00BE, Bytes().u16(5).u16(0).u16(15).u16(15).u16(15).u16(2).b)
         + record(0x00FD, Bytes().u16(7).u16(1).u16(15).u32(2).b)
+        + record(0x00FD, Bytes().u16(8).u16(0).u16(15).u32(3).b)
+        + record(0x00FD, Bytes().u16(8).u16(1).u16(15).u32(4).b)
+        + record(0x00FD, Bytes().u16(8).u16(2).u16(15).u32(5).b)
+        + record(0x0204, Bytes().u16(9).u16(0).u16(15).b + Bytes().wide(QStringLiteral("라벨")).b)
         + record(0x000A, {});
-    const QByteArray sst = record(0x00FC, Bytes().u32(3).u32(3).wide(QStringLiteral("첫 시트"))
-                                              .wide(QStringLiteral("주문번호")).wide(QStringLiteral("끝")).b);
-    const auto boundSheet = [](quint32 offset, const QString &name) {
-        return record(0x0085, Bytes().u32(offset).u8(0).u8(0).u8(int(name.size())).u8(1).b
+    // Strings 3 and 4 carry rich-text runs and a phonetic block; string 5
+    // starts in 8-bit characters and goes on in a CONTINUE record in 16-bit ones.
+    const QByteArray sst = record(0x00FC, Bytes().u32(6).u32(6).wide(QStringLiteral("첫 시트"))
+                                              .wide(QStringLiteral("주문번호")).wide(QStringLiteral("끝")).b
+                                              + Bytes().u16(2).u8(0x09).u16(1).u16(0xAD75).u16(0xC740)
+                                                    .u16(0).u16(5).b
+                                              + Bytes().u16(2).u8(0x04).u32(6).u8('O').u8('K')
+                                                    .u16(1).u16(2).u16(3).b
+                                              + Bytes().u16(5).u8(0x00).u8('A').u8('B').u8('C').b)
+        + record(0x003C, Bytes().u8(0x01).u16(0xAC00).u16(0xB098).b);
+    const auto boundSheet = [](quint32 offset, const QString &name, int kind) {
+        return record(0x0085, Bytes().u32(offset).u8(0).u8(kind).u8(int(name.size())).u8(1).b
                                   + Bytes().wide(name).b.mid(3));
     };
-    const qsizetype boundSize = boundSheet(0, QStringLiteral("목록")).size() + boundSheet(0, QStringLiteral("주문")).size();
+    // A chart tab between the two sheets: it counts for the active tab.
+    const QByteArray chart = record(0x0809, Bytes().u16(0x0600).u16(0x0020).u16(0x18AF).u16(0x07CD).u32(0).u32(0x0406).b)
+        + record(0x000A, {});
+    const qsizetype boundSize = boundSheet(0, QStringLiteral("목록"), 0).size()
+        + boundSheet(0, QStringLiteral("차트"), 2).size() + boundSheet(0, QStringLiteral("주문"), 0).size();
     const qsizetype first = globals.size() + boundSize + sst.size() + 4;
-    globals += boundSheet(quint32(first), QStringLiteral("목록"))
-        + boundSheet(quint32(first + sheet1.size()), QStringLiteral("주문")) + sst + record(0x000A, {});
-    return globals + sheet1 + sheet2;
+    globals += boundSheet(quint32(first), QStringLiteral("목록"), 0)
+        + boundSheet(quint32(first + sheet1.size()), QStringLiteral("차트"), 2)
+        + boundSheet(quint32(first + sheet1.size() + chart.size()), QStringLiteral("주문"), 0) + sst + record(0x000A, {});
+    return globals + sheet1 + chart + sheet2;
 }
 
 QByteArray readAll(const QString &path)

@@ -25,8 +25,8 @@ Sheet::Workbook sampleBook();
 
 // A BIFF8 workbook stream laid out the way desktop programs write it: numbers
 // as RK and MULRK records, formula cells with cached number (date-formatted),
-// text, boolean and error results, a MULBLANK run, the second of two sheets
-// active.
+// text, boolean and error results, a MULBLANK run, a chart tab between two
+// sheets, the last sheet active.
 QByteArray foreignXlsStream();
 
 QByteArray readAll(const QString &path);

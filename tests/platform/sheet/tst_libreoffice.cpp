@@ -18,12 +18,23 @@ TEST(LibreOffice, OpensWhatWeWrite)
         GTEST_SKIP() << "LibreOffice (soffice) is not installed";
     Workbook book;
     Worksheet &s = book.addSheet(QStringLiteral("목록"));
+    Style date;
+    date.numberFormat = QStringLiteral("yyyy-mm-dd");
+    const int dateStyle = book.addStyle(date);
     s.setText(1, 1, QStringLiteral("주문번호"));
     s.setText(1, 2, QStringLiteral("수화인"));
     s.setText(2, 1, QStringLiteral("A-1"));
     s.setText(2, 2, QStringLiteral("홍길동"));
     s.setNumber(3, 1, 1234.5);
-    const QString expected = QStringLiteral("주문번호,수화인\nA-1,홍길동\n1234.5,\n");
+    s.setNumber(3, 2, dateToSerial(QDate(2024, 1, 5)), dateStyle, true);
+    // Enough distinct strings that the string table spans many records.
+    for (int r = 4; r <= 9000; ++r)
+        s.setText(r, 1, QStringLiteral("수화인 %1").arg(r));
+    QStringList lines = {QStringLiteral("주문번호,수화인"), QStringLiteral("A-1,홍길동"),
+                         QStringLiteral("1234.5,2024-01-05")};
+    for (int r = 4; r <= 9000; ++r)
+        lines << QStringLiteral("수화인 %1,").arg(r);
+    const QString expected = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     QTemporaryDir dir;
     for (const QString name : {QStringLiteral("lo.xls"), QStringLiteral("lo.xlsx")}) {
         const QString path = dir.filePath(name);

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Starts a private database of its own (a separate state folder and a free
+# port, as scripts/test.sh does), fills it with a million benchmark lines
+# (kept for the next run), prints the status-board search figures and stops
+# the database again. BENCH_LINES changes the number of lines.
+set -euo pipefail
+ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
+export TALVORIN_STATE_DIR="${TALVORIN_BENCH_DB_STATE_DIR:-$ROOT/.state/bench-db}"
+. "$ROOT/scripts/lib.sh"
+
+tv_install_packages
+tv_build
+tv_db_stop
+if [ -z "${TALVORIN_DB_HOST:-}" ]; then TV_DB_PORT="$(tv_free_port)"; fi
+trap tv_db_stop EXIT
+tv_db_start
+tv_db_migrate
+"$ROOT/bench/db/generate.sh"
+tv_export_env
+"$TV_BUILD/bin/bench_statusboard"
