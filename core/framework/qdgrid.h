@@ -174,6 +174,7 @@ private:
     bool execStatement(const TqdStatement &st, int kind, qint64 *affected = nullptr) const;
     bool updateRow();
     bool replaceRow();
+    bool rowSaved(int r);
     void removeRow(int r);
 
     TqdGridAttr m_gridAttr;

@@ -31,19 +31,8 @@ QVariant statementValue(const TqdGridColAttr *col, const QVariant &v)
 
 } // namespace
 
-Net::TRequest *TqdGrid::connection() const
-{
-    auto *conn = m_navigator ? qobject_cast<Net::TRequest *>(m_navigator->DataSource()) : nullptr;
-    if (!conn)
-        return nullptr;
-    try {
-        if (!conn->Connected())
-            conn->Connect();
-    } catch (const std::exception &) {
-        return nullptr;
-    }
-    return conn;
-}
+// The navigator's connection, which the grid shares with its parent area.
+Net::TRequest *TqdGrid::connection() const { return m_parentArea ? m_parentArea->Connection() : nullptr; }
 
 int TqdGrid::statementRow() const { return (RowEditing() ? m_rowEditRow : CurrentDataRow()) - 1; }
 
@@ -249,6 +238,16 @@ bool TqdGrid::ExecuteSql(int kind)
     }
 }
 
+// A saved row: the row edit ends and the snapshot is the stored row.
+bool TqdGrid::rowSaved(int r)
+{
+    m_rowEditRow = 0;
+    takeSnapshot(r);
+    SetStateMode(smBrowse);
+    enableMaster();
+    return true;
+}
+
 bool TqdGrid::PostRow()
 {
     commitOpenEditor();
@@ -258,11 +257,7 @@ bool TqdGrid::PostRow()
     const int r = statementRow();
     if (!ExecuteSql(state == smInsert ? skInsert : skUpdate))
         return false;
-    m_rowEditRow = 0;
-    takeSnapshot(r);
-    SetStateMode(smBrowse);
-    enableMaster();
-    return true;
+    return rowSaved(r);
 }
 
 bool TqdGrid::SaveRow(int kind)
@@ -290,11 +285,7 @@ bool TqdGrid::SaveRow(int kind)
     } else if (changedKey ? !replaceRow() : !updateRow()) {
         return false;
     }
-    m_rowEditRow = 0;
-    takeSnapshot(r);
-    SetStateMode(smBrowse);
-    enableMaster();
-    return true;
+    return rowSaved(r);
 }
 
 void TqdGrid::DeleteRecord()

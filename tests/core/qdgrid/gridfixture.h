@@ -8,6 +8,8 @@
 #include "core/framework/qdpanel.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QWidget>
 
 inline TqdGridColAttr gridCol(const char *field, const char *caption, std::uint8_t dataType = dttText,
@@ -83,3 +85,26 @@ struct GridForm {
         grid->ShowBuffer();
     }
 };
+
+// The open cell editor (closed ones are deleted first).
+inline QLineEdit *openEditor(TqdGrid *grid)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return grid->findChild<QLineEdit *>(QStringLiteral("CellEditor"));
+}
+
+// Types a text into a cell as the user does: editor, keys, Enter.
+inline void typeInto(TqdGrid *grid, int colNo, int dataRow, const QString &text)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    grid->setCurrentIndex(grid->model()->index(dataRow - 1, colNo - 1));
+    grid->edit(grid->currentIndex());
+    QLineEdit *editor = openEditor(grid);
+    if (!editor)
+        return;
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+}

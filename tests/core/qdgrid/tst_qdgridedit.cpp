@@ -25,30 +25,6 @@ private slots:
     void keyTestBindsByType();
 };
 
-namespace {
-
-// The open cell editor (closed ones are deleted first).
-QLineEdit *openEditor(TqdGrid *grid)
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return grid->findChild<QLineEdit *>(QStringLiteral("CellEditor"));
-}
-
-void typeInto(TqdGrid *grid, int colNo, int dataRow, const QString &text)
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    grid->setCurrentIndex(grid->model()->index(dataRow - 1, colNo - 1));
-    grid->edit(grid->currentIndex());
-    auto *editor = grid->findChild<QLineEdit *>(QStringLiteral("CellEditor"));
-    QVERIFY(editor);
-    editor->selectAll();
-    QTest::keyClick(editor, Qt::Key_Backspace);
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();
-}
-
-} // namespace
 
 void TestQdGridEdit::typedValuesByType()
 {
