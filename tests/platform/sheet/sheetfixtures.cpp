@@ -3,6 +3,7 @@
 #include "platform/sheet/celltext.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <zip.h>
 
 namespace SheetFixtures {
@@ -231,10 +232,68 @@ QByteArray foreignXlsStream()
     return globals + sheet1 + chart + sheet2;
 }
 
+QByteArray biff5Stream()
+{
+    QStringEncoder cp949("CP949");
+    const auto bof5 = [](int kind) {
+        return record(0x0809, Bytes().u16(0x0500).u16(kind).u16(0x0DBB).u16(0x07CC).b);
+    };
+    const auto label = [&](int row, int col, const QString &text) {
+        const QByteArray bytes = cp949.encode(text);
+        return record(0x0204, Bytes().u16(row).u16(col).u16(15).u16(int(bytes.size())).b + bytes);
+    };
+    QByteArray globals = bof5(0x0005) + record(0x0042, Bytes().u16(949).b)
+        + record(0x003D, Bytes().u16(0).u16(0).u16(0x4000).u16(0x2000).u16(0x38).u16(1).u16(0).u16(1).u16(0x258).b);
+    for (int i = 0; i < 4; ++i)
+        globals += record(0x0031, Bytes().u16(200).u16(0).u16(0x7FFF).u16(400).u16(0).u8(0).u8(0).u8(0).u8(0)
+                                      .u8(5).b + QByteArray("Arial"));
+    const QByteArray xf = Bytes().u16(0).u16(0).u16(0xFFF5).u16(0x20).u32(0).u32(0).u16(0).b;
+    for (int i = 0; i < 15; ++i)
+        globals += record(0x00E0, xf);
+    globals += record(0x00E0, Bytes().u16(0).u16(0).u16(1).u16(0x20).u32(0).u32(0).u16(0).b);
+    globals += record(0x00E0, Bytes().u16(0).u16(14).u16(1).u16(0x20).u32(0).u32(0).u16(0).b);
+    const QByteArray sheet1 = bof5(0x0010) + record(0x0200, Bytes().u16(0).u16(1).u16(0).u16(1).u16(0).b)
+        + label(0, 0, QStringLiteral("첫 시트")) + record(0x000A, {});
+    const QByteArray sheet2 = bof5(0x0010) + record(0x0200, Bytes().u16(0).u16(3).u16(0).u16(2).u16(0).b)
+        + label(0, 0, QStringLiteral("주문번호"))
+        + record(0x0203, Bytes().u16(1).u16(0).u16(15).f64(1234.5678).b)
+        + record(0x0203, Bytes().u16(1).u16(1).u16(16).f64(45047).b)
+        + record(0x0205, Bytes().u16(2).u16(0).u16(15).u8(0x07).u8(1).b)
+        + record(0x0205, Bytes().u16(2).u16(1).u16(15).u8(1).u8(0).b)
+        + record(0x000A, {});
+    const auto boundSheet = [&](quint32 offset, const QString &name) {
+        const QByteArray bytes = cp949.encode(name);
+        return record(0x0085, Bytes().u32(offset).u8(0).u8(0).u8(int(bytes.size())).b + bytes);
+    };
+    const qsizetype boundSize = boundSheet(0, QStringLiteral("목록")).size() + boundSheet(0, QStringLiteral("주문")).size();
+    const qsizetype first = globals.size() + boundSize + 4;
+    globals += boundSheet(quint32(first), QStringLiteral("목록"))
+        + boundSheet(quint32(first + sheet1.size()), QStringLiteral("주문")) + record(0x000A, {});
+    return globals + sheet1 + sheet2;
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool zipPartContains(const QString &path, const QString &part, const QByteArray &bytes)
+{
+    int code = 0;
+    zip_t *z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
+    if (!z)
+        return false;
+    QByteArray data;
+    if (zip_file_t *f = zip_fopen(z, part.toUtf8().constData(), 0)) {
+        char buffer[4096];
+        zip_int64_t n;
+        while ((n = zip_fread(f, buffer, sizeof buffer)) > 0)
+            data.append(buffer, qsizetype(n));
+        zip_fclose(f);
+    }
+    zip_discard(z);
+    return data.contains(bytes);
 }
 
 }  // namespace SheetFixtures
