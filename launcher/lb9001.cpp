@@ -279,6 +279,8 @@ void TfLB9001::SignInClick()
     ShowPage(UpdatePage);
     if (RunUpdate())
         LaunchMainClient();
+    else // the user may close what holds the files and try again
+        m_updateButton->setEnabled(m_consent->isChecked());
 }
 
 bool TfLB9001::IsInitialPassword(const QString &userId, const QString &password)
