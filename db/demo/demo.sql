@@ -1,6 +1,6 @@
 -- Demo data set, fed by load.sh (which sets the @h_<user> password hashes and
 -- commits at the end). Dates are relative to the day of loading.
-START TRANSACTION;
+
 SET @today = DATE_FORMAT(CURDATE(), '%Y%m%d');
 SET @now = DATE_FORMAT(NOW(), '%Y%m%d %H:%i:%s');
 
@@ -30,10 +30,10 @@ INSERT INTO TALVRDB.L101 (SABUNN, KORNME, KORNM1, SABTEL, MODTEL, SABZIP, SABADD
   ('S000001', '운영 관리자', '운영 관리자', '0215880000', '01055550001', '04524', '서울특별시 중구 세종대로 100', @today, 'tvsuper', DATE_FORMAT(NOW(), '%Y-%m-%d %H:%i'), '102'),
   ('6000120', '데모 영업대리점', '한대리', '0215880120', '01055550120', '06236', '서울특별시 강남구 역삼로 120', @today, 'tvsuper', DATE_FORMAT(NOW(), '%Y-%m-%d %H:%i'), '701');
 
--- Users. Defaults: not locked (PASSCK 'N'), in use, not deleted.
+-- Users (the super user comes from superuser.sql). Defaults: not locked
+-- (PASSCK 'N'), in use, not deleted.
 INSERT INTO TALVRDB.L001 (USERID, USERNM, NEWPASS, PASDAT, PASSCK, USEGBN, DELUSE, SUNGIN, CUSCHK, SANGWI, DAEPOO,
                           SAUPNM, GUUBUN, CMPNME, CMPTEL, MODTEL, DPTNME, GIKGUP, EEMAIL, STRDAT, USERCK, SABUNN) VALUES
-  ('tvsuper',   '운영 슈퍼유저', @h_tvsuper,   @today, 'N', 'N', 'N', 'Y', 'N', 'N', '', '', '', '', '', '01055550000', '운영팀', '팀장', 'super@example.com', @today, 'Y', ''),
   ('tvmanager', '운영 관리자',   @h_tvmanager, @today, 'N', 'N', 'N', 'Y', 'N', 'N', '', '', '', '', '', '01055550001', '관리팀', '과장', 'manager@example.com', @today, 'N', 'S000001'),
   ('tvagency',  '데모 영업대리점', @h_tvagency, @today, 'N', 'N', 'N', 'Y', 'N', 'N', '', '', '', '', '', '01055550120', '영업', '', '', @today, 'N', '6000120');
 INSERT INTO TALVRDB.L001 (USERID, USERNM, NEWPASS, PASDAT, PASSCK, USEGBN, DELUSE, SUNGIN, CUSCHK, SANGWI, DAEPOO,

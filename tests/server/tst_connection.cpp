@@ -219,6 +219,14 @@ TEST(Connection, ServerKilledWhileTheClientWaits)
     }
     EXPECT_EQ(idleSignals, 1);
     EXPECT_FALSE(idle->Connected());
+
+    // the same connection object connects again once a server is back
+    NetTest::OwnServer again;
+    busy->setPort(again.port());
+    busy->Connect();
+    EXPECT_EQ(busy->Open("SELECT 'back'").text(0, 0), "back");
+    EXPECT_TRUE(busy->StartTransaction());
+    EXPECT_EQ(busySignals, 1);
 }
 
 } // namespace

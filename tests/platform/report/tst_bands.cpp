@@ -139,6 +139,27 @@ private slots:
         QVERIFY(!inkIn(251, 190, 600, 600));
     }
 
+    // Labels that size themselves take their text's width from where their
+    // alignment anchors them; captions of several lines keep their lines.
+    void autoSizedLabelsAndCaptions()
+    {
+        const Report::Template tpl = parse(R"({"page": {"paper": [123, 240.1], "layout": "absolute"},
+            "data": {"band": {"height": 229.3, "objects": [
+              {"field": "name", "rect": [10, 9, 5, 4.4], "size": 11, "autoSize": true},
+              {"field": "name", "rect": [60, 20, 10, 6.4], "size": 18, "align": "center", "autoSize": true},
+              {"text": "박스\n수량", "rect": [5, 40, 9, 8]}]}}})");
+        Report::RowsDataSet ds({{{"name", "홍길동 고객님"}}});
+        const Report::Document doc = Report::prepare(tpl, ds);
+        const auto &items = doc.pages[0].items;
+        QCOMPARE(items.size(), size_t(3));
+        QCOMPARE(items[0].rect.left(), 10.0);
+        QVERIFY(items[0].rect.width() > 15);
+        QVERIFY(qAbs(items[1].rect.center().x() - 65) < 1e-9);
+        QVERIFY(items[1].rect.width() > items[0].rect.width());
+        QVERIFY(!(items[2].flags & Qt::TextSingleLine));
+        QCOMPARE(items[2].text, QString("박스\n수량"));
+    }
+
     void emptyDataStillGivesOnePage()
     {
         const Report::Template tpl = parse(QString(kCards).arg(0));
