@@ -34,6 +34,13 @@ namespace {
 
 const QString kNotSaved = QStringLiteral("데이타가 저장이 안되었습니다");
 
+// A statement of the search, retire, reset or card list failed: the error box
+// of the platform with the server's text.
+void errorBox(QWidget *owner, const std::exception &e)
+{
+    MessageBox(owner, QString::fromUtf8(e.what()), QApplication::applicationName(), MB_ICONERROR);
+}
+
 bool isInside(const QWidget *w, const QWidget *area)
 {
     return w && (w == area || area->isAncestorOf(w));
@@ -151,7 +158,7 @@ void TfTE1010::QueryStaff()
         PrepareStaffList(q, m_kind, Filter(false));
         q.Open();
     } catch (const std::exception &e) {
-        MessageBox(this, QString::fromUtf8(e.what()), QApplication::applicationName(), MB_ICONERROR);
+        errorBox(this, e);
         return;
     }
     MR->ClearValues();
@@ -304,7 +311,7 @@ void TfTE1010::DoDelete()
     try {
         RetireStaff(fKDM->db, BASCDE_MR->text());
     } catch (const std::exception &e) {
-        MessageBox(this, QString::fromUtf8(e.what()), QApplication::applicationName(), MB_ICONERROR);
+        errorBox(this, e);
         return;
     }
     DoFind();
@@ -324,7 +331,7 @@ void TfTE1010::cxButton5Click()
     try {
         ResetStaffLogin(fKDM->db, BASCDE_MR->text());
     } catch (const std::exception &e) {
-        MessageBox(this, QString::fromUtf8(e.what()), QApplication::applicationName(), MB_ICONERROR);
+        errorBox(this, e);
         return;
     }
     const int row = grd->CurrentDataRow();
@@ -441,7 +448,7 @@ void TfTE1010::cxButton1Click()
         PrepareStaffList(q, m_kind, Filter(true));
         q.Open();
     } catch (const std::exception &e) {
-        MessageBox(this, QString::fromUtf8(e.what()), QApplication::applicationName(), MB_ICONERROR);
+        errorBox(this, e);
         return;
     }
     for (q.First(); !q.Eof(); q.Next())

@@ -81,6 +81,15 @@ TqdCalEdit *dateEdit(QWidget *area, const char *name, const char *field, const Q
     return e;
 }
 
+void areaAttr(TqdAreaAttr &a, TAreaMode mode, int activation, int kind, TqdNavigator *nav, const char *table)
+{
+    a.AreaMode = mode;
+    a.ActivationKind = std::uint8_t(activation);
+    a.AreaKind = kind;
+    a.Navigator = nav;
+    a.TableName = QString::fromLatin1(table);
+}
+
 } // namespace
 
 TfTE1010::TfTE1010(QWidget *owner) : TfTE1010(owner, DriverKind()) {}
@@ -144,11 +153,7 @@ TfTE1010::TfTE1010(QWidget *owner, const TStaffKind &kind) : TSuperForm(owner), 
     end_chk->setGeometry(505, 9, 100, 21);
     opena = button(SA, "opena", QStringLiteral("엑셀저장"), {610, 6, 90, 28});
     cxButton1 = button(SA, "cxButton1", QStringLiteral("사원바코드출력"), {705, 6, 120, 28});
-    m_saAttr.AreaMode = amSA;
-    m_saAttr.ActivationKind = 0;
-    m_saAttr.AreaKind = 1;
-    m_saAttr.Navigator = CA;
-    m_saAttr.TableName = QStringLiteral("T003");
+    areaAttr(m_saAttr, amSA, 0, 1, CA, "T003");
     SA->Init(&m_saAttr);
 
     // Record area, its edits in the order of their records.
@@ -207,23 +212,15 @@ TfTE1010::TfTE1010(QWidget *owner, const TStaffKind &kind) : TSuperForm(owner), 
     ea.Visible = false;
     ENTTME_MR = textEdit(MR, "ENTTME_MR", ea, {0, 0, 10, 21}, 70);
     cxButton5 = button(MR, "cxButton5", kind.ResetCaption, {720, 56, 160, 28});
-    m_mrAttr.AreaMode = amMR;
-    m_mrAttr.ActivationKind = 5;
-    m_mrAttr.AreaKind = 2;
-    m_mrAttr.Navigator = CA;
-    m_mrAttr.TableName = QStringLiteral("T101");
+    areaAttr(m_mrAttr, amMR, 5, 2, CA, "T101");
     MR->Init(&m_mrAttr);
 
     // Grid area: the list, rows entered in the record area.
     DG = named(new TqdPanel(this), "DG");
     page->addWidget(DG, 1);
     auto *dgLayout = new QVBoxLayout(DG);
-    m_dgAttr.AreaMode = amDG;
-    m_dgAttr.ActivationKind = 2;
-    m_dgAttr.AreaKind = 3;
-    m_dgAttr.Navigator = CA;
+    areaAttr(m_dgAttr, amDG, 2, 3, CA, "T101");
     m_dgAttr.ParentArea = MR;
-    m_dgAttr.TableName = QStringLiteral("T101");
     DG->Init(&m_dgAttr);
     grd = named(new TqdGrid(DG), "grd");
     grd->setToolTip(QStringLiteral("더블클릭 하시면 상세 자료를 보실 수 있습니다."));
