@@ -189,6 +189,16 @@ void TestTE1010::editStampsTheServerTimeAlsoWhenRefused()
     QCOMPARE(child<TqdEdit>(s, "MODTEL_MR")->text(), QStringLiteral("010-1234-5678"));
     QCOMPARE(child<QLineEdit>(s, "KORNM2_MR")->text(), QStringLiteral("김하나"));
     QVERIFY(child<QCheckBox>(s, "DANCHK")->isChecked());
+    // Moving in the grid shows the row in the record area, the number with dashes.
+    auto *g = child<TqdGrid>(s, "grd");
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Down);
+    QCOMPARE(child<QLineEdit>(s, "KORNM2_MR")->text(), QStringLiteral("이둘"));
+    QCOMPARE(child<TqdEdit>(s, "MODTEL_MR")->text(), QStringLiteral("02-1234-5678"));
+    QVERIFY(!child<QCheckBox>(s, "DANCHK")->isChecked());
+    QCOMPARE(s.Navigator()->GetCurAreaMode(), amDG);
+    QTest::keyClick(g, Qt::Key_Up);
+    QCOMPARE(child<QLineEdit>(s, "KORNM2_MR")->text(), QStringLiteral("김하나"));
 
     m_kdm->db->Exec(QStringLiteral("SET timestamp = UNIX_TIMESTAMP('2026-12-31 10:00:00')"), {});
     auto *car = child<TqdEdit>(s, "CARNUM_MR");
@@ -214,9 +224,12 @@ void TestTE1010::editStampsTheServerTimeAlsoWhenRefused()
 
 void TestTE1010::resetAndRetire()
 {
+    // A number saved before the digits-only rule is listed as stored.
+    fx->add({"T91003", "최셋", "010(12)3456", "1", "", "20260103", "", "N", "", ""});
     TfTE1010 s;
     open(s);
     child<QPushButton>(s, "finda")->click();
+    QCOMPARE(gridCell(s, "MODTEL", 2), QStringLiteral("010(12)3456"));
     QCOMPARE(gridCell(s, "TONNME", 0), QStringLiteral("Y"));
     QCOMPARE(gridCell(s, "PSWORD", 0), QStringLiteral("********"));
     script->answer("Yes\n\n");
@@ -235,7 +248,7 @@ void TestTE1010::resetAndRetire()
     QCOMPARE(lastMessage(*script), QStringLiteral("자료를 삭제 하시겠습니까..?"));
     QCOMPARE(fx->column("T91001", "CONCAT(PSWORD, TOKKEY, HASKEY, '|', ENDDAT, '|', KORNME)"),
              QStringLiteral("|20261231|김하나"));
-    QCOMPARE(child<TqdGrid>(s, "grd")->RecordCount(), 1);
+    QCOMPARE(child<TqdGrid>(s, "grd")->RecordCount(), 2);
     QCOMPARE(gridCell(s, "BASCDE", 0), QStringLiteral("T91002"));
     child<QCheckBox>(s, "end_chk")->setChecked(false);
     child<QPushButton>(s, "finda")->click();
