@@ -523,4 +523,5 @@ void TfLB9001::MemberClick()
     TfLE9002 form(this);
     form.SetConnection(&db);
     form.ShowModal();
+    db.Disconnect();
 }

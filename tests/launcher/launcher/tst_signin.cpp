@@ -233,6 +233,25 @@ private slots:
         QVERIFY(!f.takeTexts().contains(QString::fromUtf8("정상적인 접속방법이 아닙니다.\n")));
     }
 
+    void unreachableServer()
+    {
+        // a connection file whose port nothing listens on
+        const QByteArray conf = qgetenv("TALVORIN_CLIENT_CONF");
+        QFile closed(f.dir.filePath("closed.conf"));
+        QVERIFY(closed.open(QIODevice::WriteOnly));
+        closed.write("net_host=127.0.0.1\nnet_port=1\nnet_password=x\n");
+        closed.close();
+        qputenv("TALVORIN_CLIENT_CONF", closed.fileName().toUtf8());
+        f.info().setValue("SupportTel", "02-000-0000");
+        auto w = launcher();
+        signIn(*w, "LTS_START", kGood);
+        qputenv("TALVORIN_CLIENT_CONF", conf);
+        QCOMPARE(f.takeTexts(),
+                 QStringList{QString::fromUtf8("Login Server에 접근 할 수 없습니다. \n인터넷 연결상태를 먼저 확인해 보시고 "
+                                               "아래로 연락주세요.\n   (주)메라코소프트 : 02-000-0000")});
+        QVERIFY(!QFile::exists(f.argsPath()));
+    }
+
     void cleanupTestCase()
     {
         if (f.db)
