@@ -11,6 +11,7 @@
 #include "core/framework/qdgrid.h"
 #include "core/framework/qdnavigator.h"
 #include "core/framework/qdpopedit.h"
+#include "core/shell/screenregistry.h"
 #include "core/util/codepage.h"
 #include "screens/masters/TE1010.h"
 #include "screens/masters/TE2010.h"
@@ -358,6 +359,12 @@ void TestTE1010::guideMasterDiffers()
     QCOMPARE(gridCell(s, "BASCDE", 0) + gridCell(s, "TONNME", 0) + gridCell(s, "TONNME", 1),
              QStringLiteral("T91001NY"));
     QCOMPARE(usageRows(), 0);
+
+    // Both open from the menu by their class names.
+    std::unique_ptr<QWidget> fromMenu(Shell::createScreen(QStringLiteral("TfTE2010"), nullptr));
+    QVERIFY(qobject_cast<TfTE2010 *>(fromMenu.get()));
+    fromMenu.reset(Shell::createScreen(QStringLiteral("TfTE1010"), nullptr));
+    QCOMPARE(fromMenu->windowTitle(), QStringLiteral("배송사원마스터입력-[TE1010]"));
 
     TfTE1010 driver;
     open(driver);
