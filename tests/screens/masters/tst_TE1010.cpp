@@ -221,6 +221,14 @@ void TestTE1010::editStampsTheServerTimeAlsoWhenRefused()
     child<QPushButton>(s, "savea")->click();
     QVERIFY(lastMessage(*script).startsWith(QStringLiteral("차량번호 은(는) 필수 입력항목입니다.")));
     QCOMPARE(fx->column("T91001", "CONCAT(CARNUM, '|', ENTTME)"), QStringLiteral("77|20261231 11:30:00"));
+
+    // Cancel puts the record area back and browses again.
+    child<QLineEdit>(s, "KORNM2_MR")->setText(QStringLiteral("딴이름"));
+    child<QPushButton>(s, "cancela")->click();
+    QCOMPARE(car->text(), QStringLiteral("77"));
+    QCOMPARE(child<QLineEdit>(s, "KORNM2_MR")->text(), QStringLiteral("김하나"));
+    QCOMPARE(s.Navigator()->GetCurStateMode(), smBrowse);
+    QVERIFY(!child<QPushButton>(s, "cancela")->isEnabled());
 }
 
 void TestTE1010::resetAndRetire()
