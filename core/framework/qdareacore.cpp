@@ -34,6 +34,10 @@ int TabOrderOf(QWidget *w)
     return order;
 }
 
+// The area class's part is gone before the widget's children are: no entry
+// may reach it meanwhile.
+TqdAreaCore::~TqdAreaCore() { QObject::disconnect(m_entryWatch); }
+
 void TqdAreaCore::SetAreaMode(TAreaMode mode)
 {
     m_areaMode = mode;
@@ -301,8 +305,9 @@ QWidget *TqdAreaCore::GetFirstKeyEdit()
 void TqdAreaCore::WatchEntry(const std::function<void()> &entered)
 {
     QWidget *area = AreaWidget();
-    QObject::connect(qApp, &QApplication::focusChanged, area, [area, entered](QWidget *old, QWidget *now) {
+    const auto watch = [area, entered](QWidget *old, QWidget *now) {
         if (now && area->isAncestorOf(now) && !(old && (old == area || area->isAncestorOf(old))))
             entered();
-    });
+    };
+    m_entryWatch = QObject::connect(qApp, &QApplication::focusChanged, area, watch);
 }

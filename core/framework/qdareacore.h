@@ -28,7 +28,7 @@ using TDirtyEvent = std::function<void(QObject *sender, bool dirty)>;
 
 class TqdAreaCore {
 public:
-    virtual ~TqdAreaCore() = default;
+    virtual ~TqdAreaCore();
     virtual QWidget *AreaWidget() = 0;
     const QWidget *AreaWidget() const { return const_cast<TqdAreaCore *>(this)->AreaWidget(); }
 
@@ -139,6 +139,7 @@ private:
     bool m_keysBuilt = false;
     QStringList m_keyFields;
     QPointer<QWidget> m_firstKeyEdit;
+    QMetaObject::Connection m_entryWatch;
     TqdObjectList m_parentKeyEdits;
     QStringList m_parentKeyFields;
     bool m_dirty = false;

@@ -12,7 +12,7 @@ TqdBoundEdit *AsBoundEdit(QObject *object) { return dynamic_cast<TqdBoundEdit *>
 TqdEditBase::TqdEditBase(QWidget *parent) : QLineEdit(parent)
 {
     setFont(QFont(QStringLiteral("돋움체"), 9));
-    setFixedHeight(21);
+    resize(width(), 21);
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!m_quiet)
             HandleChange();

@@ -1,6 +1,6 @@
 -- Demo data set, fed by load.sh (which sets the @h_<user> password hashes and
 -- commits at the end). Dates are relative to the day of loading.
-START TRANSACTION;
+
 SET @today = DATE_FORMAT(CURDATE(), '%Y%m%d');
 SET @now = DATE_FORMAT(NOW(), '%Y%m%d %H:%i:%s');
 
@@ -30,10 +30,10 @@ INSERT INTO TALVRDB.L101 (SABUNN, KORNME, KORNM1, SABTEL, MODTEL, SABZIP, SABADD
   ('S000001', '운영 관리자', '운영 관리자', '0215880000', '01055550001', '04524', '서울특별시 중구 세종대로 100', @today, 'tvsuper', DATE_FORMAT(NOW(), '%Y-%m-%d %H:%i'), '102'),
   ('6000120', '데모 영업대리점', '한대리', '0215880120', '01055550120', '06236', '서울특별시 강남구 역삼로 120', @today, 'tvsuper', DATE_FORMAT(NOW(), '%Y-%m-%d %H:%i'), '701');
 
--- Users. Defaults: not locked (PASSCK 'N'), in use, not deleted.
+-- Users (the super user comes from superuser.sql). Defaults: not locked
+-- (PASSCK 'N'), in use, not deleted.
 INSERT INTO TALVRDB.L001 (USERID, USERNM, NEWPASS, PASDAT, PASSCK, USEGBN, DELUSE, SUNGIN, CUSCHK, SANGWI, DAEPOO,
                           SAUPNM, GUUBUN, CMPNME, CMPTEL, MODTEL, DPTNME, GIKGUP, EEMAIL, STRDAT, USERCK, SABUNN) VALUES
-  ('tvsuper',   '운영 슈퍼유저', @h_tvsuper,   @today, 'N', 'N', 'N', 'Y', 'N', 'N', '', '', '', '', '', '01055550000', '운영팀', '팀장', 'super@example.com', @today, 'Y', ''),
   ('tvmanager', '운영 관리자',   @h_tvmanager, @today, 'N', 'N', 'N', 'Y', 'N', 'N', '', '', '', '', '', '01055550001', '관리팀', '과장', 'manager@example.com', @today, 'N', 'S000001'),
   ('tvagency',  '데모 영업대리점', @h_tvagency, @today, 'N', 'N', 'N', 'Y', 'N', 'N', '', '', '', '', '', '01055550120', '영업', '', '', @today, 'N', '6000120');
 INSERT INTO TALVRDB.L001 (USERID, USERNM, NEWPASS, PASDAT, PASSCK, USEGBN, DELUSE, SUNGIN, CUSCHK, SANGWI, DAEPOO,
@@ -280,6 +280,22 @@ INSERT INTO TALVRDB.L223 (ORDCDE, ORDSER, ORJDAT, ITMCDE, ITMLST, ORDQTY, DANCDE
          '여행고객', '02', '123', '4567', '여행고객', '010', '1234', LPAD(seq, 4, '0'), '6000109', '데모여행',
          IF(seq = 1, '300', ''), '-1', 'N'
     FROM TALVRDB.seq_1_to_5;
+
+-- The waybill-number block of the courier code of J-110, manual CS receipts,
+-- and a few usage-log rows for the activity viewer.
+INSERT INTO TALVRDB.J110 (TAKCDE, FIXNUM, FRMNUM, TOONUM, CURNUM, USECHK, NXTNUM, NXTFRM, NXTTOO)
+  VALUES ('01', 5, 1, 999999, 0, 'Y', 6, 1, 999999);
+INSERT INTO TALVRDB.L115 (CUSCDE, ADDDAT, ATOSLN, PANNME, DEVNME, GIIYUK, GUUBUN, BALDAT, MEMNME, OWNADD, OWNTEL,
+                          MODTEL, ITMLST, REQTXT, CHURII, CHRDAT, BASNME, JUPNME, CHKAMT)
+  SELECT '6000101', @today, seq, '데모판매', '데모배송', '서울', IF(seq = 1, 'CS', 'AS'), @today,
+         ELT(seq, '김접수', '이접수'), '서울특별시 강남구 역삼동 데모로 1', '0212345678', '01012345678',
+         '양문형 냉장고 800L', ELT(seq, '도어 소음', '냉기 약함'), '', '', '김기사', 'tvseller', 0
+    FROM TALVRDB.seq_1_to_2;
+INSERT INTO TALVRDB.ERRLOG (LOGTIM, SVRIPP, CURLOG, DNSIPP) VALUES
+  (DATE_FORMAT(NOW() - INTERVAL 1 DAY, '%Y%m%d%H%i%s'), 'tvsuper', 'LOGIN', '127.0.0.1'),
+  (DATE_FORMAT(NOW() - INTERVAL 1 DAY, '%Y%m%d%H%i%s'), 'tvsuper', '전체배송 상황조회', '127.0.0.1'),
+  (DATE_FORMAT(NOW() - INTERVAL 2 HOUR, '%Y%m%d%H%i%s'), 'tvseller', 'LOGIN', '127.0.0.1'),
+  (DATE_FORMAT(NOW() - INTERVAL 2 HOUR, '%Y%m%d%H%i%s'), 'tvseller', '판매자전체배송상황조회', '127.0.0.1');
 
 -- Start-up notes and a notice.
 INSERT INTO TALVRDB.J114 (VERNUM, VMTEXT) VALUES (1.0, '데모 설치: 모든 화면을 시험해 볼 수 있습니다.')

@@ -7,6 +7,8 @@
 # The ids and passwords are printed and written to $TV_STATE/demo-users.txt
 # (owner-only). When that file is lost, the next run gives the demo users new
 # passwords instead of loading again.
+# TALVORIN_DEMO_DATA=0 loads no demo data: only the first super user is
+# created (once), with a generated password printed the same way.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
 export TALVORIN_STATE_DIR="${TV_STATE:?TV_STATE must name the state folder}"
@@ -15,6 +17,8 @@ export TALVORIN_STATE_DIR="${TV_STATE:?TV_STATE must name the state folder}"
 
 USERS_FILE="$TV_STATE/demo-users.txt"
 MARKER="demo-data"
+ONLY_SUPER=""
+if [ "${TALVORIN_DEMO_DATA:-1}" = "0" ]; then ONLY_SUPER=1; MARKER="first-super-user"; fi
 
 # user id | name | what the user is
 DEMO_USERS=(
@@ -32,6 +36,8 @@ DEMO_USERS=(
   "tvtravel|데모여행 관리자|head administrator of a travel agency, sales (kind A)"
   "tvland|데모랜드 관리자|head administrator of a travel agency, land (kind B)"
 )
+
+if [ -n "$ONLY_SUPER" ]; then DEMO_USERS=("${DEMO_USERS[0]}"); fi
 
 # 14 characters from the kernel's random source: letters and digits, at
 # least one of each (the sign-in's password rule wants 10 to 20 of them).
@@ -67,7 +73,7 @@ write_users_file() {
   done
 }
 
-loaded="$(tv_db_admin -N TALVRDB -e "SELECT COUNT(*) FROM SCHEMA_MIGRATIONS WHERE VERSION = '$MARKER'")"
+loaded="$(tv_db_admin -N TALVRDB -e "SELECT COUNT(*) FROM SCHEMA_MIGRATIONS WHERE VERSION IN ('$MARKER', 'demo-data')")"
 if [ "$loaded" != "0" ]; then
   if [ -s "$USERS_FILE" ]; then
     tv_log "demo data already loaded; demo users in $USERS_FILE"
@@ -87,14 +93,28 @@ if [ "$loaded" != "0" ]; then
   exit 0
 fi
 
+if [ -n "$ONLY_SUPER" ]; then
+  tv_log "creating the first super user (no demo data)"
+  {
+    echo "START TRANSACTION;"
+    echo "SET @h_tvsuper = '${HASH[tvsuper]}';"
+    cat "$ROOT/db/demo/superuser.sql"
+    echo "INSERT INTO TALVRDB.SCHEMA_MIGRATIONS VALUES ('$MARKER', DATE_FORMAT(NOW(), '%Y%m%d%H%i%s'));"
+    echo "COMMIT;"
+  } | tv_db_admin TALVRDB
+  write_users_file
+  exit 0
+fi
+
 tv_log "loading the demo data"
 {
+  echo "START TRANSACTION;"
   echo "SET @h_tvsuper = '${HASH[tvsuper]}', @h_tvmanager = '${HASH[tvmanager]}', @h_tvagency = '${HASH[tvagency]}';"
   echo "SET @h_tvseller = '${HASH[tvseller]}', @h_tvcarrier = '${HASH[tvcarrier]}', @h_tvsellcarry = '${HASH[tvsellcarry]}';"
   echo "SET @h_tvmall = '${HASH[tvmall]}', @h_tvmaker = '${HASH[tvmaker]}', @h_tvmakecarry = '${HASH[tvmakecarry]}';"
   echo "SET @h_tvmkvendcarry = '${HASH[tvmkvendcarry]}', @h_tvmakevend = '${HASH[tvmakevend]}';"
   echo "SET @h_tvtravel = '${HASH[tvtravel]}', @h_tvland = '${HASH[tvland]}';"
-  cat "$ROOT/db/demo/demo.sql"
+  cat "$ROOT/db/demo/superuser.sql" "$ROOT/db/demo/demo.sql"
   echo "INSERT INTO TALVRDB.SCHEMA_MIGRATIONS VALUES ('$MARKER', DATE_FORMAT(NOW(), '%Y%m%d%H%i%s'));"
   echo "COMMIT;"
 } | tv_db_admin TALVRDB

@@ -52,6 +52,12 @@ Workbook tableWorkbook(const QAbstractItemModel &model, const ExportLayout &layo
     Style body;
     body.border = true;
     const int bodyStyle = book.addStyle(body);
+    QList<int> numberStyles;
+    for (int i = 0; i < columns.size(); ++i) {
+        Style numbers = body;
+        numbers.numberFormat = layout.numberFormats.value(i);
+        numberStyles << book.addStyle(numbers);
+    }
 
     int row = 1;
     if (!layout.bands.isEmpty()) {
@@ -78,7 +84,7 @@ Workbook tableWorkbook(const QAbstractItemModel &model, const ExportLayout &layo
             const QModelIndex index = model.index(r, columns[i]);
             const QVariant edit = model.data(index, Qt::EditRole);
             if (isNumber(edit))
-                sheet.setNumber(row, i + 1, edit.toDouble(), bodyStyle);
+                sheet.setNumber(row, i + 1, edit.toDouble(), numberStyles[i]);
             else
                 sheet.setText(row, i + 1, model.data(index, Qt::DisplayRole).toString(), bodyStyle);
         }

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QAbstractItemModel;
 
@@ -24,6 +25,7 @@ struct ExportLayout {
     QList<int> columns;        // model columns in export order (empty: every column)
     QList<ExportBand> bands;   // empty: no band row
     QList<int> widths;         // column widths in pixels of the grid, per exported column
+    QStringList numberFormats; // per exported column: the number format of its numbers ("#,##0"); empty: General
     QString sheetName = QStringLiteral("Sheet1");
 };
 

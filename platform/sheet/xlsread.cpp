@@ -1,8 +1,10 @@
-// Reading .xls. FreeXL reads the cells' values (the shared strings, numbers
-// and the formats that make them dates). What it does not tell we read from
-// the workbook stream ourselves: the active sheet (the window record), the
-// cells that hold a boolean or an error, the cached results of formulas and
-// which cells exist at all (the used range counts formatted blanks too).
+// Reading .xls. A BIFF8 workbook (Excel 97 and later) is read from its
+// stream by us: the shared strings, every kind of cell record, the cached
+// results of formulas, the formats that make numbers dates, the active sheet
+// (the window record) and which cells exist at all (the used range counts
+// formatted blanks too). FreeXL misplaces the cells of sheets that follow a
+// chart tab, so it reads only the older BIFF5 workbooks (Excel 5 and 95),
+// whose booleans, errors, formula results and active sheet we still add.
 #include "platform/sheet/celltext.h"
 #include "platform/sheet/compoundfile.h"
 #include "platform/sheet/internal.h"
@@ -18,6 +20,8 @@ namespace Sheet::Internal {
 
 namespace {
 
+constexpr int kMaxColumns = 256;  // of the binary format
+
 struct Extra {  // a cell whose value our own scan decides
     int row, col;
     Cell cell;
@@ -25,11 +29,16 @@ struct Extra {  // a cell whose value our own scan decides
 };
 
 struct SheetScan {
+    QString name;
+    bool worksheet = true;  // chart and macro sheets hold no cells
     std::vector<std::pair<int, int>> cells;  // every cell record, 1-based
     std::vector<Extra> extras;
 };
 
 struct StreamScan {
+    bool biff8 = false;  // the cells' values are all in `extras`
+    bool date1904 = false;
+    bool encrypted = false;
     int activeSheet = 0;
     std::vector<SheetScan> sheets;
 };
@@ -94,6 +103,90 @@ QString biffString(QByteArrayView d, qsizetype at, bool biff8, QStringDecoder &l
     return s;
 }
 
+// The shared string table: the SST record and its CONTINUE records. A
+// string's characters may run on into the next record, which then starts with
+// a fresh 8-/16-bit flag; rich-text runs and phonetic blocks are skipped.
+class StringTable {
+public:
+    void add(QByteArrayView segment) { m_segments.push_back(segment); }
+    std::vector<QString> read()
+    {
+        std::vector<QString> strings;
+        if (m_segments.empty())
+            return strings;
+        m_pos = 8;  // total and unique counts
+        const quint32 unique = u32(m_segments[0], 4);
+        strings.reserve(std::min<quint32>(unique, 1u << 20));
+        for (quint32 i = 0; i < unique && !atEnd(); ++i) {
+            const int count = byte() | (byte() << 8);
+            const quint8 flags = quint8(byte());
+            int runs = 0;
+            quint32 ext = 0;
+            if (flags & 0x08)
+                runs = byte() | (byte() << 8);
+            if (flags & 0x04)
+                for (int k = 0; k < 4; ++k)
+                    ext |= quint32(byte()) << (8 * k);
+            bool wide = flags & 0x01;
+            QString s;
+            s.reserve(count);
+            for (int c = 0; c < count && m_seg < m_segments.size(); ++c) {
+                if (m_pos >= m_segments[m_seg].size()) {  // characters run on into the next record
+                    ++m_seg;
+                    m_pos = 0;
+                    if (m_seg >= m_segments.size())
+                        break;
+                    wide = byte() & 0x01;
+                }
+                s += wide ? QChar(ushort(byte() | (byte() << 8))) : QChar(ushort(byte()));
+            }
+            skip(qint64(runs) * 4 + ext);
+            strings.push_back(s);
+        }
+        return strings;
+    }
+
+private:
+    bool atEnd()
+    {
+        while (m_seg < m_segments.size() && m_pos >= m_segments[m_seg].size()) {
+            ++m_seg;
+            m_pos = 0;
+        }
+        return m_seg >= m_segments.size();
+    }
+    int byte()
+    {
+        return atEnd() ? 0 : quint8(m_segments[m_seg][m_pos++]);
+    }
+    void skip(qint64 n)
+    {
+        while (n > 0 && !atEnd()) {
+            const qint64 step = std::min<qint64>(n, m_segments[m_seg].size() - m_pos);
+            m_pos += step;
+            n -= step;
+        }
+    }
+
+    std::vector<QByteArrayView> m_segments;
+    size_t m_seg = 0;
+    qsizetype m_pos = 0;
+};
+
+// An RK number: a 30-bit integer or the top 30 bits of a double, either
+// possibly divided by 100.
+double rkValue(quint32 rk)
+{
+    double v;
+    if (rk & 0x02) {
+        v = double(qint32(rk) >> 2);
+    } else {
+        const quint64 bits = quint64(rk & 0xFFFFFFFC) << 32;
+        std::memcpy(&v, &bits, sizeof v);
+    }
+    return rk & 0x01 ? v / 100 : v;
+}
+
 std::optional<StreamScan> scanStream(const QByteArray &stream)
 {
     StreamScan scan;
@@ -101,8 +194,12 @@ std::optional<StreamScan> scanStream(const QByteArray &stream)
     if (!rec.next() || (rec.id != 0x0809 && rec.id != 0x0409 && rec.id != 0x0209))
         return std::nullopt;
     const bool biff8 = u16(rec.data, 0) == 0x0600;
+    scan.biff8 = biff8;
     QStringDecoder legacy("CP949");
+    StringTable table;
+    quint16 previous = 0;
     std::vector<quint32> sheetOffsets;
+    std::vector<QString> sheetNames;
     std::vector<quint16> xfFormats;
     QHash<int, bool> customDate;
     while (rec.next() && rec.id != 0x000A) {
@@ -110,22 +207,50 @@ std::optional<StreamScan> scanStream(const QByteArray &stream)
         case 0x003D:  // WINDOW1
             scan.activeSheet = u16(rec.data, 10);
             break;
-        case 0x0085:  // BOUNDSHEET
+        case 0x0022:  // DATEMODE
+            scan.date1904 = u16(rec.data, 0) == 1;
+            break;
+        case 0x002F:  // FILEPASS: every record after it is encrypted
+            scan.encrypted = true;
+            return scan;
+        case 0x0085: {  // BOUNDSHEET: offset, state, kind, name of 8-bit length
+            const int count = rec.data.size() > 6 ? quint8(rec.data[6]) : 0;
+            QString name;
+            if (biff8) {
+                const bool wide = rec.data.size() > 7 && (rec.data[7] & 0x01);
+                for (int i = 0; i < count; ++i)
+                    name += wide ? QChar(u16(rec.data, 8 + 2 * i)) : QChar(ushort(quint8(rec.data.size() > 8 + i ? rec.data[8 + i] : 0)));
+            } else {
+                name = legacy.decode(rec.data.sliced(std::min<qsizetype>(7, rec.data.size()),
+                                                     std::min<qsizetype>(count, std::max<qsizetype>(0, rec.data.size() - 7))));
+            }
+            sheetNames.push_back(name);
             if (quint8(rec.data.size() > 5 ? rec.data[5] : 1) == 0)  // worksheets only
                 sheetOffsets.push_back(u32(rec.data, 0));
             else
                 sheetOffsets.push_back(0);
             break;
+        }
         case 0x00E0:  // XF
             xfFormats.push_back(u16(rec.data, 2));
             break;
         case 0x041E:  // FORMAT
             customDate.insert(u16(rec.data, 0), isDateFormatCode(biffString(rec.data, 2, biff8, legacy)));
             break;
+        case 0x00FC:  // SST
+            table.add(rec.data);
+            break;
+        case 0x003C:  // CONTINUE
+            if (previous == 0x00FC)
+                table.add(rec.data);
+            break;
         default:
             break;
         }
+        if (rec.id != 0x003C)
+            previous = rec.id;
     }
+    const std::vector<QString> strings = biff8 ? table.read() : std::vector<QString>();
     const auto isDateXf = [&](int xf) {
         if (xf < 0 || xf >= int(xfFormats.size()))
             return false;
@@ -134,8 +259,11 @@ std::optional<StreamScan> scanStream(const QByteArray &stream)
         return it != customDate.constEnd() ? *it : isDateFormatId(fmt);
     };
 
-    for (quint32 offset : sheetOffsets) {
+    for (size_t t = 0; t < sheetOffsets.size(); ++t) {
+        const quint32 offset = sheetOffsets[t];
         SheetScan &sheet = scan.sheets.emplace_back();
+        sheet.name = sheetNames[t];
+        sheet.worksheet = offset != 0;
         if (offset == 0)
             continue;
         if (offset >= quint32(stream.size()))
@@ -147,20 +275,65 @@ std::optional<StreamScan> scanStream(const QByteArray &stream)
         while (rec.next() && rec.id != 0x000A) {
             const QByteArrayView d = rec.data;
             const int row = u16(d, 0) + 1, col = u16(d, 2) + 1;
+            const int xf = u16(d, 4);
+            if (col > kMaxColumns && rec.id != 0x0207)
+                continue;  // no such column in the format: a damaged record
+            const auto number = [&](int r, int c, int style, double value) {
+                Extra e{r, c, {}, {}};
+                e.cell.kind = CellKind::Number;
+                e.cell.number = value;
+                e.cell.date = isDateXf(style);
+                sheet.extras.push_back(e);
+            };
+            const auto text = [&](QString value) {
+                Extra e{row, col, {}, std::move(value)};
+                e.cell.kind = CellKind::Text;
+                sheet.extras.push_back(e);
+            };
+            const auto blank = [&](int r, int c) { sheet.extras.push_back(Extra{r, c, {}, {}}); };
             switch (rec.id) {
             case 0x0201:  // BLANK
                 sheet.cells.emplace_back(row, col);
+                if (biff8)
+                    blank(row, col);
                 break;
-            case 0x00BE:  // MULBLANK
-                for (int c = col; c <= u16(d, d.size() - 2) + 1; ++c)
+            case 0x00BE:  // MULBLANK: formats, then the last column
+                for (int c = col, n = 0; n < (d.size() - 6) / 2 && c <= kMaxColumns; ++c, ++n) {
                     sheet.cells.emplace_back(row, c);
+                    if (biff8)
+                        blank(row, c);
+                }
                 break;
-            case 0x00BD:  // MULRK
-                for (int c = col; c <= u16(d, d.size() - 2) + 1; ++c)
+            case 0x00BD:  // MULRK: (format, RK) pairs
+                for (int c = col, at = 4; at + 6 <= d.size() - 2 && c <= kMaxColumns; ++c, at += 6) {
                     sheet.cells.emplace_back(row, c);
+                    if (biff8)
+                        number(row, c, u16(d, at), rkValue(u32(d, at + 2)));
+                }
                 break;
-            case 0x0203: case 0x0204: case 0x027E: case 0x00FD: case 0x00D6:
+            case 0x027E:  // RK
                 sheet.cells.emplace_back(row, col);
+                if (biff8)
+                    number(row, col, xf, rkValue(u32(d, 6)));
+                break;
+            case 0x0203:  // NUMBER
+                sheet.cells.emplace_back(row, col);
+                if (biff8 && d.size() >= 14)
+                    number(row, col, xf, qFromLittleEndian<double>(d.data() + 6));
+                break;
+            case 0x00FD:  // LABELSST
+                sheet.cells.emplace_back(row, col);
+                if (biff8) {
+                    const quint32 index = u32(d, 6);
+                    if (index >= strings.size())
+                        return std::nullopt;
+                    text(strings[index]);
+                }
+                break;
+            case 0x0204: case 0x00D6:  // LABEL, RSTRING
+                sheet.cells.emplace_back(row, col);
+                if (biff8)
+                    text(biffString(d, 6, biff8, legacy));
                 break;
             case 0x0205: {  // BOOLERR
                 sheet.cells.emplace_back(row, col);
@@ -240,7 +413,13 @@ public:
         const auto scan = scanStream(*stream);
         if (!scan)
             return fail(QStringLiteral("the workbook stream is damaged"));
+        if (scan->encrypted)
+            return fail(QStringLiteral("the workbook is protected by a password"));
 
+        if (scan->biff8) {
+            fromScan(*scan, book);
+            return true;
+        }
         const void *handle = nullptr;
         // FreeXL may answer success without a handle for a stream it cannot use.
         if (freexl_open(QFile::encodeName(path).constData(), &handle) != FREEXL_OK || !handle) {
@@ -256,6 +435,25 @@ public:
     }
 
 private:
+    static void addExtras(const SheetScan &s, Worksheet &sheet)
+    {
+        for (const Extra &e : s.extras) {
+            Cell cell = e.cell;
+            cell.formatted = true;
+            if (cell.kind == CellKind::Text)
+                cell.text = sheet.addString(e.text);
+            sheet.setCell(e.row, e.col, cell);
+        }
+    }
+
+    static void fromScan(const StreamScan &scan, Workbook &book)
+    {
+        book.setDate1904(scan.date1904);
+        for (const SheetScan &s : scan.sheets)
+            addExtras(s, book.addSheet(s.name));
+        book.setActiveSheet(scan.activeSheet >= 0 && scan.activeSheet < book.sheetCount() ? scan.activeSheet : 0);
+    }
+
     static bool readCells(const void *h, const StreamScan &scan, Workbook &book)
     {
         unsigned int value = 0;
@@ -264,15 +462,25 @@ private:
         if (freexl_get_info(h, FREEXL_BIFF_DATEMODE, &value) == FREEXL_OK)
             book.setDate1904(value == FREEXL_BIFF_DATEMODE_1904);
         unsigned int count = 0;
-        if (freexl_get_info(h, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count == 0
-            || count != scan.sheets.size())
+        if (freexl_get_info(h, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count == 0)
             return false;
+        // FreeXL lists either every tab or the worksheets alone; the window
+        // record counts every tab.
+        std::vector<int> tabs;  // FreeXL's sheet -> our scan of its tab
+        for (int t = 0; t < int(scan.sheets.size()); ++t)
+            if (count == scan.sheets.size() || scan.sheets[size_t(t)].worksheet)
+                tabs.push_back(t);
+        if (tabs.size() != count)
+            return false;
+        int active = 0;
         for (unsigned short i = 0; i < count; ++i) {
             const char *name = nullptr;
             if (freexl_get_worksheet_name(h, i, &name) != FREEXL_OK || freexl_select_active_worksheet(h, i) != FREEXL_OK)
                 return false;
             Worksheet &sheet = book.addSheet(QString::fromUtf8(name ? name : ""));
-            const SheetScan &s = scan.sheets[i];
+            if (tabs[i] == scan.activeSheet)
+                active = i;
+            const SheetScan &s = scan.sheets[size_t(tabs[i])];
             for (const auto &[row, col] : s.cells) {
                 FreeXL_CellValue v;
                 if (freexl_get_cell_value(h, static_cast<unsigned>(row - 1), static_cast<unsigned short>(col - 1), &v) != FREEXL_OK)
@@ -305,15 +513,9 @@ private:
                 }
                 sheet.setCell(row, col, cell);
             }
-            for (const Extra &e : s.extras) {
-                Cell cell = e.cell;
-                cell.formatted = true;
-                if (cell.kind == CellKind::Text)
-                    cell.text = sheet.addString(e.text);
-                sheet.setCell(e.row, e.col, cell);
-            }
+            addExtras(s, sheet);
         }
-        book.setActiveSheet(scan.activeSheet >= 0 && scan.activeSheet < int(count) ? scan.activeSheet : 0);
+        book.setActiveSheet(active);
         return true;
     }
 };

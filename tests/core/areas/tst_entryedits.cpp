@@ -25,6 +25,17 @@ private slots:
     void checkInputMessages_data();
     void checkInputMessages();
     void clearAndRestore();
+    void enteringTheAreaSetsItsMode_data();
+    void enteringTheAreaSetsItsMode();
+    void lookupHooksAndLeaving();
+    void markingByAreaClass_data();
+    void markingByAreaClass();
+    void focusAndValidityColours();
+};
+
+// A name edit of a screen's own class: the lookup opens no popup for it.
+class OtherNameEdit : public TqdEdit {
+    Q_OBJECT
 };
 
 // A panel class of a screen's own: not a data area for the edits in it.
@@ -296,6 +307,170 @@ void TestEntryEdits::clearAndRestore()
     QCOMPARE(amount->PriviousValue(), 0.0);
     QCOMPARE(bare->text(), QString());
     QVERIFY(!form.panel->Clearing());
+}
+
+void TestEntryEdits::enteringTheAreaSetsItsMode_data()
+{
+    QTest::addColumn<int>("activation");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("kind 0 takes the navigator") << 0 << int(amDR);
+    QTest::newRow("kind 5 leaves it") << 5 << int(amSA);
+}
+
+void TestEntryEdits::enteringTheAreaSetsItsMode()
+{
+    QFETCH(int, activation);
+    QFETCH(int, mode);
+    AreaForm form(QStringLiteral("T101"), amDR);
+    auto *inside = addText(form.panel, "A", "가");
+    auto *outside = new TqdEdit(&form.window);
+    form.attr.ActivationKind = std::uint8_t(activation);
+    form.init();
+    QCOMPARE(form.nav->GetCurAreaMode(), amDR);   // Init writes it
+    form.nav->SetCurAreaMode(amSA);
+    showAndFocus(form, outside);
+    inside->setFocus();
+    QTRY_VERIFY(inside->hasFocus());
+    QCOMPARE(int(form.nav->GetCurAreaMode()), mode);
+}
+
+void TestEntryEdits::lookupHooksAndLeaving()
+{
+    DialogScript script;
+    AreaForm form(QStringLiteral("T101"));
+    auto *name = addText(form.panel, "CDENME", "명칭", 4, 2);
+    auto *other = new OtherNameEdit;
+    other->setParent(form.panel);
+    auto *code = new TqdPopEdit(form.panel);
+    auto *next = addText(form.panel, "NEXT", "다음");
+    TqdPopEditAttr a;
+    a.FieldName = QStringLiteral("UNTCDE");
+    a.Caption = QStringLiteral("단위");
+    a.Length = 3;
+    a.Query = QStringLiteral("SELECT CDEKEY, CDENME FROM J104");
+    a.TableCode = QStringLiteral("J104");
+    a.CodeKind = QStringLiteral("C-001");
+    a.Validate = true;
+    a.NameEdit = name;
+    QVERIFY(code->Init(&a));
+    form.init();
+    QStringList opened;
+    bool codeFound = true;
+    TqdPopEdit::LookupHooks().EditPopup = [&](Net::TRequest *, const QString &, TqdPopEdit *e, const QString &table,
+                                              TqdEdit *n) {
+        opened << table;
+        e->setText(QStringLiteral("EA"));
+        n->setText(QStringLiteral("개"));
+    };
+    TqdPopEdit::LookupHooks().CheckPopEditCode = [&](Net::TRequest *, const QString &, TqdPopEdit *, TqdEdit *) {
+        return codeFound;
+    };
+    QSignalSpy clicks(code, &TqdPopEdit::PopBtnclick);
+    showAndFocus(form, code);
+    QTest::keyClick(code, Qt::Key_F1);
+    QCOMPARE(opened, QStringList{"J104-C-001"});
+    QCOMPARE(code->text(), QStringLiteral("EA"));
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(form.nav->GetCurStateMode(), smEdit);   // the chosen code is the user's change
+    // Emptied and left: the name goes too.
+    code->clear();
+    next->setFocus();
+    QCOMPARE(name->text(), QString());
+    // A code the lookup does not know fails the input check.
+    code->setText(QStringLiteral("ZZ"));
+    codeFound = false;
+    QVERIFY(!form.panel->CheckInput());
+    QCOMPARE(script.journal().value(0).value("text").toString(),
+             QStringLiteral("단위 이(가) 유효하지 않습니다.\n재입력 하십시요"));
+    QCOMPARE(script.journal().value(0).value("title").toString(), QStringLiteral("유효성에러"));
+    // A name edit of another class opens no popup; the click still fires.
+    a.NameEdit = other;
+    code->Init(&a);
+    code->ButtonClick();
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(clicks.count(), 2);
+    TqdPopEdit::LookupHooks() = {};
+}
+
+void TestEntryEdits::markingByAreaClass_data()
+{
+    QTest::addColumn<int>("areaClass");
+    QTest::addColumn<int>("editKind");
+    QTest::addColumn<bool>("marked");
+    const int panel = 0, group = 1, scroll = 2, text = 0, lookup = 1, date = 2;
+    QTest::newRow("panel, date edit") << panel << date << true;
+    QTest::newRow("group box, text edit") << group << text << true;
+    QTest::newRow("group box, lookup edit") << group << lookup << false;
+    QTest::newRow("scroll box, lookup edit") << scroll << lookup << true;
+    QTest::newRow("scroll box, date edit") << scroll << date << false;
+}
+
+void TestEntryEdits::markingByAreaClass()
+{
+    QFETCH(int, areaClass);
+    QFETCH(int, editKind);
+    QFETCH(bool, marked);
+    QWidget window;
+    auto *nav = new TqdNavigator(&window);
+    TqdScrollBox *scroll = nullptr;
+    QWidget *area = nullptr;
+    QWidget *holder = nullptr;
+    if (areaClass == 0) {
+        area = holder = new TqdPanel(&window);
+    } else if (areaClass == 1) {
+        area = holder = new TqdGroupBox(&window);
+    } else {
+        area = scroll = new TqdScrollBox(&window);
+        holder = scroll->Contents();
+    }
+    area->setGeometry(0, 60, 400, 200);
+    AsDataArea(area)->SetNavigator(nav);
+    TqdEditBase *edit = nullptr;
+    if (editKind == 0) {
+        edit = addText(holder, "F", "가");
+    } else if (editKind == 1) {
+        auto *pop = new TqdPopEdit(holder);
+        TqdPopEditAttr a;
+        a.FieldName = QStringLiteral("F");
+        a.Length = 3;
+        a.PopupType = 0;
+        pop->Init(&a);
+        edit = pop;
+    } else {
+        edit = addDate(holder, "F", "가");
+    }
+    QCOMPARE(edit->ParentArea(), area);
+    QCOMPARE(AsDataArea(area)->FindEditByField(QStringLiteral("F")), static_cast<TqdBoundEdit *>(edit));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    QTest::keyClicks(edit, QStringLiteral("1"));
+    QVERIFY(edit->Dirty());
+    QCOMPARE(AsDataArea(area)->Dirty(), marked);
+    QCOMPARE(nav->GetCurStateMode(), marked ? smEdit : smBrowse);
+}
+
+void TestEntryEdits::focusAndValidityColours()
+{
+    CreateAppEnv();
+    AreaForm form(QStringLiteral("T101"));
+    auto *edit = addText(form.panel, "A", "가");
+    auto *other = addText(form.panel, "B", "나");
+    form.init();
+    bool valid = false;
+    edit->SetCheckValidation(true);
+    edit->Validation = [&](bool &v) { v = valid; };
+    const auto base = [](QWidget *w) { return ColorToBgr(w->palette().color(QPalette::Base)); };
+    showAndFocus(form, edit);
+    QCOMPARE(base(edit), clYellow);
+    other->setFocus();
+    QTRY_COMPARE(base(edit), TColor(255));
+    valid = true;
+    edit->setFocus();
+    other->setFocus();
+    QTRY_COMPARE(edit->palette().color(QPalette::Base), BgrToColor(clWindow));
+    FreeAppEnv();
 }
 
 QTEST_MAIN(TestEntryEdits)

@@ -15,6 +15,8 @@ const std::set<std::string> kMainTables = {
 const std::set<std::string> kAsTables = {"AS01", "AS01_IMG", "AS02", "AS04", "AS05", "AS10",
                                          "AS10_IMG", "AS11", "AS20", "AS21", "AS22", "AS30"};
 
+const std::set<std::string> kCounterTables = {"NUMSEQ", "CHHSEQ"};
+
 const char *const kColumnsSql = "SELECT COLUMN_NAME, DATA_TYPE, IFNULL(CHARACTER_MAXIMUM_LENGTH, 0), EXTRA "
                                 "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = ? AND TABLE_NAME = ? "
                                 "ORDER BY ORDINAL_POSITION";

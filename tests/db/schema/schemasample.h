@@ -10,6 +10,8 @@ namespace DbTest {
 
 extern const std::set<std::string> kMainTables;
 extern const std::set<std::string> kAsTables;
+// Not transactional: a rollback leaves their rows.
+extern const std::set<std::string> kCounterTables;
 
 struct Column {
     std::string name, dataType;

@@ -58,8 +58,12 @@ TEST(DbThroughMiddleware, EveryTableTakesAndGivesBackAFullRow)
             }
             const QString fq = QString::fromStdString(schema + "." + table);
             try {
-                net->Exec("INSERT INTO " + fq + " (" + names + ") VALUES (" + marks + ")", values);
                 const QString first = names.section(',', 0, 0);
+                // The counters are not transactional: their row is removed by hand.
+                const bool counter = kCounterTables.count(table) > 0;
+                if (counter)
+                    net->Exec("DELETE FROM " + fq + " WHERE " + first + " = ?", {values[0]});
+                net->Exec("INSERT INTO " + fq + " (" + names + ") VALUES (" + marks + ")", values);
                 const Net::DataSet got = net->Open("SELECT " + names + " FROM " + fq + " WHERE " + first + " = ?",
                                                    {values[0]});
                 bool found = false;
@@ -72,6 +76,8 @@ TEST(DbThroughMiddleware, EveryTableTakesAndGivesBackAFullRow)
                     found = same;
                 }
                 EXPECT_TRUE(found) << fq.toStdString() << " did not give the row back";
+                if (counter)
+                    net->Exec("DELETE FROM " + fq + " WHERE " + first + " = ?", {values[0]});
             } catch (const std::exception &e) {
                 ADD_FAILURE() << fq.toStdString() << ": " << e.what();
             }

@@ -84,6 +84,29 @@ TEST_F(DbProcedures, ConcurrentLabelBlocksNeverOverlap)
     }
 }
 
+// A client that drew numbers inside a transaction it keeps open holds no one
+// else up, and rolling back does not give its numbers out again.
+TEST_F(DbProcedures, AnOpenTransactionNeitherBlocksNorReturnsItsNumbers)
+{
+    Connection other;
+    ASSERT_TRUE(other.ok());
+    m_db.exec("START TRANSACTION");
+    m_db.query("CALL gm_LastSongJangNumber('01', '5', @s, @f, @t)");
+    const long long mine = std::stoll(m_db.scalar("SELECT @f * 1000000000 + @s"));
+
+    other.exec("SET SESSION innodb_lock_wait_timeout = 2");
+    other.query("CALL gm_LastSongJangNumber('01', '1', @s, @f, @t)");
+    const long long theirs = std::stoll(other.scalar("SELECT @f * 1000000000 + @s"));
+    EXPECT_GE(theirs, mine + 5);
+    other.query("CALL gm_MaxChh_Find2('TSTOPEN', '20991230', @c)");
+    EXPECT_NE(other.scalar("SELECT @c"), "0");
+
+    m_db.exec("ROLLBACK");
+    other.query("CALL gm_LastSongJangNumber('01', '1', @s, @f, @t)");
+    EXPECT_GT(std::stoll(other.scalar("SELECT @f * 1000000000 + @s")), theirs);
+    other.exec("DELETE FROM CHHSEQ WHERE CUSCDE = 'TSTOPEN'");
+}
+
 TEST_F(DbProcedures, RefusedRequestsAnswerSerialZero)
 {
     struct Case {

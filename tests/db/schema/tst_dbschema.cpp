@@ -110,6 +110,9 @@ TEST_F(DbSchema, EveryTableTakesAndGivesBackAFullRow)
                 csLabel = *values[0];
             const std::string fq = schema + "." + table;
             try {
+                // The counters are not transactional: their row is removed by hand.
+                if (kCounterTables.count(table))
+                    m_db.query("DELETE FROM " + fq + " WHERE " + firstName + " = ?", {values[0]});
                 m_db.query("INSERT INTO " + fq + " (" + names + ") VALUES (" + marks + ")", values);
                 bool found = false;
                 for (const auto &r : m_db.query("SELECT " + names + " FROM " + fq + " WHERE " + firstName + " = ?",
@@ -127,13 +130,16 @@ TEST_F(DbSchema, EveryTableTakesAndGivesBackAFullRow)
                     found = found || same;
                 }
                 EXPECT_TRUE(found) << fq << " did not give the row back";
+                if (table == "L114")
+                    EXPECT_EQ(m_db.scalar("SELECT COUNT(*) FROM V224 WHERE BACODE = ?", {csLabel}), "1");
+                if (kCounterTables.count(table))
+                    m_db.query("DELETE FROM " + fq + " WHERE " + firstName + " = ?", {values[0]});
             } catch (const std::exception &e) {
                 ADD_FAILURE() << fq << ": " << e.what();
             }
             ++rowNo;
         }
     }
-    EXPECT_EQ(m_db.scalar("SELECT COUNT(*) FROM V224 WHERE BACODE = ?", {csLabel}), "1");
     m_db.exec("ROLLBACK");
 }
 

@@ -3,6 +3,7 @@
 #include "platform/sheet/celltext.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <zip.h>
 
 namespace SheetFixtures {
@@ -176,7 +177,7 @@ QByteArray special(int kind, int value)  // a non-numeric formula result
 QByteArray foreignXlsStream()
 {
     QByteArray globals = bof(0x0005) + record(0x0042, Bytes().u16(0x04B0).b)
-        + record(0x003D, Bytes().u16(0).u16(0).u16(0x4000).u16(0x2000).u16(0x38).u16(1).u16(0).u16(1).u16(0x258).b);
+        + record(0x003D, Bytes().u16(0).u16(0).u16(0x4000).u16(0x2000).u16(0x38).u16(2).u16(0).u16(1).u16(0x258).b);
     for (int i = 0; i < 4; ++i)
         globals += record(0x0031, Bytes().u16(200).u16(0).u16(0x7FFF).u16(400).u16(0).u8(0).u8(0).u8(0).u8(0)
                                       .u8(5).u8(0).b + QByteArray("Arial"));
@@ -190,7 +191,7 @@ QByteArray foreignXlsStream()
         + record(0x00FD, Bytes().u16(0).u16(0).u16(15).u32(0).b) + record(0x000A, {});
     const quint32 rk15 = 0x3FF80000;  // 1.5: the top 30 bits of the double
     const QByteArray sheet2 = bof(0x0010)
-        + record(0x0200, Bytes().u32(0).u32(8).u16(0).u16(3).u16(0).b)
+        + record(0x0200, Bytes().u32(0).u32(10).u16(0).u16(3).u16(0).b)
         + record(0x00FD, Bytes().u16(0).u16(0).u16(15).u32(1).b)
         + record(0x027E, Bytes().u16(1).u16(0).u16(15).u32((12345u << 2) | 2u).b)
         + record(0x00BD, Bytes().u16(2).u16(0).u16(15).u32((7u << 2) | 2u).u16(15).u32(rk15).u16(1).b)
@@ -200,24 +201,113 @@ QByteArray foreignXlsStream()
         + formula(4, 0, 15, special(1, 1))
         + record(0x00BE, Bytes().u16(5).u16(0).u16(15).u16(15).u16(15).u16(2).b)
         + record(0x00FD, Bytes().u16(7).u16(1).u16(15).u32(2).b)
+        + record(0x00FD, Bytes().u16(8).u16(0).u16(15).u32(3).b)
+        + record(0x00FD, Bytes().u16(8).u16(1).u16(15).u32(4).b)
+        + record(0x00FD, Bytes().u16(8).u16(2).u16(15).u32(5).b)
+        + record(0x0204, Bytes().u16(9).u16(0).u16(15).b + Bytes().wide(QStringLiteral("라벨")).b)
         + record(0x000A, {});
-    const QByteArray sst = record(0x00FC, Bytes().u32(3).u32(3).wide(QStringLiteral("첫 시트"))
-                                              .wide(QStringLiteral("주문번호")).wide(QStringLiteral("끝")).b);
-    const auto boundSheet = [](quint32 offset, const QString &name) {
-        return record(0x0085, Bytes().u32(offset).u8(0).u8(0).u8(int(name.size())).u8(1).b
+    // Strings 3 and 4 carry rich-text runs and a phonetic block; string 5
+    // starts in 8-bit characters and goes on in a CONTINUE record in 16-bit ones.
+    const QByteArray sst = record(0x00FC, Bytes().u32(6).u32(6).wide(QStringLiteral("첫 시트"))
+                                              .wide(QStringLiteral("주문번호")).wide(QStringLiteral("끝")).b
+                                              + Bytes().u16(2).u8(0x09).u16(1).u16(0xAD75).u16(0xC740)
+                                                    .u16(0).u16(5).b
+                                              + Bytes().u16(2).u8(0x04).u32(6).u8('O').u8('K')
+                                                    .u16(1).u16(2).u16(3).b
+                                              + Bytes().u16(5).u8(0x00).u8('A').u8('B').u8('C').b)
+        + record(0x003C, Bytes().u8(0x01).u16(0xAC00).u16(0xB098).b);
+    const auto boundSheet = [](quint32 offset, const QString &name, int kind) {
+        return record(0x0085, Bytes().u32(offset).u8(0).u8(kind).u8(int(name.size())).u8(1).b
                                   + Bytes().wide(name).b.mid(3));
     };
-    const qsizetype boundSize = boundSheet(0, QStringLiteral("목록")).size() + boundSheet(0, QStringLiteral("주문")).size();
+    // A chart tab between the two sheets: it counts for the active tab.
+    const QByteArray chart = record(0x0809, Bytes().u16(0x0600).u16(0x0020).u16(0x18AF).u16(0x07CD).u32(0).u32(0x0406).b)
+        + record(0x000A, {});
+    const qsizetype boundSize = boundSheet(0, QStringLiteral("목록"), 0).size()
+        + boundSheet(0, QStringLiteral("차트"), 2).size() + boundSheet(0, QStringLiteral("주문"), 0).size();
     const qsizetype first = globals.size() + boundSize + sst.size() + 4;
+    globals += boundSheet(quint32(first), QStringLiteral("목록"), 0)
+        + boundSheet(quint32(first + sheet1.size()), QStringLiteral("차트"), 2)
+        + boundSheet(quint32(first + sheet1.size() + chart.size()), QStringLiteral("주문"), 0) + sst + record(0x000A, {});
+    return globals + sheet1 + chart + sheet2;
+}
+
+QByteArray biff5Stream()
+{
+    QStringEncoder cp949("CP949");
+    const auto bof5 = [](int kind) {
+        return record(0x0809, Bytes().u16(0x0500).u16(kind).u16(0x0DBB).u16(0x07CC).b);
+    };
+    const auto label = [&](int row, int col, const QString &text) {
+        const QByteArray bytes = cp949.encode(text);
+        return record(0x0204, Bytes().u16(row).u16(col).u16(15).u16(int(bytes.size())).b + bytes);
+    };
+    QByteArray globals = bof5(0x0005) + record(0x0042, Bytes().u16(949).b)
+        + record(0x003D, Bytes().u16(0).u16(0).u16(0x4000).u16(0x2000).u16(0x38).u16(1).u16(0).u16(1).u16(0x258).b);
+    for (int i = 0; i < 4; ++i)
+        globals += record(0x0031, Bytes().u16(200).u16(0).u16(0x7FFF).u16(400).u16(0).u8(0).u8(0).u8(0).u8(0)
+                                      .u8(5).b + QByteArray("Arial"));
+    const QByteArray xf = Bytes().u16(0).u16(0).u16(0xFFF5).u16(0x20).u32(0).u32(0).u16(0).b;
+    for (int i = 0; i < 15; ++i)
+        globals += record(0x00E0, xf);
+    globals += record(0x00E0, Bytes().u16(0).u16(0).u16(1).u16(0x20).u32(0).u32(0).u16(0).b);
+    globals += record(0x00E0, Bytes().u16(0).u16(14).u16(1).u16(0x20).u32(0).u32(0).u16(0).b);
+    const QByteArray sheet1 = bof5(0x0010) + record(0x0200, Bytes().u16(0).u16(1).u16(0).u16(1).u16(0).b)
+        + label(0, 0, QStringLiteral("첫 시트")) + record(0x000A, {});
+    const QByteArray sheet2 = bof5(0x0010) + record(0x0200, Bytes().u16(0).u16(3).u16(0).u16(2).u16(0).b)
+        + label(0, 0, QStringLiteral("주문번호"))
+        + record(0x0203, Bytes().u16(1).u16(0).u16(15).f64(1234.5678).b)
+        + record(0x0203, Bytes().u16(1).u16(1).u16(16).f64(45047).b)
+        + record(0x0205, Bytes().u16(2).u16(0).u16(15).u8(0x07).u8(1).b)
+        + record(0x0205, Bytes().u16(2).u16(1).u16(15).u8(1).u8(0).b)
+        + record(0x000A, {});
+    const auto boundSheet = [&](quint32 offset, const QString &name) {
+        const QByteArray bytes = cp949.encode(name);
+        return record(0x0085, Bytes().u32(offset).u8(0).u8(0).u8(int(bytes.size())).b + bytes);
+    };
+    const qsizetype boundSize = boundSheet(0, QStringLiteral("목록")).size() + boundSheet(0, QStringLiteral("주문")).size();
+    const qsizetype first = globals.size() + boundSize + 4;
     globals += boundSheet(quint32(first), QStringLiteral("목록"))
-        + boundSheet(quint32(first + sheet1.size()), QStringLiteral("주문")) + sst + record(0x000A, {});
+        + boundSheet(quint32(first + sheet1.size()), QStringLiteral("주문")) + record(0x000A, {});
     return globals + sheet1 + sheet2;
+}
+
+bool writeMinimalXlsx(const QString &path, const QByteArray &sheetData)
+{
+    const QByteArray ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                          "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
+    return writeZip(path, {
+        {QStringLiteral("xl/workbook.xml"),
+         "<workbook " + ns + "><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+        {QStringLiteral("xl/_rels/workbook.xml.rels"),
+         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+         "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+         "Target=\"worksheets/sheet1.xml\"/></Relationships>"},
+        {QStringLiteral("xl/worksheets/sheet1.xml"), "<worksheet " + ns + "><sheetData>" + sheetData + "</sheetData></worksheet>"}});
 }
 
 QByteArray readAll(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool zipPartContains(const QString &path, const QString &part, const QByteArray &bytes)
+{
+    int code = 0;
+    zip_t *z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
+    if (!z)
+        return false;
+    QByteArray data;
+    if (zip_file_t *f = zip_fopen(z, part.toUtf8().constData(), 0)) {
+        char buffer[4096];
+        zip_int64_t n;
+        while ((n = zip_fread(f, buffer, sizeof buffer)) > 0)
+            data.append(buffer, qsizetype(n));
+        zip_fclose(f);
+    }
+    zip_discard(z);
+    return data.contains(bytes);
 }
 
 }  // namespace SheetFixtures

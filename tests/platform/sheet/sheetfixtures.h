@@ -25,10 +25,19 @@ Sheet::Workbook sampleBook();
 
 // A BIFF8 workbook stream laid out the way desktop programs write it: numbers
 // as RK and MULRK records, formula cells with cached number (date-formatted),
-// text, boolean and error results, a MULBLANK run, the second of two sheets
-// active.
+// text, boolean and error results, a MULBLANK run, a chart tab between two
+// sheets, the last sheet active.
 QByteArray foreignXlsStream();
 
+// An Excel 95 (BIFF5) workbook stream: code-page texts (CP949), a number,
+// a date, an error and a boolean, the second of two sheets active.
+QByteArray biff5Stream();
+
+// An .xlsx of one sheet "S" with the given <sheetData> content and nothing else.
+bool writeMinimalXlsx(const QString &path, const QByteArray &sheetData);
+
 QByteArray readAll(const QString &path);
+// Whether a part of a zip file holds the bytes.
+bool zipPartContains(const QString &path, const QString &part, const QByteArray &bytes);
 
 }  // namespace SheetFixtures

@@ -3,6 +3,7 @@
 #include "platform/sheet/celltext.h"
 #include "platform/sheet/reader.h"
 #include "platform/sheet/tableexport.h"
+#include "sheetfixtures.h"
 
 #include <QFile>
 #include <QStandardItemModel>
@@ -35,6 +36,7 @@ ExportLayout layout()
     l.bands = {{QStringLiteral("거래처(정보를 주는 쪽)"), 2}, {QStringLiteral("당사(정보를 받는 쪽)"), 1},
                {QStringLiteral("운임"), 1}};
     l.widths = {40, 190, 90, 80};
+    l.numberFormats = {QString(), QString(), QString(), QStringLiteral("#,##0.00")};
     return l;
 }
 
@@ -64,6 +66,9 @@ TEST(TableExport, SpreadsheetLayoutReadsBack)
         EXPECT_EQ(s.usedRowCount(), 5);
         EXPECT_EQ(s.lastColumn(), 4);
     }
+    // The amounts carry the grid's number format.
+    const QString xlsx = dir.filePath(QStringLiteral("e.xlsx"));
+    EXPECT_TRUE(SheetFixtures::zipPartContains(xlsx, QStringLiteral("xl/styles.xml"), "formatCode=\"#,##0.00\""));
 }
 
 TEST(TableExport, EmptyGridIsTheUploadTemplate)

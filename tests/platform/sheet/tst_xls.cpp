@@ -113,19 +113,88 @@ TEST(Xls, ReadsWhatOtherProgramsWrite)
     QString error;
     auto book = readWorkbook(path, &error);
     ASSERT_TRUE(book) << error.toStdString();
-    EXPECT_EQ(book->activeSheetIndex(), 1);
+    // A chart tab stands between the two sheets and counts as a sheet.
+    ASSERT_EQ(book->sheetCount(), 3);
+    EXPECT_EQ(book->sheet(1).name(), QStringLiteral("차트"));
+    EXPECT_EQ(book->sheet(1).lastRow(), 0);
+    EXPECT_EQ(book->activeSheetIndex(), 2);
     const Worksheet &s = *book->activeSheet();
     EXPECT_EQ(s.name(), QStringLiteral("주문"));
     struct Case { int row, col; const char *text; };
     const Case cases[] = {{1, 1, "주문번호"}, {2, 1, "12345"}, {3, 1, "7"}, {3, 2, "1.5"},
                           {4, 1, "2023-05-01"}, {4, 2, "계산"}, {4, 3, ""}, {5, 1, "TRUE"},
-                          {6, 1, ""}, {7, 1, ""}, {8, 2, "끝"}};
+                          {6, 1, ""}, {7, 1, ""}, {8, 2, "끝"},
+                          {9, 1, "굵은"}, {9, 2, "OK"}, {9, 3, "ABC가나"}, {10, 1, "라벨"}};
     for (const Case &c : cases)
         EXPECT_EQ(plain(*book, s, c.row, c.col), QString::fromUtf8(c.text)) << c.row << "," << c.col;
     EXPECT_EQ(s.cell(4, 3).kind, CellKind::Error);
-    EXPECT_EQ(s.usedRowCount(), 8);
+    EXPECT_EQ(s.usedRowCount(), 10);
     EXPECT_EQ(s.lastColumn(), 3);
     EXPECT_EQ(plain(*book, book->sheet(0), 1, 1), QStringLiteral("첫 시트"));
+}
+
+TEST(Xls, WhatTheFormatCannotHoldIsRefused)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("keep.xls"));
+    ASSERT_TRUE(writeWorkbook(SheetFixtures::sampleBook(), path, Format::Xls));
+    const QByteArray before = SheetFixtures::readAll(path);
+    Workbook rows, text, names;
+    rows.addSheet(QStringLiteral("s")).setNumber(65537, 1, 1);
+    text.addSheet(QStringLiteral("s")).setText(1, 1, QString(32768, QLatin1Char('x')));
+    names.addSheet(QStringLiteral("같은"));
+    names.addSheet(QStringLiteral("같은"));
+    for (const Workbook *b : {&rows, &text, &names}) {
+        QString error;
+        EXPECT_FALSE(writeWorkbook(*b, path, Format::Xls, &error));
+        EXPECT_FALSE(error.isEmpty());
+    }
+    EXPECT_EQ(SheetFixtures::readAll(path), before);
+}
+
+TEST(Xls, ReadsExcel95Workbooks)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("excel95.xls"));
+    ASSERT_TRUE(writeBytes(path, Internal::buildCompoundFile(QStringLiteral("Book"), SheetFixtures::biff5Stream())));
+    QString error;
+    auto book = readWorkbook(path, &error);
+    ASSERT_TRUE(book) << error.toStdString();
+    ASSERT_EQ(book->sheetCount(), 2);
+    EXPECT_EQ(book->sheet(0).name(), QStringLiteral("목록"));
+    EXPECT_EQ(book->activeSheetIndex(), 1);
+    const Worksheet &s = *book->activeSheet();
+    EXPECT_EQ(plain(*book, s, 1, 1), QStringLiteral("주문번호"));
+    EXPECT_EQ(plain(*book, s, 2, 1), QStringLiteral("1234.568"));
+    EXPECT_EQ(plain(*book, s, 2, 2), QStringLiteral("2023-05-01"));
+    EXPECT_EQ(s.cell(3, 1).kind, CellKind::Error);
+    EXPECT_EQ(plain(*book, s, 3, 2), QStringLiteral("TRUE"));
+    EXPECT_EQ(s.usedRowCount(), 3);
+}
+
+TEST(Xls, DateSystemAndPasswordProtection)
+{
+    QTemporaryDir dir;
+    Workbook mac;
+    mac.setDate1904(true);
+    Style date;
+    date.numberFormat = QStringLiteral("yyyy-mm-dd");
+    mac.addSheet(QStringLiteral("s")).setNumber(1, 1, dateToSerial(QDate(2023, 5, 1), true), mac.addStyle(date), true);
+    const QString path = dir.filePath(QStringLiteral("1904.xls"));
+    ASSERT_TRUE(writeWorkbook(mac, path, Format::Xls));
+    auto back = readWorkbook(path);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->date1904());
+    EXPECT_EQ(plain(*back, back->sheet(0), 1, 1), QStringLiteral("2023-05-01"));
+
+    // A FILEPASS record: everything after it is encrypted, so nothing is read.
+    QByteArray stream = SheetFixtures::foreignXlsStream();
+    stream.insert(20, QByteArray::fromHex("2F000600" "010001000100"));
+    const QString locked = dir.filePath(QStringLiteral("locked.xls"));
+    ASSERT_TRUE(writeBytes(locked, Internal::buildCompoundFile(QStringLiteral("Workbook"), stream)));
+    QString error;
+    EXPECT_FALSE(readWorkbook(locked, &error));
+    EXPECT_TRUE(error.contains(QLatin1String("password")));
 }
 
 TEST(Xls, FormatIsToldByContentNotByName)
