@@ -4,11 +4,11 @@
 #include "core/dialogs/msgdialog.h"
 #include "core/dialogs/plainbox.h"
 #include "core/framework/qdedit.h"
+#include "core/framework/qdgrid.h"
 #include "core/framework/qdpopedit.h"
+#include "core/lookup/gridpopup.h"
 #include "core/lookup/lookupstatement.h"
 #include "core/lookup/popdefault.h"
-#include "platform/net/queryman.h"
-#include "platform/net/request.h"
 
 #include <QApplication>
 #include <memory>
@@ -61,15 +61,10 @@ void EditPopup(Net::TRequest *connection, const TLookupSql &statement, TqdPopEdi
 
 bool CheckPopEditCode(Net::TRequest *connection, const TLookupSql &statement, TqdPopEdit *edit, TqdEdit *nameControl)
 {
-    const TLookupSql sql = Lookup::CodeStatement(statement, edit->text());
-    if (connection && !connection->Connected())
-        connection->Connect();
-    Net::TQueryMan query(connection);
-    Lookup::Apply(query, sql);
-    query.Open();
-    if (query.RecordCount() > 0) {
+    QString name;
+    if (Lookup::FindCode(connection, statement, edit->text(), &name)) {
         if (nameControl)
-            nameControl->setText(query.FieldCount() > 1 ? query.Fields(1).AsString() : QString());
+            nameControl->setText(name);
         return true;
     }
     edit->setText(QString());
@@ -99,5 +94,16 @@ void InstallLookupHooks()
     hooks.CheckPopEditCode = [](Net::TRequest *connection, const TLookupSql &statement, TqdPopEdit *edit,
                                 TqdEdit *nameEdit) {
         return CheckPopEditCode(mainConnection(connection), statement, edit, nameEdit);
+    };
+
+    TqdGridLookupHooks &grid = TqdGrid::LookupHooks();
+    grid.GridPopup = [](Net::TRequest *connection, const TLookupSql &statement, TqdGrid *g, const QString &table,
+                        QString &name, QString &code) {
+        return GridPopup(mainConnection(connection), statement, g, table, name, code);
+    };
+    grid.GridCalendarPopup = GridCalendarPopup;
+    grid.LookupName = [](Net::TRequest *connection, const TLookupSql &statement, const QString &code) {
+        QString name;
+        return Lookup::FindCode(mainConnection(connection), statement, code, &name) ? name : QString();
     };
 }

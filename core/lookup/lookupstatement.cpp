@@ -1,6 +1,7 @@
 #include "core/lookup/lookupstatement.h"
 
 #include "platform/net/queryman.h"
+#include "platform/net/request.h"
 
 namespace {
 
@@ -251,6 +252,20 @@ void Apply(Net::TQueryMan &query, const TLookupSql &sql)
             }
         }
     }
+}
+
+bool FindCode(Net::TRequest *connection, const TLookupSql &sql, const QString &code, QString *name)
+{
+    if (connection && !connection->Connected())
+        connection->Connect();
+    Net::TQueryMan query(connection);
+    Apply(query, CodeStatement(sql, code));
+    query.Open();
+    if (query.RecordCount() == 0)
+        return false;
+    if (name)
+        *name = query.FieldCount() > 1 ? query.Fields(1).AsString() : QString();
+    return true;
 }
 
 } // namespace Lookup

@@ -18,7 +18,8 @@
 
 namespace Net {
 class TQueryMan;
-}
+class TRequest;
+} // namespace Net
 
 // Every occurrence of `ch` replaced by `with`; a text of two characters or
 // fewer comes back unchanged.
@@ -57,5 +58,9 @@ TLookupSql CodeStatement(const TLookupSql &sql, const QString &code);
 
 // Puts the statement on the dataset with its values bound (not opened).
 void Apply(Net::TQueryMan &query, const TLookupSql &sql);
+// Runs the code check of `code` on the connection (connecting it first when
+// needed): true when a row was found, with the name (second field) of the
+// first. A statement that cannot be opened throws Net::NetError.
+bool FindCode(Net::TRequest *connection, const TLookupSql &sql, const QString &code, QString *name);
 
 } // namespace Lookup

@@ -6,10 +6,12 @@
 // temporary table of the test's own connection.
 #include "../areas/areafixture.h"
 #include "../framework/dialogscript.h"
+#include "../qdgrid/gridfixture.h"
 #include "core/dialogs/msgdialog.h"
 #include "core/framework/calendar1.h"
 #include "core/framework/popcalendar.h"
 #include "core/lookup/editpopup.h"
+#include "core/lookup/gridpopup.h"
 #include "core/lookup/popdefault.h"
 #include "platform/net/queryman.h"
 #include "platform/net/request.h"
@@ -35,6 +37,7 @@ private slots:
     void pickedCodeMakesTheScreenDirty();
     void pickedDateMakesTheScreenDirty();
     void keysTitleAndOwnMessageBox();
+    void gridLookupCells();
 
 private:
     QStringList codes(TfPopDefault &popup);
@@ -353,6 +356,61 @@ void TestLookupDb::keysTitleAndOwnMessageBox()
     QCOMPARE(popup.ShowModal(), int(mrCancel));
     QVERIFY(boxWasActive);
     QVERIFY(openUnderBox);
+}
+
+void TestLookupDb::gridLookupCells()
+{
+    GridForm f(QStringLiteral("TVL_CODES"));
+    f.nav->SetDataSource(&m_db);
+    TqdGridColAttr code = gridCol("CODE", "코드");
+    code.ColKind = 0;
+    code.PopKind = 1;
+    code.PopupSql = kList;
+    code.PopupTable = QStringLiteral("TVL_CODES");
+    f.add(code);
+    f.add(gridCol("NAME", "명칭"));
+    TqdGridColAttr date = gridCol("DAT", "일자", dttDate);
+    date.ColKind = 0;
+    date.PopKind = 2;
+    f.add(date);
+    QVERIFY(f.init());
+    f.show();
+    f.fill({{"AB0001", "가나상사", "20240131"}, {"ZZ0004' OR '1'='1", "", "2024-02-29"}});
+    QCOMPARE(f.grid->CheckPopupCode(&m_db, kList, 1, 1), QStringLiteral("가나상사"));
+    QCOMPARE(f.grid->CheckPopupCode(&m_db, kList, 2, 1), QString());
+
+    // F1 on the code cell: the window searches from the name beside it.
+    QString searched;
+    whenModal([&searched](QWidget *w) {
+        auto *popup = static_cast<TfPopDefault *>(w);
+        searched = popup->SearchText();
+        popup->SetCurrentRow(2);
+        QTest::keyClick(popup->List(), Qt::Key_Return);
+    });
+    f.grid->setCurrentIndex(f.grid->model()->index(0, 0));
+    QTest::keyClick(f.grid, Qt::Key_F1);
+    QCOMPARE(searched, QStringLiteral("가나상사"));
+    QCOMPARE(f.grid->Buffer[0][0].toString(), QStringLiteral("CD0003"));
+    QCOMPARE(f.grid->Buffer[1][0].toString(), QStringLiteral("마바AB물산"));
+
+    // Cancelled: false; a statement that cannot run: the message and false.
+    QString name, picked = QStringLiteral("kept");
+    whenModal([](QWidget *w) { QTest::keyClick(static_cast<TfPopDefault *>(w)->SearchEdit(), Qt::Key_Escape); });
+    QVERIFY(!GridPopup(&m_db, kList, f.grid, QStringLiteral("TVL_CODES"), name, picked));
+    DialogScript script;
+    QVERIFY(!GridPopup(&m_db, TLookupSql(QStringLiteral("select A, B from TVL_MISSING")), f.grid,
+                       QStringLiteral("TVL_CODES"), name, picked));
+    QCOMPARE(picked, QStringLiteral("kept"));
+    QCOMPARE(script.journal().value(0).value("text").toString(), QStringLiteral("Popup시 에러입니다."));
+    QCOMPARE(script.journal().value(0).value("title").toString(), QStringLiteral("Popup조회Error"));
+
+    // The calendar writes the date back in the cell's own form.
+    for (int row : {0, 1}) {
+        whenModal([](QWidget *w) { QTest::keyClick(static_cast<TfPopCalendar *>(w)->Calendar(), Qt::Key_Return); });
+        f.grid->setCurrentIndex(f.grid->model()->index(row, 2));
+        QVERIFY(GridCalendarPopup(f.grid, picked));
+        QCOMPARE(picked, row == 0 ? QStringLiteral("20240131") : QStringLiteral("2024-02-29"));
+    }
 }
 
 QTEST_MAIN(TestLookupDb)
