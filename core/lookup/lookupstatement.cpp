@@ -48,8 +48,8 @@ int skipAt(const QString &s, int i, Skip what)
 
 bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }
 
-// Replaces every `ch` outside literals by `with`.
-QString replaceOutside(const QString &s, QChar ch, const QString &with)
+// The text with every character outside literals passed through `map`.
+template <class Map> QString mapOutside(const QString &s, Map map)
 {
     QString out;
     out.reserve(s.size() + 8);
@@ -60,13 +60,21 @@ QString replaceOutside(const QString &s, QChar ch, const QString &with)
             i = end;
             continue;
         }
-        if (s[i] == ch)
-            out += with;
-        else
-            out += s[i];
+        map(out, s[i]);
         ++i;
     }
     return out;
+}
+
+// Replaces every `ch` outside literals by `with`.
+QString replaceOutside(const QString &s, QChar ch, const QString &with)
+{
+    return mapOutside(s, [&](QString &out, QChar c) {
+        if (c == ch)
+            out += with;
+        else
+            out += c;
+    });
 }
 
 QString bracketsToComments(const QString &s)
@@ -123,19 +131,7 @@ namespace Lookup {
 
 QString UpperOutsideLiterals(const QString &sql)
 {
-    QString out;
-    out.reserve(sql.size());
-    for (int i = 0; i < sql.size();) {
-        const int end = skipAt(sql, i, Skip::Literals);
-        if (end != i) {
-            out += QStringView(sql).mid(i, end - i);
-            i = end;
-            continue;
-        }
-        out += sql[i].toUpper();
-        ++i;
-    }
-    return out;
+    return mapOutside(sql, [](QString &out, QChar c) { out += c.toUpper(); });
 }
 
 QStringList ExtractCaptions(QString &sql)
