@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -417,6 +419,28 @@ private slots:
                           QPoint(20, view->tableView()->rowViewportPosition(0) + 5));
         QCOMPARE(m->rowCount(), 5);
         QCOMPARE(m->filteredCount(), 6);
+    }
+    void headerFilterFromTheHeading()
+    {
+        view->setHeaderFiltersEnabled(true);
+        view->setSortingEnabled(true);
+        QSignalSpy filter(view.get(), &View::filterChanged);
+        QHeaderView *header = view->tableView()->horizontalHeader();
+        const int right = header->sectionViewportPosition(MEMNME) + header->sectionSize(MEMNME);
+        // The drop-down offers the column's values; choosing one filters on it.
+        QTimer::singleShot(0, this, [] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction *action : menu->actions())
+                if (action->text() == "수취인3")
+                    action->trigger();
+            menu->close();
+        });
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(right - 7, header->height() / 2));
+        QCOMPARE(filter.count(), 1);
+        QCOMPARE(view->model()->headerFilter(MEMNME), QString("수취인3"));
+        QCOMPARE(view->model()->filteredRecords(), std::vector<int>{3});
+        QCOMPARE(view->model()->sortColumn(), -1);   // the drop-down is not a sort click
     }
 };
 

@@ -33,6 +33,9 @@ QByteArray foreignXlsStream();
 // a date, an error and a boolean, the second of two sheets active.
 QByteArray biff5Stream();
 
+// An .xlsx of one sheet "S" with the given <sheetData> content and nothing else.
+bool writeMinimalXlsx(const QString &path, const QByteArray &sheetData);
+
 QByteArray readAll(const QString &path);
 // Whether a part of a zip file holds the bytes.
 bool zipPartContains(const QString &path, const QString &part, const QByteArray &bytes);

@@ -133,6 +133,25 @@ TEST(Xls, ReadsWhatOtherProgramsWrite)
     EXPECT_EQ(plain(*book, book->sheet(0), 1, 1), QStringLiteral("첫 시트"));
 }
 
+TEST(Xls, WhatTheFormatCannotHoldIsRefused)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("keep.xls"));
+    ASSERT_TRUE(writeWorkbook(SheetFixtures::sampleBook(), path, Format::Xls));
+    const QByteArray before = SheetFixtures::readAll(path);
+    Workbook rows, text, names;
+    rows.addSheet(QStringLiteral("s")).setNumber(65537, 1, 1);
+    text.addSheet(QStringLiteral("s")).setText(1, 1, QString(32768, QLatin1Char('x')));
+    names.addSheet(QStringLiteral("같은"));
+    names.addSheet(QStringLiteral("같은"));
+    for (const Workbook *b : {&rows, &text, &names}) {
+        QString error;
+        EXPECT_FALSE(writeWorkbook(*b, path, Format::Xls, &error));
+        EXPECT_FALSE(error.isEmpty());
+    }
+    EXPECT_EQ(SheetFixtures::readAll(path), before);
+}
+
 TEST(Xls, ReadsExcel95Workbooks)
 {
     QTemporaryDir dir;

@@ -127,7 +127,19 @@ TEST(Xlsx, FilesThatAreNotWorkbooksAreRefused)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes.left(bytes.size() / 2));
     }
-    for (const QString &name : {text, dir.filePath(QStringLiteral("zip.xlsx")), cut,
+    // A small file whose cells, stored row by row, would fill the memory:
+    // the last column in each of 5000 rows.
+    QByteArray far;
+    for (int r = 1; r <= 5000; ++r)
+        far += "<row r=\"" + QByteArray::number(r) + "\"><c r=\"XFD" + QByteArray::number(r) + "\"><v>1</v></c></row>";
+    const QString huge = dir.filePath(QStringLiteral("far.xlsx"));
+    ASSERT_TRUE(SheetFixtures::writeMinimalXlsx(huge, far));
+    const QString small = dir.filePath(QStringLiteral("small.xlsx"));
+    ASSERT_TRUE(SheetFixtures::writeMinimalXlsx(small, "<row r=\"2\"><c r=\"XFD2\"><v>7</v></c></row>"));
+    auto ok = readWorkbook(small);
+    ASSERT_TRUE(ok);  // the minimal package itself is readable
+    EXPECT_EQ(ok->sheet(0).lastColumn(), 16384);
+    for (const QString &name : {text, dir.filePath(QStringLiteral("zip.xlsx")), cut, huge,
                                 dir.filePath(QStringLiteral("missing.xlsx"))}) {
         QString error;
         EXPECT_FALSE(readWorkbook(name, &error)) << name.toStdString();
