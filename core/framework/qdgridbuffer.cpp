@@ -44,11 +44,8 @@ void TqdGridColumn::reorder(const std::vector<int> &order)
 
 QVector<QVariant> TqdGridColumn::toVector() const
 {
-    QVector<QVariant> out;
-    out.reserve(size());
-    for (qsizetype r = 0; r < size(); ++r)
-        out.append((*this)[r]);
-    return out;
+    resolveAll();
+    return QVector<QVariant>(m_cells.begin(), m_cells.end());
 }
 
 void TqdGridColumn::setSource(const std::shared_ptr<const Net::DataSet> &data, int field, Kind kind,

@@ -45,6 +45,19 @@ public:
     // Rows in the given order: row i takes the old row order[i].
     void reorder(const std::vector<int> &order);
     QVector<QVariant> toVector() const;
+    // Every row's value, in row order (loaded rows are read first).
+    std::vector<QVariant>::iterator begin()
+    {
+        resolveAll();
+        return m_cells.begin();
+    }
+    std::vector<QVariant>::iterator end() { return m_cells.end(); }
+    std::vector<QVariant>::const_iterator begin() const
+    {
+        resolveAll();
+        return m_cells.cbegin();
+    }
+    std::vector<QVariant>::const_iterator end() const { return m_cells.cend(); }
     bool operator==(const QVector<QVariant> &values) const { return toVector() == values; }
 
     // Rows first .. first + data.rowCount() - 1 (rows not written since the
@@ -67,6 +80,11 @@ private:
             load(r);
     }
     void load(qsizetype r) const;
+    void resolveAll() const
+    {
+        for (qsizetype r = 0; r < size(); ++r)
+            resolve(r);
+    }
 
     mutable std::vector<QVariant> m_cells;
     mutable std::vector<Pending> m_pending;
