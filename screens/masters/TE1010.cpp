@@ -166,8 +166,10 @@ void TfTE1010::QueryStaff()
     MR->ClearValues();
     const int rows = grd->LoadFromDataSet(&q);
     CA->SetCurStateMode(smBrowse);
-    if (rows == 0)
+    if (rows == 0) {
+        KORNM2_MR->clear();
         return;
+    }
     const int tel = grd->ColIndexByName(QStringLiteral("MODTEL"));
     for (QVariant &v : grd->Buffer[tel])
         v = DisplayMobile(v.toString());

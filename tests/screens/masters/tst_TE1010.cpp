@@ -11,6 +11,7 @@
 #include "core/framework/qdgrid.h"
 #include "core/framework/qdnavigator.h"
 #include "core/framework/qdpopedit.h"
+#include "core/shell/screenregistry.h"
 #include "core/util/codepage.h"
 #include "screens/masters/TE1010.h"
 #include "screens/masters/TE2010.h"
@@ -220,6 +221,14 @@ void TestTE1010::editStampsTheServerTimeAlsoWhenRefused()
     child<QPushButton>(s, "savea")->click();
     QVERIFY(lastMessage(*script).startsWith(QStringLiteral("차량번호 은(는) 필수 입력항목입니다.")));
     QCOMPARE(fx->column("T91001", "CONCAT(CARNUM, '|', ENTTME)"), QStringLiteral("77|20261231 11:30:00"));
+
+    // Cancel puts the record area back and browses again.
+    child<QLineEdit>(s, "KORNM2_MR")->setText(QStringLiteral("딴이름"));
+    child<QPushButton>(s, "cancela")->click();
+    QCOMPARE(car->text(), QStringLiteral("77"));
+    QCOMPARE(child<QLineEdit>(s, "KORNM2_MR")->text(), QStringLiteral("김하나"));
+    QCOMPARE(s.Navigator()->GetCurStateMode(), smBrowse);
+    QVERIFY(!child<QPushButton>(s, "cancela")->isEnabled());
 }
 
 void TestTE1010::resetAndRetire()
@@ -358,6 +367,12 @@ void TestTE1010::guideMasterDiffers()
     QCOMPARE(gridCell(s, "BASCDE", 0) + gridCell(s, "TONNME", 0) + gridCell(s, "TONNME", 1),
              QStringLiteral("T91001NY"));
     QCOMPARE(usageRows(), 0);
+
+    // Both open from the menu by their class names.
+    std::unique_ptr<QWidget> fromMenu(Shell::createScreen(QStringLiteral("TfTE2010"), nullptr));
+    QVERIFY(qobject_cast<TfTE2010 *>(fromMenu.get()));
+    fromMenu.reset(Shell::createScreen(QStringLiteral("TfTE1010"), nullptr));
+    QCOMPARE(fromMenu->windowTitle(), QStringLiteral("배송사원마스터입력-[TE1010]"));
 
     TfTE1010 driver;
     open(driver);
