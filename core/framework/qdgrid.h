@@ -7,6 +7,7 @@
 // Data rows and column numbers of the grid are 1-based.
 #include "core/framework/attr.h"
 #include "core/framework/areastatements.h"
+#include "core/framework/qdgridbuffer.h"
 #include "core/framework/libtype.h"
 #include "core/framework/qdnavigator.h"
 
@@ -57,7 +58,7 @@ public:
     ~TqdGrid() override;
 
     // The row buffer: Buffer[c][r]; an invalid variant is an unassigned cell.
-    QVector<QVector<QVariant>> Buffer;
+    QVector<TqdGridColumn> Buffer;
     // The current row's values before it was edited.
     QVector<QVariant> Snapshot;
     bool SortEnabled = true;

@@ -304,7 +304,8 @@ double TqdGrid::NextColumnSerial(int colNo, double length) const
     double largest = 0;
     const int c = colNo - 1;
     if (c >= 0 && c < Buffer.size())
-        for (const QVariant &v : Buffer[c]) {
+        for (qsizetype r = 0; r < Buffer[c].size(); ++r) {
+            const QVariant &v = Buffer[c][r];
             const double d = isBlank(v) ? 0.0 : std::floor(v.toString().toDouble());
             if (d <= limit && d > largest)
                 largest = d;
