@@ -47,7 +47,7 @@ TfPE0001::TfPE0001(QWidget *owner) : TSuperForm(owner)
     setObjectName(QStringLiteral("fPE0001"));
     setWindowTitle(QStringLiteral("거래처설정-"));
     SetTag(1);
-    m_travel = Session.UserKind == QLatin1String("여행사/판매");
+    m_travel = Session.UserKind == QStringLiteral("여행사/판매");
 
     auto *page = new QVBoxLayout(this);
     CA = new TqdNavigator(this);

@@ -69,7 +69,7 @@ void TfPE0001::RegisterClick(int index)
     try {
         if (index == 0)
             fKDM->db->Exec(QStringLiteral("INSERT INTO L005 (CUSCDE, DEVCDE, DEVNME, BAEGBN) VALUES (?, ?, ?, ?)"),
-                           {customer, code, name, kind == QLatin1String("택배") ? QStringLiteral("1") : QString()});
+                           {customer, code, name, kind == QStringLiteral("택배") ? QStringLiteral("1") : QString()});
         else
             fKDM->db->Exec(QStringLiteral("INSERT INTO %1 (CUSCDE, %2, %3) VALUES (?, ?, ?)")
                                .arg(QLatin1String(p.table), QLatin1String(p.codeColumn), QLatin1String(p.nameColumn)),
