@@ -281,6 +281,22 @@ INSERT INTO TALVRDB.L223 (ORDCDE, ORDSER, ORJDAT, ITMCDE, ITMLST, ORDQTY, DANCDE
          IF(seq = 1, '300', ''), '-1', 'N'
     FROM TALVRDB.seq_1_to_5;
 
+-- The waybill-number block of the courier code of J-110, manual CS receipts,
+-- and a few usage-log rows for the activity viewer.
+INSERT INTO TALVRDB.J110 (TAKCDE, FIXNUM, FRMNUM, TOONUM, CURNUM, USECHK, NXTNUM, NXTFRM, NXTTOO)
+  VALUES ('01', 5, 1, 999999, 0, 'Y', 6, 1, 999999);
+INSERT INTO TALVRDB.L115 (CUSCDE, ADDDAT, ATOSLN, PANNME, DEVNME, GIIYUK, GUUBUN, BALDAT, MEMNME, OWNADD, OWNTEL,
+                          MODTEL, ITMLST, REQTXT, CHURII, CHRDAT, BASNME, JUPNME, CHKAMT)
+  SELECT '6000101', @today, seq, '데모판매', '데모배송', '서울', IF(seq = 1, 'CS', 'AS'), @today,
+         ELT(seq, '김접수', '이접수'), '서울특별시 강남구 역삼동 데모로 1', '0212345678', '01012345678',
+         '양문형 냉장고 800L', ELT(seq, '도어 소음', '냉기 약함'), '', '', '김기사', 'tvseller', 0
+    FROM TALVRDB.seq_1_to_2;
+INSERT INTO TALVRDB.ERRLOG (LOGTIM, SVRIPP, CURLOG, DNSIPP) VALUES
+  (DATE_FORMAT(NOW() - INTERVAL 1 DAY, '%Y%m%d%H%i%s'), 'tvsuper', 'LOGIN', '127.0.0.1'),
+  (DATE_FORMAT(NOW() - INTERVAL 1 DAY, '%Y%m%d%H%i%s'), 'tvsuper', '전체배송 상황조회', '127.0.0.1'),
+  (DATE_FORMAT(NOW() - INTERVAL 2 HOUR, '%Y%m%d%H%i%s'), 'tvseller', 'LOGIN', '127.0.0.1'),
+  (DATE_FORMAT(NOW() - INTERVAL 2 HOUR, '%Y%m%d%H%i%s'), 'tvseller', '판매자전체배송상황조회', '127.0.0.1');
+
 -- Start-up notes and a notice.
 INSERT INTO TALVRDB.J114 (VERNUM, VMTEXT) VALUES (1.0, '데모 설치: 모든 화면을 시험해 볼 수 있습니다.')
   ON DUPLICATE KEY UPDATE VMTEXT = VALUES(VMTEXT);

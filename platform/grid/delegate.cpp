@@ -80,6 +80,8 @@ void Delegate::paint(QPainter *painter, const QStyleOptionViewItem &option, cons
     const Column &column = m_model->column(index.column());
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
+    if (opt.state & QStyle::State_Selected)
+        opt.backgroundBrush = QBrush();   // the selection shows over a cell's own colour
     const QWidget *widget = option.widget;
     QStyle *style = widget ? widget->style() : QApplication::style();
 
@@ -118,7 +120,35 @@ void Delegate::paint(QPainter *painter, const QStyleOptionViewItem &option, cons
         paintButton(painter, option, buttonRect(option.rect));
         return;
     }
-    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+    paintText(painter, opt, style);
+}
+
+// A plain cell: its background, one line of text clipped at the cell's edge,
+// the focus frame. Cheaper than the style's item drawing, which lays the text
+// out for wrapping and eliding the grid never asks for.
+void Delegate::paintText(QPainter *painter, const QStyleOptionViewItem &opt, QStyle *style) const
+{
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, opt.widget);
+    if (!opt.text.isEmpty()) {
+        painter->save();
+        const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+            : (opt.state & QStyle::State_Active) ? QPalette::Normal : QPalette::Inactive;
+        painter->setPen(opt.palette.color(group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText
+                                                                                         : QPalette::Text));
+        painter->setFont(opt.font);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, opt.widget) + 1;
+        painter->drawText(opt.rect.adjusted(margin, 0, -margin, 0),
+                          int(opt.displayAlignment) | Qt::TextSingleLine, opt.text);
+        painter->restore();
+    }
+    if (opt.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(opt);
+        focus.rect = opt.rect;
+        focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+        focus.backgroundColor = opt.palette.color(QPalette::Highlight);
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, opt.widget);
+    }
 }
 
 bool Delegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,

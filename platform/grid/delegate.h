@@ -28,6 +28,7 @@ protected:
                      const QModelIndex &index) override;
 
 private:
+    void paintText(QPainter *painter, const QStyleOptionViewItem &opt, QStyle *style) const;
     void paintButton(QPainter *painter, const QStyleOptionViewItem &option, const QRect &rect) const;
     View *m_owner;
     Model *m_model;

@@ -19,6 +19,7 @@ HeaderView::HeaderView(Model *model, QWidget *parent) : QHeaderView(Qt::Horizont
     setSectionsClickable(true);
     setHighlightSections(false);
     setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setMouseTracking(true);
 }
 
 QRect HeaderView::glyphRect(const QRect &section) const
@@ -31,10 +32,12 @@ void HeaderView::paintSection(QPainter *painter, const QRect &rect, int logicalI
     painter->save();
     QHeaderView::paintSection(painter, rect, logicalIndex);
     painter->restore();
-    if (!filtersEnabled)
+    const bool active = !m_model->headerFilter(logicalIndex).isNull();
+    // The filter button shows under the mouse and while its filter is set,
+    // so it hides no heading text otherwise.
+    if (!filtersEnabled || (!active && logicalIndex != m_hovered))
         return;
     const QRect glyph = glyphRect(rect);
-    const bool active = !m_model->headerFilter(logicalIndex).isNull();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
@@ -58,6 +61,25 @@ void HeaderView::mousePressEvent(QMouseEvent *event)
         }
     }
     QHeaderView::mousePressEvent(event);
+}
+
+void HeaderView::mouseMoveEvent(QMouseEvent *event)
+{
+    const int hovered = logicalIndexAt(event->position().toPoint());
+    if (filtersEnabled && hovered != m_hovered) {
+        m_hovered = hovered;
+        viewport()->update();
+    }
+    QHeaderView::mouseMoveEvent(event);
+}
+
+void HeaderView::leaveEvent(QEvent *event)
+{
+    if (m_hovered >= 0) {
+        m_hovered = -1;
+        viewport()->update();
+    }
+    QHeaderView::leaveEvent(event);
 }
 
 void HeaderView::popupFilter(int logical, const QPoint &at)

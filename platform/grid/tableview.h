@@ -25,11 +25,14 @@ public:
 protected:
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
     QRect glyphRect(const QRect &section) const;
     void popupFilter(int logical, const QPoint &at);
     Model *m_model;
+    int m_hovered = -1;   // the section under the mouse, whose filter button shows
 };
 
 // A strip aligned to the header's sections: bands, the filter row or the footer.

@@ -20,6 +20,8 @@ namespace Sheet::Internal {
 
 namespace {
 
+constexpr int kMaxColumns = 256;  // of the binary format
+
 struct Extra {  // a cell whose value our own scan decides
     int row, col;
     Cell cell;
@@ -274,6 +276,8 @@ std::optional<StreamScan> scanStream(const QByteArray &stream)
             const QByteArrayView d = rec.data;
             const int row = u16(d, 0) + 1, col = u16(d, 2) + 1;
             const int xf = u16(d, 4);
+            if (col > kMaxColumns && rec.id != 0x0207)
+                continue;  // no such column in the format: a damaged record
             const auto number = [&](int r, int c, int style, double value) {
                 Extra e{r, c, {}, {}};
                 e.cell.kind = CellKind::Number;
@@ -293,15 +297,15 @@ std::optional<StreamScan> scanStream(const QByteArray &stream)
                 if (biff8)
                     blank(row, col);
                 break;
-            case 0x00BE:  // MULBLANK
-                for (int c = col; c <= u16(d, d.size() - 2) + 1; ++c) {
+            case 0x00BE:  // MULBLANK: formats, then the last column
+                for (int c = col, n = 0; n < (d.size() - 6) / 2 && c <= kMaxColumns; ++c, ++n) {
                     sheet.cells.emplace_back(row, c);
                     if (biff8)
                         blank(row, c);
                 }
                 break;
             case 0x00BD:  // MULRK: (format, RK) pairs
-                for (int c = col, at = 4; c <= u16(d, d.size() - 2) + 1 && at + 6 <= d.size() - 2; ++c, at += 6) {
+                for (int c = col, at = 4; at + 6 <= d.size() - 2 && c <= kMaxColumns; ++c, at += 6) {
                     sheet.cells.emplace_back(row, c);
                     if (biff8)
                         number(row, c, u16(d, at), rkValue(u32(d, at + 2)));

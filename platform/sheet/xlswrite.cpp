@@ -18,6 +18,7 @@ namespace {
 constexpr int kMaxRecord = 8224;
 constexpr int kMaxRows = 65536;
 constexpr int kMaxCols = 256;
+constexpr int kMaxText = 32767;  // characters of one cell
 constexpr int kFirstCellXf = 16;
 constexpr double kDefaultWidth = 8.43;  // characters  // 15 style records and the default cell format come first
 
@@ -124,6 +125,12 @@ private:
                 why = QStringLiteral("sheet \"%1\" is larger than 65536 rows or 256 columns").arg(n);
                 return false;
             }
+            for (int row = 1; row <= r.lastRow; ++row)
+                for (int col = 1; col <= s.rowLength(row); ++col)
+                    if (s.cell(row, col).kind == CellKind::Text && s.text(row, col).size() > kMaxText) {
+                        why = QStringLiteral("a text in sheet \"%1\" is longer than 32767 characters").arg(n);
+                        return false;
+                    }
         }
         return true;
     }

@@ -363,15 +363,25 @@ private:
                         return false;
                     cell.date = xf < m_dateStyles.size() && m_dateStyles[xf];
                 }
-                if (cell.kind != CellKind::Empty || cell.formatted)
-                    sheet.setCell(r, col, cell);
+                if (cell.kind == CellKind::Empty && !cell.formatted)
+                    continue;
+                // Cells are stored densely per row: refuse a sheet whose cells
+                // would take more room than any real sheet needs.
+                if (col > sheet.rowLength(r)) {
+                    m_slots += qint64(col - sheet.rowLength(r));
+                    if (m_slots > kMaxSlots)
+                        return false;
+                }
+                sheet.setCell(r, col, cell);
             }
         }
         return true;
     }
 
+    static constexpr qint64 kMaxSlots = 64 * 1024 * 1024;
     std::vector<QString> m_strings;
     std::vector<bool> m_dateStyles;
+    qint64 m_slots = 0;
 };
 
 }  // namespace

@@ -1,10 +1,11 @@
 #include "screens/masters/mastersupport.h"
 
 #include "core/data/session.h"
-#include "core/dialogs/msgdialog.h"
+#include "core/dialogs/plainbox.h"
 #include "platform/grid/view.h"
 #include "platform/net/dataset.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,7 +44,7 @@ QCheckBox *NamedCheckBox(QWidget *parent, const char *name, const QString &capti
 
 void ShowErrorBox(QWidget *owner, const std::exception &error)
 {
-    ShowMsgDialog(QString::fromUtf8(error.what()), mtError, mbOK, owner, QStringLiteral("Talvorin"));
+    MessageBox(owner, QString::fromUtf8(error.what()), QApplication::applicationName(), MB_ICONERROR);
 }
 
 bool IsPartnerUser()

@@ -30,5 +30,5 @@ QString CellText(const Grid::View *grid, int record, const QString &column);
 // super user, agency or administrator); he works on his own company only.
 bool IsPartnerUser();
 // The error box of a failure no handler turns into a message of its own:
-// the exception's text, kind error, OK.
+// the exception's text in a plain box with the error icon.
 void ShowErrorBox(QWidget *owner, const std::exception &error);

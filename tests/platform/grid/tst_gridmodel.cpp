@@ -4,6 +4,7 @@
 #include "platform/grid/model.h"
 
 #include <QAbstractItemModelTester>
+#include <QBrush>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -234,6 +235,27 @@ private slots:
         QCOMPARE(entries[2].number, 12);
         QCOMPARE(entries[3].name, QString("ORDCDE"));
         QVERIFY(parseLayoutText(QString()).isEmpty());
+    }
+
+    void hooksDecideTextColourAndEditing()
+    {
+        Model m;
+        fill(m);
+        m.setEditable(1, true);
+        m.setColumnStyle(2, QColor(0xBA, 0xFC, 0xD9), QColor());
+        m.setCellStyleHook([&m](int record, int c, CellStyle &style) {
+            if (c == 1 && m.text(record, 0) == "L9")
+                style = {Qt::yellow, Qt::black};
+        });
+        m.setDisplayTextHook([](int, int c, const QString &text) { return c == 0 ? text + "*" : text; });
+        m.setEditingAllowedHook([&m](int record, int) { return m.text(record, 0) != "L1"; });
+        QCOMPARE(m.index(2, 1).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::yellow));
+        QVERIFY(!m.index(0, 1).data(Qt::BackgroundRole).isValid());
+        QCOMPARE(m.index(0, 2).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(0xBA, 0xFC, 0xD9));
+        QCOMPARE(m.index(0, 0).data().toString(), QString("L5*"));
+        QVERIFY(m.flags(m.index(0, 1)) & Qt::ItemIsEditable);
+        QVERIFY(!(m.flags(m.index(3, 1)) & Qt::ItemIsEditable));
+        QVERIFY(!(m.flags(m.index(0, 0)) & Qt::ItemIsEditable));
     }
 };
 

@@ -4,8 +4,11 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -373,6 +376,71 @@ private slots:
         QVERIFY(nested[0]->isVisible());
         view->model()->removeRecord(1);
         QCOMPARE(viewport()->findChildren<QTableView *>().size(), 0);
+    }
+    void radioDropDownSortAndGroupHeadings()
+    {
+        Model *m = view->model();
+        const int statjn = view->addColumn({.name = "STATJN", .caption = "등록설정", .width = 240, .editable = true,
+                                            .editor = Editor::RadioGroup, .items = {"진행", "취소및변경", "완료"},
+                                            .itemValues = {"0", "1", "2"}});
+        const int kind = view->addColumn({.name = "BAEGBN", .caption = "배송방법", .width = 90, .editable = true,
+                                          .editor = Editor::DropDown, .items = {"택배", "설치"}});
+        view->moveColumn(statjn, 0);
+        view->moveColumn(kind, 1);
+        QSignalSpy changed(view.get(), &View::valueChanged);
+        const QRect radio = view->tableView()->visualRect(cell(2, statjn));
+        QTest::mouseClick(viewport(), Qt::LeftButton, {}, QPoint(radio.left() + radio.width() * 5 / 6, radio.center().y()));
+        QCOMPARE(m->text(2, statjn), QString("2"));
+        QCOMPARE(m->displayText(2, statjn), QString("완료"));
+        QCOMPARE(changed.count(), 1);
+
+        view->setFocusedCell(2, kind);
+        QTest::keyClick(view->tableView(), Qt::Key_F2);
+        auto *combo = qobject_cast<QComboBox *>(QApplication::focusWidget());
+        QVERIFY(combo);
+        QTest::keyClick(combo, Qt::Key_Down);   // from no choice to the first item
+        QTest::keyClick(combo, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(m->text(2, kind), QString("택배"));
+
+        // A click on a heading sorts by that column.
+        view->setSortingEnabled(true);
+        QHeaderView *header = view->tableView()->horizontalHeader();
+        const int x = header->sectionViewportPosition(SUNAMT) + header->sectionSize(SUNAMT) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+        QCOMPARE(m->sortColumn(), SUNAMT);
+
+        // A heading row per group; a click on it folds the group away.
+        for (int r = 0; r < m->recordCount(); ++r)
+            m->setText(r, kind, r % 2 ? "택배" : "설치");
+        m->groupBy(kind);
+        QCOMPARE(m->rowCount(), 8);
+        QTest::mouseClick(viewport(), Qt::LeftButton, {},
+                          QPoint(20, view->tableView()->rowViewportPosition(0) + 5));
+        QCOMPARE(m->rowCount(), 5);
+        QCOMPARE(m->filteredCount(), 6);
+    }
+    void headerFilterFromTheHeading()
+    {
+        view->setHeaderFiltersEnabled(true);
+        view->setSortingEnabled(true);
+        QSignalSpy filter(view.get(), &View::filterChanged);
+        QHeaderView *header = view->tableView()->horizontalHeader();
+        const int right = header->sectionViewportPosition(MEMNME) + header->sectionSize(MEMNME);
+        // The drop-down offers the column's values; choosing one filters on it.
+        QTimer::singleShot(0, this, [] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction *action : menu->actions())
+                if (action->text() == "수취인3")
+                    action->trigger();
+            menu->close();
+        });
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(right - 7, header->height() / 2));
+        QCOMPARE(filter.count(), 1);
+        QCOMPARE(view->model()->headerFilter(MEMNME), QString("수취인3"));
+        QCOMPARE(view->model()->filteredRecords(), std::vector<int>{3});
+        QCOMPARE(view->model()->sortColumn(), -1);   // the drop-down is not a sort click
     }
 };
 

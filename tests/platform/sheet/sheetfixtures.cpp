@@ -3,6 +3,7 @@
 #include "platform/sheet/celltext.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <zip.h>
 
 namespace SheetFixtures {
@@ -229,6 +230,60 @@ QByteArray foreignXlsStream()
         + boundSheet(quint32(first + sheet1.size()), QStringLiteral("차트"), 2)
         + boundSheet(quint32(first + sheet1.size() + chart.size()), QStringLiteral("주문"), 0) + sst + record(0x000A, {});
     return globals + sheet1 + chart + sheet2;
+}
+
+QByteArray biff5Stream()
+{
+    QStringEncoder cp949("CP949");
+    const auto bof5 = [](int kind) {
+        return record(0x0809, Bytes().u16(0x0500).u16(kind).u16(0x0DBB).u16(0x07CC).b);
+    };
+    const auto label = [&](int row, int col, const QString &text) {
+        const QByteArray bytes = cp949.encode(text);
+        return record(0x0204, Bytes().u16(row).u16(col).u16(15).u16(int(bytes.size())).b + bytes);
+    };
+    QByteArray globals = bof5(0x0005) + record(0x0042, Bytes().u16(949).b)
+        + record(0x003D, Bytes().u16(0).u16(0).u16(0x4000).u16(0x2000).u16(0x38).u16(1).u16(0).u16(1).u16(0x258).b);
+    for (int i = 0; i < 4; ++i)
+        globals += record(0x0031, Bytes().u16(200).u16(0).u16(0x7FFF).u16(400).u16(0).u8(0).u8(0).u8(0).u8(0)
+                                      .u8(5).b + QByteArray("Arial"));
+    const QByteArray xf = Bytes().u16(0).u16(0).u16(0xFFF5).u16(0x20).u32(0).u32(0).u16(0).b;
+    for (int i = 0; i < 15; ++i)
+        globals += record(0x00E0, xf);
+    globals += record(0x00E0, Bytes().u16(0).u16(0).u16(1).u16(0x20).u32(0).u32(0).u16(0).b);
+    globals += record(0x00E0, Bytes().u16(0).u16(14).u16(1).u16(0x20).u32(0).u32(0).u16(0).b);
+    const QByteArray sheet1 = bof5(0x0010) + record(0x0200, Bytes().u16(0).u16(1).u16(0).u16(1).u16(0).b)
+        + label(0, 0, QStringLiteral("첫 시트")) + record(0x000A, {});
+    const QByteArray sheet2 = bof5(0x0010) + record(0x0200, Bytes().u16(0).u16(3).u16(0).u16(2).u16(0).b)
+        + label(0, 0, QStringLiteral("주문번호"))
+        + record(0x0203, Bytes().u16(1).u16(0).u16(15).f64(1234.5678).b)
+        + record(0x0203, Bytes().u16(1).u16(1).u16(16).f64(45047).b)
+        + record(0x0205, Bytes().u16(2).u16(0).u16(15).u8(0x07).u8(1).b)
+        + record(0x0205, Bytes().u16(2).u16(1).u16(15).u8(1).u8(0).b)
+        + record(0x000A, {});
+    const auto boundSheet = [&](quint32 offset, const QString &name) {
+        const QByteArray bytes = cp949.encode(name);
+        return record(0x0085, Bytes().u32(offset).u8(0).u8(0).u8(int(bytes.size())).b + bytes);
+    };
+    const qsizetype boundSize = boundSheet(0, QStringLiteral("목록")).size() + boundSheet(0, QStringLiteral("주문")).size();
+    const qsizetype first = globals.size() + boundSize + 4;
+    globals += boundSheet(quint32(first), QStringLiteral("목록"))
+        + boundSheet(quint32(first + sheet1.size()), QStringLiteral("주문")) + record(0x000A, {});
+    return globals + sheet1 + sheet2;
+}
+
+bool writeMinimalXlsx(const QString &path, const QByteArray &sheetData)
+{
+    const QByteArray ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                          "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
+    return writeZip(path, {
+        {QStringLiteral("xl/workbook.xml"),
+         "<workbook " + ns + "><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+        {QStringLiteral("xl/_rels/workbook.xml.rels"),
+         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+         "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+         "Target=\"worksheets/sheet1.xml\"/></Relationships>"},
+        {QStringLiteral("xl/worksheets/sheet1.xml"), "<worksheet " + ns + "><sheetData>" + sheetData + "</sheetData></worksheet>"}});
 }
 
 QByteArray readAll(const QString &path)

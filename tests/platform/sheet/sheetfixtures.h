@@ -29,6 +29,13 @@ Sheet::Workbook sampleBook();
 // sheets, the last sheet active.
 QByteArray foreignXlsStream();
 
+// An Excel 95 (BIFF5) workbook stream: code-page texts (CP949), a number,
+// a date, an error and a boolean, the second of two sheets active.
+QByteArray biff5Stream();
+
+// An .xlsx of one sheet "S" with the given <sheetData> content and nothing else.
+bool writeMinimalXlsx(const QString &path, const QByteArray &sheetData);
+
 QByteArray readAll(const QString &path);
 // Whether a part of a zip file holds the bytes.
 bool zipPartContains(const QString &path, const QString &part, const QByteArray &bytes);

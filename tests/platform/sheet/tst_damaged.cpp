@@ -43,6 +43,15 @@ TEST(Damaged, XlsNeverCrashes)
     mutateAndRead(SheetFixtures::readAll(good), dir.filePath(QStringLiteral("bad.xls")), 400);
 }
 
+TEST(Damaged, LibreOfficeXlsNeverCrashes)
+{
+    QTemporaryDir dir;
+    const QString good = qEnvironmentVariable("TALVORIN_SOURCE_DIR") + QStringLiteral("/tests/platform/sheet/data/libreoffice.xls");
+    const QByteArray bytes = SheetFixtures::readAll(good);
+    ASSERT_FALSE(bytes.isEmpty());
+    mutateAndRead(bytes, dir.filePath(QStringLiteral("bad.xls")), 400);
+}
+
 TEST(Damaged, XlsxNeverCrashes)
 {
     QTemporaryDir dir;

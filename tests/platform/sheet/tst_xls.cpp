@@ -133,6 +133,45 @@ TEST(Xls, ReadsWhatOtherProgramsWrite)
     EXPECT_EQ(plain(*book, book->sheet(0), 1, 1), QStringLiteral("첫 시트"));
 }
 
+TEST(Xls, WhatTheFormatCannotHoldIsRefused)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("keep.xls"));
+    ASSERT_TRUE(writeWorkbook(SheetFixtures::sampleBook(), path, Format::Xls));
+    const QByteArray before = SheetFixtures::readAll(path);
+    Workbook rows, text, names;
+    rows.addSheet(QStringLiteral("s")).setNumber(65537, 1, 1);
+    text.addSheet(QStringLiteral("s")).setText(1, 1, QString(32768, QLatin1Char('x')));
+    names.addSheet(QStringLiteral("같은"));
+    names.addSheet(QStringLiteral("같은"));
+    for (const Workbook *b : {&rows, &text, &names}) {
+        QString error;
+        EXPECT_FALSE(writeWorkbook(*b, path, Format::Xls, &error));
+        EXPECT_FALSE(error.isEmpty());
+    }
+    EXPECT_EQ(SheetFixtures::readAll(path), before);
+}
+
+TEST(Xls, ReadsExcel95Workbooks)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("excel95.xls"));
+    ASSERT_TRUE(writeBytes(path, Internal::buildCompoundFile(QStringLiteral("Book"), SheetFixtures::biff5Stream())));
+    QString error;
+    auto book = readWorkbook(path, &error);
+    ASSERT_TRUE(book) << error.toStdString();
+    ASSERT_EQ(book->sheetCount(), 2);
+    EXPECT_EQ(book->sheet(0).name(), QStringLiteral("목록"));
+    EXPECT_EQ(book->activeSheetIndex(), 1);
+    const Worksheet &s = *book->activeSheet();
+    EXPECT_EQ(plain(*book, s, 1, 1), QStringLiteral("주문번호"));
+    EXPECT_EQ(plain(*book, s, 2, 1), QStringLiteral("1234.568"));
+    EXPECT_EQ(plain(*book, s, 2, 2), QStringLiteral("2023-05-01"));
+    EXPECT_EQ(s.cell(3, 1).kind, CellKind::Error);
+    EXPECT_EQ(plain(*book, s, 3, 2), QStringLiteral("TRUE"));
+    EXPECT_EQ(s.usedRowCount(), 3);
+}
+
 TEST(Xls, DateSystemAndPasswordProtection)
 {
     QTemporaryDir dir;

@@ -21,37 +21,47 @@ QString plain(const Workbook &b, const Worksheet &s, int r, int c)
 
 TEST(Xlsx, ReadsWhatOtherProgramsWrite)
 {
+    // Our own rendering of another program's layout, and the same workbook
+    // saved by LibreOffice as .xlsx and as .xls.
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("foreign.xlsx"));
-    ASSERT_TRUE(SheetFixtures::writeForeignXlsx(path));
-    QString error;
-    auto book = readWorkbook(path, &error);
-    ASSERT_TRUE(book) << error.toStdString();
-    ASSERT_EQ(book->sheetCount(), 2);
-    EXPECT_EQ(book->sheet(0).name(), QStringLiteral("목록"));
-    EXPECT_EQ(book->activeSheetIndex(), 1);
-    const Worksheet &s = *book->activeSheet();
-    EXPECT_EQ(s.name(), QStringLiteral("주문"));
+    const QString made = dir.filePath(QStringLiteral("foreign.xlsx"));
+    ASSERT_TRUE(SheetFixtures::writeForeignXlsx(made));
+    const QString data = qEnvironmentVariable("TALVORIN_SOURCE_DIR") + QStringLiteral("/tests/platform/sheet/data/");
+    for (const QString &path : {made, data + QStringLiteral("libreoffice.xlsx"), data + QStringLiteral("libreoffice.xls")}) {
+        SCOPED_TRACE(path.toStdString());
+        QString error;
+        auto book = readWorkbook(path, &error);
+        ASSERT_TRUE(book) << error.toStdString();
+        ASSERT_EQ(book->sheetCount(), 2);
+        EXPECT_EQ(book->sheet(0).name(), QStringLiteral("목록"));
+        EXPECT_EQ(book->activeSheetIndex(), 1);
+        const Worksheet &s = *book->activeSheet();
+        EXPECT_EQ(s.name(), QStringLiteral("주문"));
 
-    struct Case { int row, col; const char *text; };
-    const Case cases[] = {
-        {2, 1, "주문번호"}, {2, 2, "수화인 이름"}, {2, 3, " "},   // rich text runs joined, a blank kept
-        {3, 1, "12345"}, {3, 2, "홍길동"}, {3, 3, "2023-05-01"},  // phonetic run dropped; built-in date
-        {4, 1, ""},
-        {5, 1, "1234.568"}, {5, 2, ""}, {5, 3, "2023-01-01"},     // error cell empty; custom date format
-        {6, 1, "TRUE"}, {6, 2, "인라인\r"}, {6, 3, "계산"},
-        {7, 1, ""}, {1, 1, ""},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(plain(*book, s, c.row, c.col), QString::fromUtf8(c.text)) << c.row << "," << c.col;
-    EXPECT_EQ(s.cell(5, 2).kind, CellKind::Error);
-    EXPECT_EQ(cellText(*book, s, 5, 3, TextRule::Value), QStringLiteral("2023-01-01 12:00:00"));
+        struct Case { int row, col; const char *text; };
+        const Case cases[] = {
+            {2, 1, "주문번호"}, {2, 2, "수화인 이름"}, {2, 3, " "},   // rich text runs joined, a blank kept
+            {3, 1, "12345"}, {3, 2, "홍길동"}, {3, 3, "2023-05-01"},  // phonetic run dropped; built-in date
+            {4, 1, ""},
+            {5, 1, "1234.568"}, {5, 2, ""}, {5, 3, "2023-01-01"},     // error cell empty; custom date format
+            {6, 1, "TRUE"}, {6, 3, "계산"},
+            {7, 1, ""}, {1, 1, ""},
+        };
+        for (const Case &c : cases)
+            EXPECT_EQ(plain(*book, s, c.row, c.col), QString::fromUtf8(c.text)) << c.row << "," << c.col;
+        EXPECT_TRUE(plain(*book, s, 6, 2).startsWith(QStringLiteral("인라인")));
+        EXPECT_EQ(s.cell(5, 2).kind, CellKind::Error);
+        EXPECT_EQ(cellText(*book, s, 5, 3, TextRule::Value), QStringLiteral("2023-01-01 12:00:00"));
 
-    // Rows 2 to 7 are used (row 7 holds only a formatted blank).
-    EXPECT_EQ(s.usedRowCount(), 6);
-    EXPECT_EQ(s.lastRow(), 7);
-    EXPECT_EQ(s.lastColumn(), 3);
-    EXPECT_EQ(plain(*book, book->sheet(0), 1, 1), QStringLiteral("첫 시트"));
+        // Rows 2 to 7 are used (row 7 holds only a formatted blank).
+        EXPECT_EQ(s.usedRowCount(), 6);
+        EXPECT_EQ(s.lastRow(), 7);
+        EXPECT_EQ(s.lastColumn(), 3);
+        EXPECT_EQ(plain(*book, book->sheet(0), 1, 1), QStringLiteral("첫 시트"));
+    }
+    auto book = readWorkbook(made);
+    ASSERT_TRUE(book);
+    EXPECT_EQ(plain(*book, *book->activeSheet(), 6, 2), QStringLiteral("인라인\r"));  // _x000D_ decoded
 }
 
 TEST(Xlsx, RoundTripThroughOurWriter)
@@ -117,7 +127,19 @@ TEST(Xlsx, FilesThatAreNotWorkbooksAreRefused)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes.left(bytes.size() / 2));
     }
-    for (const QString &name : {text, dir.filePath(QStringLiteral("zip.xlsx")), cut,
+    // A small file whose cells, stored row by row, would fill the memory:
+    // the last column in each of 5000 rows.
+    QByteArray far;
+    for (int r = 1; r <= 5000; ++r)
+        far += "<row r=\"" + QByteArray::number(r) + "\"><c r=\"XFD" + QByteArray::number(r) + "\"><v>1</v></c></row>";
+    const QString huge = dir.filePath(QStringLiteral("far.xlsx"));
+    ASSERT_TRUE(SheetFixtures::writeMinimalXlsx(huge, far));
+    const QString small = dir.filePath(QStringLiteral("small.xlsx"));
+    ASSERT_TRUE(SheetFixtures::writeMinimalXlsx(small, "<row r=\"2\"><c r=\"XFD2\"><v>7</v></c></row>"));
+    auto ok = readWorkbook(small);
+    ASSERT_TRUE(ok);  // the minimal package itself is readable
+    EXPECT_EQ(ok->sheet(0).lastColumn(), 16384);
+    for (const QString &name : {text, dir.filePath(QStringLiteral("zip.xlsx")), cut, huge,
                                 dir.filePath(QStringLiteral("missing.xlsx"))}) {
         QString error;
         EXPECT_FALSE(readWorkbook(name, &error)) << name.toStdString();

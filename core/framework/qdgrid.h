@@ -1,0 +1,204 @@
+#pragma once
+// TqdGrid: the framework's table control. Columns come from the column
+// records; the row buffer Buffer[c][r] (0-based) is shared with the screen,
+// which reads and writes it directly. The grid loads it from a dataset, shows
+// and sorts it, copies it to the clipboard, edits it in its cells and writes
+// the current row to its table with generated statements (bound values).
+// Data rows and column numbers of the grid are 1-based.
+#include "core/framework/attr.h"
+#include "core/framework/areastatements.h"
+#include "core/framework/libtype.h"
+#include "core/framework/qdnavigator.h"
+
+#include <QPointer>
+#include <QTableView>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+
+class TqdAreaCore;
+class TqdGridModel;
+class TqdMaskDefs;
+class TqdDateTimeDef;
+namespace Net {
+class TQueryMan;
+class TRequest;
+}
+
+enum TGridMode : std::uint8_t { gmBrowse, gmEdit, gmEditInsert, gmListBox };
+enum TSortPicture : std::uint8_t { spNone, spDown, spUp };
+// What a duplicate test found: a row, none, or it could not run.
+enum class TqdKeyTest : std::uint8_t { Found, Free, Failed };
+
+class TqdGrid : public QTableView {
+    Q_OBJECT
+    friend class TqdGridModel;
+    friend class TqdGridDelegate;
+
+public:
+    explicit TqdGrid(QWidget *parent = nullptr);
+    ~TqdGrid() override;
+
+    // The row buffer: Buffer[c][r]; an invalid variant is an unassigned cell.
+    QVector<QVector<QVariant>> Buffer;
+    // The current row's values before it was edited.
+    QVector<QVariant> Snapshot;
+    bool SortEnabled = true;
+
+    bool Init(const TqdGridAttr *gridAttr, const TqdGridColAttrs *colAttrs);
+    int ColIndexByName(const QString &fieldName) const;
+    int RecordCount() const { return m_recordCount; }
+    void SetRecordCount(int count) { m_recordCount = count; }
+    int Rows() const { return m_rows; }
+    int Cols() const { return m_colAttrs.Count(); }
+    TGridMode GridMode() const { return m_gridMode; }
+    bool StoreData() const { return m_storeData; }
+
+    int LoadFromDataSet(Net::TQueryMan *dataSet);
+    int AppendFromDataSet(Net::TQueryMan *dataSet);
+    void ClearRows();
+    void DeleteAllRows();
+    void AllocBuffer();
+    void AppendBufferRow();
+    void DeleteBufferRow(int r);
+    void SetCell(const QVariant &value, int c, int r);
+    QVariant GetCell(int c, int r) const;
+    int ShowBuffer();
+    void SortColumn(int c, bool descending);
+    void GotoCell(int colNo, int dataRow);
+    TqdGridAttr *GetGridAttr() { return &m_gridAttr; }
+    TqdGridColAttr *GetColAttr(int colNo) const { return m_colAttrs.FindByNo(colNo); }
+    void SetColAttr(int colNo, const TqdGridColAttr &attr);
+    void SetStateMode(TStateMode mode);
+    TStateMode GetStateMode() const;
+    void SetAreaMode(TAreaMode mode);
+    TqdNavigator *Navigator() const { return m_navigator; }
+    QString TableName() const { return m_tableName; }
+    TSortPicture SortPicture(int colNo) const;
+    // The current data row (0 when none) and column number.
+    int CurrentDataRow() const;
+    int CurrentDataCol() const;
+    // The cell as the grid shows it (number and date masks applied).
+    QString CellText(int colNo, int dataRow) const;
+    void CopyToClipboard();
+    QString ClipboardText() const;
+
+    // Editing and statements.
+    bool NewRecord();
+    int CancelEdit();
+    bool PostRow();
+    bool SaveRow(int kind);
+    bool ExecuteSql(int kind);
+    void DeleteRecord();
+    bool ValidateRow(int dataRow);
+    int PostFromArea(QWidget *area);
+    void RowToLinkWorkR(int dataRow);
+    TqdStatement BuildSql(int kind) const;
+    QString CheckPopupCode(Net::TRequest *connection, const QString &lookupSql, int dataRow, int colNo);
+    double NextColumnSerial(int colNo, double length) const;
+    QString MasterKeyValue(const QString &fieldName) const;
+    bool KeyChanged() const;
+    TqdKeyTest TestKey() const;
+    // True while a row edit (a change of a row's cells) is open.
+    bool RowEditing() const { return m_rowEditRow > 0; }
+
+    // The screen's handlers of the grid's events.
+    std::function<void(TqdGrid *, int colNo, int dataRow, QVariant &value)> OnCellLoaded;
+    std::function<void(TqdGrid *, int oldRow, int newRow)> OnRowChanged;
+    std::function<void(TqdGrid *, int oldCount, int newCount)> OnRowCountChanged;
+    std::function<void(TqdGrid *, int dataRow, bool &cancel)> OnStartRowEdit;
+    std::function<void(TqdGrid *, int colNo, int dataRow, bool byUser)> OnCellEdit;
+    std::function<void(TqdGrid *, int colNo, int dataRow, bool &cancel)> OnEndCellEdit;
+    std::function<void(TqdGrid *, int dataRow, bool &cancel)> OnEndRowEdit;
+    std::function<void(TqdGrid *, int colNo, int dataRow)> OnButtonClick;
+    // Sees every key first; true keeps the key from the grid.
+    std::function<bool(TqdGrid *, QKeyEvent *)> OnKeyDown;
+    // The code lookup window of a lookup cell (F1 or the cell button): the
+    // table code and the cell's code in, the chosen code and name out; true
+    // when a row was chosen. Unset, F1 opens nothing.
+    std::function<bool(TqdGrid *, const QString &table, QString &code, QString &name)> GridPopup;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void commitData(QWidget *editor) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    // Set-up (qdgrid.cpp).
+    bool checkInit(const TqdGridAttr *gridAttr, const TqdGridColAttrs *colAttrs);
+    void bindArea(TqdAreaCore *area);
+    void applyModes();
+    void buildColumns();
+    void setRows(int rows);
+    void resetView();
+    bool entryInGrid() const;
+    bool entryOutside() const;
+    TqdAreaCore *linkArea() const;
+    void enableMaster();
+    void doEnter();
+    // Loading, display and sorting (qdgridload.cpp).
+    void fillRows(Net::TQueryMan &ds, int firstRow, bool appending);
+    void takeSnapshot(int r);
+    void afterShow(int n);
+    QString displayText(int c, int r) const;
+    void headingClicked(int section);
+    void doHeadingUp(int colNo);
+    void doHeadingClick(int colNo);
+    bool pinnedFirstColumn(bool descending) const;
+    void refreshCell(int c, int r);
+    void refreshRow(int r);
+    // The editing cycle (qdgridedit.cpp).
+    void userChanged(int colNo, int dataRow);
+    void startRowEdit(int dataRow);
+    bool cellEdited(int colNo, int dataRow, const QVariant &editorValue);
+    void endCellEdit(int colNo, int dataRow, bool &cancel);
+    void undoCellEdit(int colNo, int dataRow);
+    void undoRowEdit();
+    bool endRowEdit();
+    void appendPendingRow();
+    void removePendingRow();
+    void rowCountChanged(int oldCount, int newCount);
+    void recomputeFormulas(int c, int r);
+    void cellPopup(const QString &key);
+    void buttonClicked(int colNo, int dataRow);
+    bool validationMessage(int colNo, int dataRow, const QString &text, const QString &title);
+    void commitOpenEditor();
+    // The row the statements write: the edited row, else the current one (0-based).
+    int statementRow() const;
+    // Statements (qdgridsql.cpp).
+    Net::TRequest *connection() const;
+    void normaliseRow(int r);
+    bool execStatement(const TqdStatement &st, int kind, qint64 *affected = nullptr) const;
+    bool updateRow();
+    bool replaceRow();
+    bool rowSaved(int r);
+    void removeRow(int r);
+
+    TqdGridAttr m_gridAttr;
+    TqdGridColAttrs m_colAttrs;
+    TqdGridModel *m_model = nullptr;
+    TqdNavigator *m_ownNavigator = nullptr;
+    QPointer<TqdNavigator> m_navigator;
+    TqdMaskDefs *m_maskDefs = nullptr;
+    TqdDateTimeDef *m_dateTimeDef = nullptr;
+    TqdAreaCore *m_parentArea = nullptr;
+    TqdAreaCore *m_masterArea = nullptr;
+    QString m_tableName;
+    QVector<QString> m_headings;
+    QVector<TSortPicture> m_sortPictures;
+    TStateMode m_state = smBrowse;
+    TAreaMode m_areaMode = amSA;
+    TGridMode m_gridMode = gmBrowse;
+    bool m_storeData = false;
+    int m_rows = 0;
+    int m_recordCount = 0;
+    bool m_focused = false;
+    bool m_loading = false;
+    int m_rowEditRow = 0;       // the data row of the open row edit, 0 when none
+    bool m_keepEditor = false;  // the end of the cell edit was cancelled
+    bool m_movingBack = false;  // putting the current row back after a refused row change
+    QPointer<QWidget> m_editor; // the open cell editor
+};

@@ -1,0 +1,96 @@
+#include "core/framework/qdgriddelegate.h"
+
+#include "core/framework/qdgrid.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+const char *const kChanged = "tvChanged";
+
+QIcon cellButtonIcon()
+{
+    QPixmap pm(14, 14);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(Qt::black);
+    for (int x : {3, 7, 11})
+        p.drawPoint(x, 10);
+    return QIcon(pm);
+}
+
+} // namespace
+
+TqdGridDelegate::TqdGridDelegate(TqdGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+bool TqdGridDelegate::AcceptsChar(std::uint8_t dataType, QChar c)
+{
+    if (dataType != dttNumber && dataType != dttDate)
+        return true;
+    return c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-') || c.category() == QChar::Other_Control;
+}
+
+QLineEdit *TqdGridDelegate::LineEditOf(QWidget *editor) { return qobject_cast<QLineEdit *>(editor); }
+
+QWidget *TqdGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const
+{
+    const TqdGridColAttr *col = m_grid->m_colAttrs.GetItem(index.column());
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(QStringLiteral("CellEditor"));
+    edit->setAccessibleName(col ? col->Caption : QString());
+    edit->setFrame(false);
+    const int colNo = index.column() + 1, dataRow = index.row() + 1;
+    edit->setProperty("tvCol", colNo);
+    edit->setProperty("tvRow", dataRow);
+    if (col && col->ColKind == 0) {
+        QAction *button = edit->addAction(cellButtonIcon(), QLineEdit::TrailingPosition);
+        button->setObjectName(QStringLiteral("CellButton"));
+        button->setText(col->Caption);
+        connect(button, &QAction::triggered, m_grid, [this, colNo, dataRow] { m_grid->buttonClicked(colNo, dataRow); });
+    }
+    connect(edit, &QLineEdit::textEdited, m_grid, [this, edit, colNo, dataRow] {
+        edit->setProperty(kChanged, true);
+        m_grid->userChanged(colNo, dataRow);
+    });
+    m_grid->m_editor = edit;
+    return edit;
+}
+
+void TqdGridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    if (QLineEdit *edit = LineEditOf(editor); edit && !edit->property(kChanged).toBool())
+        edit->setText(index.data(Qt::EditRole).toString());
+}
+
+void TqdGridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    QLineEdit *edit = LineEditOf(editor);
+    if (edit && edit->property(kChanged).toBool())
+        model->setData(index, edit->text(), Qt::EditRole);
+}
+
+void TqdGridDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                                           const QModelIndex &) const
+{
+    editor->setGeometry(option.rect);
+}
+
+bool TqdGridDelegate::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        auto *edit = qobject_cast<QLineEdit *>(watched);
+        const TqdGridColAttr *col = m_grid->m_colAttrs.GetItem(m_grid->currentIndex().column());
+        if (edit && col && !key->text().isEmpty() && !AcceptsChar(col->DataType, key->text().front()))
+            return true;
+        if (edit && (key->key() == Qt::Key_F1 || key->key() == Qt::Key_F2)) {
+            m_grid->cellPopup(key->key() == Qt::Key_F1 ? QStringLiteral("F1") : QStringLiteral("F2"));
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Cell editors of TqdGrid: a line edit (digits, "." and "-" only in number
+// and date columns) with the cell button of a lookup column. The first change
+// the user types is reported to the grid: it starts the row edit.
+#include <QStyledItemDelegate>
+
+class TqdGrid;
+
+class TqdGridDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit TqdGridDelegate(TqdGrid *grid);
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override;
+
+    // The line edit of an editor made here.
+    static class QLineEdit *LineEditOf(QWidget *editor);
+    // The key filter of number and date cells: digits, "." and "-"; control
+    // characters keep their effect.
+    static bool AcceptsChar(std::uint8_t dataType, QChar c);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    TqdGrid *m_grid;
+};

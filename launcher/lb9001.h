@@ -1,0 +1,67 @@
+#pragma once
+// TfLB9001: the launcher's only window. Its Login page signs the user in
+// against L001 (password rules, lock-out counted per user id on the server),
+// its Option page changes a password, its Update page brings the program
+// files up to date from S100; afterwards the main client is started with a
+// freshly armed hand-off token and the launcher ends.
+#include "launcher/programupdate.h"
+#include "platform/net/request.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+
+class TfLB9001 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfLB9001(QWidget *parent = nullptr);
+
+    enum Page { LoginPage, OptionPage, UpdatePage };
+    Page CurrentPage() const;
+    void ShowPage(Page page);
+
+    // The handlers of the window's pictures and buttons.
+    void SignInClick();
+    void ApplyClick();
+    void UpdateClick();
+    void MemberClick();
+
+    bool CheckLogin(const QString &userId, const QString &password);
+    bool IsInitialPassword(const QString &userId, const QString &password);
+    bool RunUpdate();
+    void ShowDownloadProgress(qint64 total, qint64 done);
+    // Arms the hand-off token, starts the main client and closes the window.
+    bool LaunchMainClient();
+    // The process id of the main client started last (0 before).
+    qint64 LaunchedPid() const { return m_launchedPid; }
+
+    Net::TRequest db;
+
+private:
+    void buildLoginPage(QWidget *page);
+    void buildOptionPage(QWidget *page);
+    void buildUpdatePage(QWidget *page);
+    QPushButton *picture(QWidget *page, const char *name, const QString &caption);
+    void toPasswordChange(const QString &userId, const QString &password);
+    void sayUnreachable();
+    // Counts a wrong password of the id on the server; answers the count so far.
+    int countWrongPassword(const QString &userId);
+    void lockUser(const QString &userId);
+
+    QStackedWidget *m_pages;
+    QLineEdit *USERID_LG, *PASSWD_LG, *USERID_CH, *PASSWD_CH, *PASSW2_CH;
+    QLabel *m_versionLogin, *m_versionUpdate, *m_updateMsg, *m_progressText;
+    QCheckBox *m_consent;
+    QPushButton *m_updateButton, *m_signInButton;
+    QProgressBar *m_gauge;
+
+    bool m_reached = false;  // the last sign-in check reached the server
+    bool m_signedIn = false; // a sign-in passed every check in this run
+    QList<Launcher::UpdateRow> m_updateRows;
+    qint64 m_launchedPid = 0;
+};

@@ -1,0 +1,240 @@
+// The grid without a server: Init's checks and messages, column lookup by
+// name, display of the buffer by data type and mask, sorting by heading with
+// the pinned row-number column, and the clipboard text.
+#include "../framework/dialogscript.h"
+#include "gridfixture.h"
+
+#include <QAbstractItemModelTester>
+#include <QHeaderView>
+#include <QtTest>
+
+class TestQdGrid : public QObject {
+    Q_OBJECT
+private slots:
+    void initChecks_data();
+    void initChecks();
+    void colIndexByName();
+    void displayByTypeAndMask();
+    void showBufferAndDeleteBufferRow();
+    void sortByHeadingCycle();
+    void pinnedRowNumberColumn_data();
+    void pinnedRowNumberColumn();
+    void sortKeepsCurrentRow();
+    void clipboardText();
+    void modelIsConsistent();
+};
+
+void TestQdGrid::initChecks_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nil grid record") << 0 << false << "Init 첫번째 파라미터(TqdGridAttr)가 Nil입니다.";
+    QTest::newRow("nil column records") << 1 << false << "Init 두번째 파라미터(TqdGridColAttrs)가 Nil입니다.";
+    QTest::newRow("nil parent area") << 2 << false << "TqdGridColAttrs의 ParentArea가 Nil입니다.";
+    QTest::newRow("entry grid outside without LinkWorkR")
+        << 3 << false << "GridType=gtEntry이고 EntryType이 etOutARec,etOutBatch인 \n경우에는 LinkWorkR이 Nil일수는 없습니다.";
+    QTest::newRow("browse grid outside without LinkWorkR") << 4 << true << "";
+}
+
+void TestQdGrid::initChecks()
+{
+    QFETCH(int, which);
+    QFETCH(bool, ok);
+    QFETCH(QString, text);
+    DialogScript script;
+    GridForm f;
+    f.add(gridCol("A", "A"));
+    bool result = false;
+    switch (which) {
+    case 0: result = f.grid->Init(nullptr, &f.cols); break;
+    case 1: result = f.grid->Init(&f.gridAttr, nullptr); break;
+    case 2: f.gridAttr.ParentArea = nullptr; result = f.init(); break;
+    case 3: f.gridAttr.EntryType = etOutBatch; result = f.init(); break;
+    case 4: f.gridAttr.GridType = gtBrowse; f.gridAttr.EntryType = etOutBatch; result = f.init(); break;
+    }
+    QCOMPARE(result, ok);
+    const auto journal = script.journal();
+    if (ok) {
+        QVERIFY(journal.isEmpty());
+        return;
+    }
+    QCOMPARE(journal.size(), 1);
+    QCOMPARE(journal[0]["title"].toString(), QStringLiteral("개발자Error"));
+    QCOMPARE(journal[0]["text"].toString().replace('\r', '\n'), text);
+    QCOMPARE(journal[0]["kind"].toInt(), 0);
+}
+
+void TestQdGrid::colIndexByName()
+{
+    GridForm f;
+    f.add(gridCol("A", "A"));
+    f.add(gridCol("CUSCDE", "거래처"));
+    f.add(gridCol("KORNME", "성명"));
+    QVERIFY(f.init());
+    QCOMPARE(f.grid->ColIndexByName(QStringLiteral("cuscde")), -1);
+    QCOMPARE(f.grid->ColIndexByName(QStringLiteral("NOPE")), -1);
+    QCOMPARE(f.grid->ColIndexByName(QStringLiteral("KORNME")), 2);
+    QCOMPARE(f.grid->Cols(), 3);
+    QCOMPARE(f.grid->Rows(), 0);
+    QCOMPARE(f.grid->GetStateMode(), smBrowse);
+}
+
+void TestQdGrid::displayByTypeAndMask()
+{
+    GridForm f;
+    TqdGridColAttr amount = gridCol("AMT", "금액", dttNumber);
+    amount.Mask = QStringLiteral("#,##0");
+    f.add(amount);
+    f.add(gridCol("PLAIN", "수", dttNumber));
+    TqdGridColAttr date = gridCol("DAT", "일자", dttDate);
+    date.Mask = QStringLiteral("####-##-##");
+    f.add(date);
+    f.add(gridCol("CHK", "체크", dttCheck));
+    f.add(gridCol("TXT", "텍스트"));
+    QVERIFY(f.init());
+    f.fill({{1234567.0, 1234.5, QStringLiteral("20261231"), QStringLiteral("Y"), QStringLiteral("x")},
+            {QVariant(), QVariant(), QString(), QStringLiteral("N"), QVariant()}});
+    QCOMPARE(f.grid->CellText(1, 1), QStringLiteral("1,234,567"));
+    QCOMPARE(f.grid->CellText(2, 1), QStringLiteral("1234.5"));
+    QCOMPARE(f.grid->CellText(3, 1), QStringLiteral("2026-12-31"));
+    QCOMPARE(f.grid->CellText(4, 1), QStringLiteral("1"));
+    QCOMPARE(f.grid->CellText(1, 2), QStringLiteral("0"));
+    QCOMPARE(f.grid->CellText(3, 2), QString());
+    QCOMPARE(f.grid->CellText(4, 2), QStringLiteral("0"));
+    QCOMPARE(f.grid->CellText(5, 2), QString());
+    QCOMPARE(f.grid->model()->index(0, 3).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    // A grid with no record shows nothing while browsing.
+    f.grid->ClearRows();
+    QCOMPARE(f.grid->CellText(1, 1), QString());
+}
+
+void TestQdGrid::showBufferAndDeleteBufferRow()
+{
+    GridForm f;
+    f.add(gridCol("A", "A"));
+    QVERIFY(f.init());
+    f.fill({{"a"}, {"b"}, {"c"}});
+    QCOMPARE(f.grid->RecordCount(), 3);
+    QCOMPARE(f.grid->Rows(), 3);
+    QCOMPARE(f.grid->Snapshot.value(0).toString(), QStringLiteral("a"));
+    f.grid->DeleteBufferRow(0);
+    QCOMPARE(f.grid->Buffer[0], (QVector<QVariant>{QStringLiteral("b"), QStringLiteral("c")}));
+    f.grid->Buffer.clear();
+    QCOMPARE(f.grid->ShowBuffer(), 0);
+    QCOMPARE(f.grid->Rows(), 0);
+    f.grid->AllocBuffer();
+    f.grid->DeleteBufferRow(0);
+    QCOMPARE(f.grid->Buffer[0].size(), 1);
+    QVERIFY(!f.grid->Buffer[0][0].isValid());
+}
+
+void TestQdGrid::sortByHeadingCycle()
+{
+    GridForm f;
+    f.add(gridCol("NUM", "수", dttNumber));
+    f.add(gridCol("TXT", "텍스트"));
+    QVERIFY(f.init());
+    f.fill({{10.0, "10"}, {9.0, "9"}, {100.0, "100"}});
+    auto column = [&](int c) {
+        QStringList out;
+        for (const QVariant &v : f.grid->Buffer[c])
+            out << v.toString();
+        return out.join(',');
+    };
+    QHeaderView *h = f.grid->horizontalHeader();
+    emit h->sectionClicked(0);
+    QCOMPARE(column(0), QStringLiteral("9,10,100"));
+    emit h->sectionClicked(0);
+    QCOMPARE(column(0), QStringLiteral("100,10,9"));
+    emit h->sectionClicked(0);
+    QCOMPARE(column(0), QStringLiteral("100,10,9"));
+    QCOMPARE(f.grid->SortPicture(1), spNone);
+    emit h->sectionClicked(0);
+    QCOMPARE(column(0), QStringLiteral("9,10,100"));
+    emit h->sectionClicked(1);
+    QCOMPARE(column(1), QStringLiteral("10,100,9"));
+    QCOMPARE(f.grid->SortPicture(1), spNone);
+    QCOMPARE(f.grid->SortPicture(2), spDown);
+    // Switched off: the picture still cycles, the rows stay.
+    f.grid->SortEnabled = false;
+    emit h->sectionClicked(0);
+    QCOMPARE(column(0), QStringLiteral("10,100,9"));
+}
+
+void TestQdGrid::pinnedRowNumberColumn_data()
+{
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("afterDescending");
+    QTest::newRow("행번") << "행번" << "1,2,3";
+    QTest::newRow("순번") << "순번" << "3,2,1";
+}
+
+void TestQdGrid::pinnedRowNumberColumn()
+{
+    QFETCH(QString, heading);
+    QFETCH(QString, afterDescending);
+    GridForm f;
+    TqdGridColAttr no = gridCol("NO", "", dttNumber);
+    no.Caption = heading;
+    no.ColKind = 5;
+    no.SaveKind = 2;
+    no.SortFlag = 1;
+    f.add(no);
+    f.add(gridCol("TXT", "텍스트"));
+    QVERIFY(f.init());
+    f.fill({{1, "b"}, {2, "c"}, {3, "a"}});
+    auto numbers = [&] {
+        QStringList out;
+        for (const QVariant &v : f.grid->Buffer[0])
+            out << v.toString();
+        return out.join(',');
+    };
+    emit f.grid->horizontalHeader()->sectionClicked(1);
+    QCOMPARE(numbers(), QStringLiteral("1,2,3"));
+    QCOMPARE(f.grid->Buffer[1][0].toString(), QStringLiteral("a"));
+    emit f.grid->horizontalHeader()->sectionClicked(1);
+    QCOMPARE(f.grid->Buffer[1][0].toString(), QStringLiteral("c"));
+    QCOMPARE(numbers(), afterDescending);
+}
+
+void TestQdGrid::sortKeepsCurrentRow()
+{
+    GridForm f;
+    f.add(gridCol("TXT", "텍스트"));
+    QVERIFY(f.init());
+    f.fill({{"b"}, {"c"}, {"a"}});
+    f.grid->Snapshot = {QStringLiteral("c")};
+    emit f.grid->horizontalHeader()->sectionClicked(0);
+    QCOMPARE(f.grid->CurrentDataRow(), 3);
+    QCOMPARE(f.grid->Snapshot.value(0).toString(), QStringLiteral("c"));
+}
+
+void TestQdGrid::clipboardText()
+{
+    GridForm f;
+    f.add(gridCol("A", "A"));
+    TqdGridColAttr hidden = gridCol("B", "B");
+    hidden.Visible = false;
+    f.add(hidden);
+    f.add(gridCol("C", "C", dttCheck));
+    f.add(gridCol("D", "D"));
+    QVERIFY(f.init());
+    f.fill({{"x\ny", "h", "Y", ""}});
+    QCOMPARE(f.grid->ClipboardText(), QStringLiteral("A\tC\tD\r\nxy\t1\t \r\n"));
+}
+
+void TestQdGrid::modelIsConsistent()
+{
+    GridForm f;
+    f.add(gridCol("A", "A"));
+    f.add(gridCol("N", "N", dttNumber));
+    QVERIFY(f.init());
+    QAbstractItemModelTester tester(f.grid->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    f.fill({{"a", 1.0}, {"b", 2.0}});
+    f.grid->ClearRows();
+    f.fill({{"c", 3.0}});
+}
+
+QTEST_MAIN(TestQdGrid)
+#include "tst_qdgrid.moc"

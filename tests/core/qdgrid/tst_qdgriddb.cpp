@@ -1,0 +1,237 @@
+// The grid against the private database through the middleware, as a
+// detail grid under a master record area: new rows numbered by AutoSerial
+// with the master's key, edits of a non-key and of a key cell (no other row
+// touched), duplicates refused, deletes with the master cascade, and keys
+// of a date and a check-box column bound by their type.
+#include "../framework/dialogscript.h"
+#include "gridfixture.h"
+#include "platform/net/queryman.h"
+#include "platform/net/request.h"
+#include "testenv.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+class TestQdGridDb : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void newRowsWithAutoSerial();
+    void editNonKeyCell();
+    void editKeyCell();
+    void duplicateRefused();
+    void deleteRowsAndMaster();
+    void dateAndCheckBoxKey();
+
+private:
+    void exec(const QString &sql, const QVariantList &params = {}) { m_conn->Exec(sql, params); }
+    QStringList rows(const QString &sql);
+    // A detail grid of TQG_DET under the master TQG_MST, loaded for M1.
+    void detailGrid(GridForm &f, bool autoSerial);
+    void load(GridForm &f, const QString &sql);
+    std::unique_ptr<Net::TRequest> m_conn;
+};
+
+
+void TestQdGridDb::initTestCase()
+{
+    if (!TestEnv::servicesUp()) {
+        if (TestEnv::servicesRequired())
+            QFAIL("database/middleware not started (run scripts/test.sh)");
+        QSKIP("database/middleware not started (run scripts/test.sh)");
+    }
+    m_conn = std::make_unique<Net::TRequest>();
+    m_conn->setHost(QString::fromStdString(TestEnv::netHost()));
+    m_conn->setPort(TestEnv::netPort());
+    m_conn->setPassword(QString::fromStdString(TestEnv::netPassword()));
+    m_conn->setPingInterval(0);
+    m_conn->Connect();
+    exec(QStringLiteral("CREATE TABLE IF NOT EXISTS TQG_MST (MSTCDE VARCHAR(10) NOT NULL PRIMARY KEY, "
+                        "MSTNME VARCHAR(40) NOT NULL DEFAULT '')"));
+    exec(QStringLiteral("CREATE TABLE IF NOT EXISTS TQG_DET (MSTCDE VARCHAR(10) NOT NULL, SEQ INT NOT NULL, "
+                        "NAME VARCHAR(40) NOT NULL DEFAULT '', AMT DECIMAL(12,2) NOT NULL DEFAULT 0, "
+                        "PRIMARY KEY (MSTCDE, SEQ))"));
+    exec(QStringLiteral("CREATE TABLE IF NOT EXISTS TQG_DCK (WRKDAT CHAR(8) NOT NULL, USECHK CHAR(1) NOT NULL, "
+                        "NAME VARCHAR(40) NOT NULL DEFAULT '', PRIMARY KEY (WRKDAT, USECHK))"));
+}
+
+void TestQdGridDb::init()
+{
+    exec(QStringLiteral("DELETE FROM TQG_MST"));
+    exec(QStringLiteral("DELETE FROM TQG_DET"));
+    exec(QStringLiteral("DELETE FROM TQG_DCK"));
+    exec(QStringLiteral("INSERT INTO TQG_MST VALUES ('M1', 'master one'), ('M2', 'master two')"));
+    exec(QStringLiteral("INSERT INTO TQG_DET VALUES ('M1', 1, 'a', 10), ('M1', 2, 'b', 20), ('M2', 1, 'other', 0)"));
+}
+
+QStringList TestQdGridDb::rows(const QString &sql)
+{
+    Net::TQueryMan q(m_conn.get());
+    q.setSQL(sql);
+    q.Open();
+    QStringList out;
+    for (q.First(); !q.Eof(); q.Next()) {
+        QStringList cells;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            cells << q.Fields(i).AsString();
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+void TestQdGridDb::detailGrid(GridForm &f, bool autoSerial)
+{
+    f.nav->SetDataSource(m_conn.get());
+    f.add(gridCol("MSTCDE", "마스터", dttText, 1));
+    TqdGridColAttr seq = gridCol("SEQ", "순번", dttNumber, 0);
+    seq.AutoSerial = autoSerial;
+    seq.Length = 3;
+    f.add(seq);
+    TqdGridColAttr name = gridCol("NAME", "성명");
+    name.Required = true;
+    f.add(name);
+    f.add(gridCol("AMT", "금액", dttNumber));
+    QVERIFY(f.init());
+    f.show();
+    f.masterKey->LoadValue(QStringLiteral("M1"));
+    load(f, QStringLiteral("SELECT MSTCDE, SEQ, NAME, AMT FROM TQG_DET WHERE MSTCDE = 'M1' ORDER BY SEQ"));
+}
+
+void TestQdGridDb::load(GridForm &f, const QString &sql)
+{
+    Net::TQueryMan q(m_conn.get());
+    q.setSQL(sql);
+    q.Open();
+    f.grid->LoadFromDataSet(&q);
+}
+
+void TestQdGridDb::newRowsWithAutoSerial()
+{
+    GridForm f(QStringLiteral("TQG_DET"), QStringLiteral("TQG_MST"));
+    detailGrid(f, true);
+    QCOMPARE(f.grid->RecordCount(), 2);
+    for (const char *name : {"c", "d"}) {
+        QVERIFY(f.grid->NewRecord());
+        typeInto(f.grid, 3, f.grid->Rows(), QString::fromLatin1(name));
+        QVERIFY(f.grid->ValidateRow(f.grid->Rows()));
+        QVERIFY(f.grid->PostRow());
+        QCOMPARE(f.grid->GetStateMode(), smBrowse);
+    }
+    QCOMPARE(f.grid->RecordCount(), 4);
+    QCOMPARE(rows(QStringLiteral("SELECT MSTCDE, SEQ, NAME, AMT FROM TQG_DET ORDER BY MSTCDE, SEQ")),
+             (QStringList{"M1|1|a|10.00", "M1|2|b|20.00", "M1|3|c|0.00", "M1|4|d|0.00", "M2|1|other|0.00"}));
+}
+
+void TestQdGridDb::editNonKeyCell()
+{
+    GridForm f(QStringLiteral("TQG_DET"), QStringLiteral("TQG_MST"));
+    detailGrid(f, true);
+    typeInto(f.grid, 3, 2, QStringLiteral("b'2"));
+    typeInto(f.grid, 4, 2, QStringLiteral("1,234.5"));
+    QCOMPARE(f.grid->GetStateMode(), smEdit);
+    QVERIFY(f.grid->PostRow());
+    QCOMPARE(rows(QStringLiteral("SELECT SEQ, NAME, AMT FROM TQG_DET WHERE MSTCDE = 'M1' ORDER BY SEQ")),
+             (QStringList{"1|a|10.00", "2|b'2|1234.50"}));
+    // The stored row vanished behind the grid's back: the save fails.
+    exec(QStringLiteral("DELETE FROM TQG_DET WHERE MSTCDE = 'M1' AND SEQ = 1"));
+    typeInto(f.grid, 3, 1, QStringLiteral("gone"));
+    QVERIFY(!f.grid->PostRow());
+    QCOMPARE(f.grid->GetStateMode(), smEdit);
+    // Saving the same values again still succeeds.
+    f.grid->CancelEdit();
+    typeInto(f.grid, 3, 2, QStringLiteral("b'2"));
+    QVERIFY(f.grid->PostRow());
+}
+
+void TestQdGridDb::editKeyCell()
+{
+    DialogScript script;
+    GridForm f(QStringLiteral("TQG_DET"), QStringLiteral("TQG_MST"));
+    detailGrid(f, false);
+    const QString all = QStringLiteral("SELECT MSTCDE, SEQ, NAME FROM TQG_DET ORDER BY MSTCDE, SEQ");
+    typeInto(f.grid, 2, 1, QStringLiteral("5"));
+    QVERIFY(f.grid->PostRow());
+    QCOMPARE(rows(all), (QStringList{"M1|2|b", "M1|5|a", "M2|1|other"}));
+    // Onto the key of another row: refused, the other row untouched.
+    typeInto(f.grid, 2, 1, QStringLiteral("2"));
+    QVERIFY(!f.grid->PostRow());
+    QCOMPARE(rows(all), (QStringList{"M1|2|b", "M1|5|a", "M2|1|other"}));
+    QVERIFY(!f.grid->SaveRow(1));
+    QCOMPARE(script.journal().size(), 1);
+    QCOMPARE(script.journal()[0]["title"].toString(), QStringLiteral("중복체크"));
+    // SaveRow with a free key replaces the row in one transaction.
+    typeInto(f.grid, 2, 1, QStringLiteral("7"));
+    QVERIFY(f.grid->SaveRow(1));
+    QCOMPARE(rows(all), (QStringList{"M1|2|b", "M1|7|a", "M2|1|other"}));
+    QVERIFY(!m_conn->InTransaction());
+}
+
+void TestQdGridDb::duplicateRefused()
+{
+    DialogScript script;
+    GridForm f(QStringLiteral("TQG_DET"), QStringLiteral("TQG_MST"));
+    detailGrid(f, false);
+    QVERIFY(f.grid->NewRecord());
+    typeInto(f.grid, 2, 3, QStringLiteral("2"));
+    typeInto(f.grid, 3, 3, QStringLiteral("dup"));
+    QVERIFY(!f.grid->SaveRow(0));
+    const auto journal = script.journal();
+    QCOMPARE(journal.size(), 1);
+    QCOMPARE(journal[0]["text"].toString(), QStringLiteral("이미 입력된 데이타가 존재합니다..."));
+    QCOMPARE(journal[0]["kind"].toInt(), 0);
+    QCOMPARE(rows(QStringLiteral("SELECT NAME FROM TQG_DET WHERE MSTCDE = 'M1' AND SEQ = 2")), QStringList{"b"});
+    typeInto(f.grid, 2, 3, QStringLiteral("3"));
+    QVERIFY(f.grid->SaveRow(0));
+    QCOMPARE(rows(QStringLiteral("SELECT NAME FROM TQG_DET WHERE MSTCDE = 'M1' AND SEQ = 3")), QStringList{"dup"});
+}
+
+void TestQdGridDb::deleteRowsAndMaster()
+{
+    GridForm f(QStringLiteral("TQG_DET"), QStringLiteral("TQG_MST"));
+    detailGrid(f, false);
+    // Deleted while its key was being edited: keyed on the stored key, and
+    // the row leaves the grid.
+    typeInto(f.grid, 2, 2, QStringLiteral("9"));
+    f.grid->DeleteRecord();
+    QCOMPARE(f.grid->Rows(), 1);
+    QCOMPARE(f.grid->RecordCount(), 1);
+    QCOMPARE(f.grid->GetStateMode(), smBrowse);
+    QCOMPARE(rows(QStringLiteral("SELECT SEQ FROM TQG_DET WHERE MSTCDE = 'M1'")), QStringList{"1"});
+    // The last row goes with its master's record.
+    f.grid->setCurrentIndex(f.grid->model()->index(0, 2));
+    f.grid->DeleteRecord();
+    QCOMPARE(f.grid->RecordCount(), 0);
+    QCOMPARE(rows(QStringLiteral("SELECT MSTCDE FROM TQG_MST ORDER BY MSTCDE")), QStringList{"M2"});
+    QCOMPARE(rows(QStringLiteral("SELECT MSTCDE, SEQ FROM TQG_DET")), QStringList{"M2|1"});
+}
+
+void TestQdGridDb::dateAndCheckBoxKey()
+{
+    DialogScript script;
+    exec(QStringLiteral("INSERT INTO TQG_DCK VALUES ('20260101', 'Y', 'stored')"));
+    GridForm f(QStringLiteral("TQG_DCK"), QStringLiteral("TQG_MST"));
+    f.nav->SetDataSource(m_conn.get());
+    TqdGridColAttr date = gridCol("WRKDAT", "일자", dttDate, 0);
+    date.Mask = QStringLiteral("####-##-##");
+    f.add(date);
+    f.add(gridCol("USECHK", "사용", dttCheck, 0));
+    f.add(gridCol("NAME", "성명"));
+    QVERIFY(f.init());
+    f.show();
+    load(f, QStringLiteral("SELECT WRKDAT, USECHK, NAME FROM TQG_DCK"));
+    QCOMPARE(f.grid->CellText(1, 1), QStringLiteral("2026-01-01"));
+    QVERIFY(f.grid->NewRecord());
+    typeInto(f.grid, 1, 2, QStringLiteral("2026-01-01"));
+    QVERIFY(f.grid->model()->setData(f.grid->model()->index(1, 1), Qt::Checked, Qt::CheckStateRole));
+    typeInto(f.grid, 3, 2, QStringLiteral("new"));
+    QVERIFY(!f.grid->SaveRow(0));
+    QCOMPARE(script.journal().size(), 1);
+    typeInto(f.grid, 1, 2, QStringLiteral("2026-01-02"));
+    QVERIFY(f.grid->SaveRow(0));
+    QCOMPARE(rows(QStringLiteral("SELECT WRKDAT, USECHK, NAME FROM TQG_DCK ORDER BY WRKDAT")),
+             (QStringList{"20260101|Y|stored", "20260102|Y|new"}));
+}
+
+QTEST_MAIN(TestQdGridDb)
+#include "tst_qdgriddb.moc"
