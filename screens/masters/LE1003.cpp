@@ -36,12 +36,7 @@ TfLE1003::TfLE1003(QWidget *owner) : TSuperForm(owner)
     SetTag(1);
 
     auto *page = new QVBoxLayout(this);
-    CA = new TqdNavigator(this);
-    CA->setObjectName(QStringLiteral("CA"));
-    CA->SetDataSource(fKDM->db);
-    CA->SetVisibleButtons(NickBit(FindB) | NickBit(NewB) | NickBit(SaveB) | NickBit(CancelB) | NickBit(DeleteB));
-    SetNavigator(CA);
-    CA->hide();
+    CA = NewHiddenNavigator(this, NickBit(FindB) | NickBit(NewB) | NickBit(SaveB) | NickBit(CancelB) | NickBit(DeleteB));
 
     auto *bar = new QHBoxLayout;
     bar->addStretch();
@@ -53,12 +48,8 @@ TfLE1003::TfLE1003(QWidget *owner) : TSuperForm(owner)
     SA->setObjectName(QStringLiteral("SA"));
     auto *sa = new QHBoxLayout(SA);
     sa->addWidget(NamedLabel(SA, "PANCDE_LB", QStringLiteral("판매자")));
-    PANCDE_SA = new TqdPopEdit(SA);
-    PANCDE_SA->setObjectName(QStringLiteral("PANCDE_SA"));
-    PANCDE_SA->setAccessibleName(QStringLiteral("판매자"));
-    PANNME_SA = new TqdEdit(SA);
-    PANNME_SA->setObjectName(QStringLiteral("PANNME_SA"));
-    PANNME_SA->setAccessibleName(QStringLiteral("PANNME_SA"));
+    PANCDE_SA = Named(new TqdPopEdit(SA), "PANCDE_SA", QStringLiteral("판매자"));
+    PANNME_SA = Named(new TqdEdit(SA), "PANNME_SA", {});
     sa->addWidget(PANCDE_SA);
     sa->addWidget(PANNME_SA, 1);
     page->addWidget(SA);
@@ -67,12 +58,8 @@ TfLE1003::TfLE1003(QWidget *owner) : TSuperForm(owner)
     MR->setObjectName(QStringLiteral("MR"));
     auto *mr = new QGridLayout(MR);
     mr->addWidget(NamedLabel(MR, "SHPCDE_LB", QStringLiteral("쇼핑몰코드")), 0, 0);
-    SHPCDE_MR = new TqdPopEdit(MR);
-    SHPCDE_MR->setObjectName(QStringLiteral("SHPCDE_MR"));
-    SHPCDE_MR->setAccessibleName(QStringLiteral("쇼핑몰"));
-    SHPNME_MR = new TqdEdit(MR);
-    SHPNME_MR->setObjectName(QStringLiteral("SHPNME_MR"));
-    SHPNME_MR->setAccessibleName(QStringLiteral("쇼핑몰명"));
+    SHPCDE_MR = Named(new TqdPopEdit(MR), "SHPCDE_MR", QStringLiteral("쇼핑몰"));
+    SHPNME_MR = Named(new TqdEdit(MR), "SHPNME_MR", QStringLiteral("쇼핑몰명"));
     SHPNME_MR->setMaxLength(30);
     RegisterB = NamedButton(MR, "RegisterB", QStringLiteral("신용코드등록"));
     mr->addWidget(SHPCDE_MR, 0, 1);
@@ -82,50 +69,24 @@ TfLE1003::TfLE1003(QWidget *owner) : TSuperForm(owner)
                   1, 0, 1, 4);
     page->addWidget(MR);
 
-    m_saAttr.AreaMode = amSA;
-    m_saAttr.AreaKind = 1;
-    m_saAttr.Navigator = CA;
-    m_saAttr.TableName = QStringLiteral("L111");
+    SetAreaAttr(m_saAttr, amSA, 1, CA, QStringLiteral("L111"));
     bool ok = SA->Init(&m_saAttr);
-    TqdPopEditAttr pa;
-    pa.FieldName = QStringLiteral("PANCDE");
-    pa.Caption = QStringLiteral("판매자코드");
-    pa.Length = 20;
-    pa.PopupType = 1;
-    pa.Query = QStringLiteral("Select SABUNN[코드], CMPNME[코드명] from I101 WHERE GUUBUN IN ('1', '3', '7', '8') ");
-    pa.TableCode = QStringLiteral("I101");
-    pa.CodeField = QStringLiteral("SABUNN");
-    pa.NameEdit = PANNME_SA;
-    pa.ParentArea = SA;
-    ok = PANCDE_SA->Init(&pa) && ok;
-    TqdEditAttr ea;
-    ea.FieldName = QStringLiteral("PANNME");
-    ea.KeyKind = 4;
-    ok = PANNME_SA->Init(&ea) && ok;
+    TqdPopEditAttr seller = LookupAttr(
+        QStringLiteral("PANCDE"), QStringLiteral("판매자코드"),
+        QStringLiteral("Select SABUNN[코드], CMPNME[코드명] from I101 WHERE GUUBUN IN ('1', '3', '7', '8') "),
+        QStringLiteral("I101"), QStringLiteral("SABUNN"), PANNME_SA, SA);
+    ok = PANCDE_SA->Init(&seller) && ok;
+    ok = InitTextEdit(PANNME_SA, QStringLiteral("PANNME")) && ok;
 
-    m_mrAttr.AreaMode = amMR;
-    m_mrAttr.ActivationKind = 5;
-    m_mrAttr.AreaKind = 2;
-    m_mrAttr.Navigator = CA;
-    m_mrAttr.TableName = QStringLiteral("T101");
+    SetAreaAttr(m_mrAttr, amMR, 2, CA, QStringLiteral("T101"));
+    m_mrAttr.ActivationKind = 5;   // entering it leaves the navigator's area mode alone
     ok = MR->Init(&m_mrAttr) && ok;
-    pa.SetDefaults();
-    pa.FieldName = QStringLiteral("SHPCDE");
-    pa.Caption = QStringLiteral("쇼핑몰");
-    pa.Length = 20;
-    pa.PopupType = 1;
-    pa.Query = QStringLiteral("Select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'B-002' ");
-    pa.TableCode = QStringLiteral("J104");
-    pa.CodeKind = QStringLiteral("B-002");
-    pa.CodeField = QStringLiteral("CDEKEY");
-    pa.NameEdit = SHPNME_MR;
-    pa.ParentArea = MR;
-    ok = SHPCDE_MR->Init(&pa) && ok;
-    ea.SetDefaults();
-    ea.FieldName = QStringLiteral("SHPNME");
-    ea.Caption = QStringLiteral("쇼핑몰명");
-    ea.KeyKind = 4;
-    ok = SHPNME_MR->Init(&ea) && ok;
+    TqdPopEditAttr mall = LookupAttr(QStringLiteral("SHPCDE"), QStringLiteral("쇼핑몰"),
+                                     QStringLiteral("Select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'B-002' "),
+                                     QStringLiteral("J104"), QStringLiteral("CDEKEY"), SHPNME_MR, MR);
+    mall.CodeKind = QStringLiteral("B-002");
+    ok = SHPCDE_MR->Init(&mall) && ok;
+    ok = InitTextEdit(SHPNME_MR, QStringLiteral("SHPNME"), QStringLiteral("쇼핑몰명")) && ok;
     if (!ok)
         qApp->exit(1);
 

@@ -81,12 +81,7 @@ void TfLI9701::OpenStatement(const QString &sql, const QVariant &search)
     qry->setSQL(sql);
     if (search.isValid())
         qry->setParam(QStringLiteral("SEARCH"), search);
-    try {
-        qry->Open();
-    } catch (const std::exception &e) {
-        ShowErrorBox(this, e);
-    }
-    Grid1->Reload();
+    Grid1->OpenDataSet(this);
 }
 
 void TfLI9701::OpenList() { OpenStatement(SqlText + QStringLiteral(" ORDER BY CDENME "), {}); }

@@ -50,13 +50,8 @@ TfPE0001::TfPE0001(QWidget *owner) : TSuperForm(owner)
     m_travel = Session.UserKind == QStringLiteral("여행사/판매");
 
     auto *page = new QVBoxLayout(this);
-    CA = new TqdNavigator(this);
-    CA->setObjectName(QStringLiteral("CA"));
-    CA->SetDataSource(fKDM->db);
-    CA->SetVisibleButtons(NickBit(FindB) | NickBit(SaveB) | NickBit(CancelB));
-    SetNavigator(CA);
+    CA = NewHiddenNavigator(this, NickBit(FindB) | NickBit(SaveB) | NickBit(CancelB));
     CA->SetCurStateMode(smEdit);
-    CA->hide();
 
     auto *bar = new QHBoxLayout;
     bar->addStretch();
@@ -70,38 +65,21 @@ TfPE0001::TfPE0001(QWidget *owner) : TSuperForm(owner)
     SA->setObjectName(QStringLiteral("SA"));
     auto *sa = new QHBoxLayout(SA);
     sa->addWidget(NamedLabel(SA, "DEVCDE_LB", QStringLiteral("배송사코드")));
-    DEVCDE_SA = new TqdPopEdit(SA);
-    DEVCDE_SA->setObjectName(QStringLiteral("DEVCDE_SA"));
-    DEVCDE_SA->setAccessibleName(QStringLiteral("배송사코드"));
-    DEVNME_SA = new TqdEdit(SA);
-    DEVNME_SA->setObjectName(QStringLiteral("DEVNME_SA"));
-    DEVNME_SA->setAccessibleName(QStringLiteral("DEVNME_SA"));
+    DEVCDE_SA = Named(new TqdPopEdit(SA), "DEVCDE_SA", QStringLiteral("배송사코드"));
+    DEVNME_SA = Named(new TqdEdit(SA), "DEVNME_SA", {});
     PrintSetB = NamedButton(SA, "PrintSetB", QStringLiteral("출력설정"));
     sa->addWidget(DEVCDE_SA);
     sa->addWidget(DEVNME_SA, 1);
     sa->addWidget(PrintSetB);
     page->addWidget(SA);
 
-    m_saAttr.AreaMode = amSA;
-    m_saAttr.AreaKind = 1;
-    m_saAttr.Navigator = CA;
-    m_saAttr.TableName = QStringLiteral("L111");
+    SetAreaAttr(m_saAttr, amSA, 1, CA, QStringLiteral("L111"));
     bool ok = SA->Init(&m_saAttr);
-    TqdPopEditAttr pa;
-    pa.FieldName = QStringLiteral("DEVCDE");
-    pa.Caption = QStringLiteral("배송사코드");
-    pa.Length = 20;
-    pa.PopupType = 1;
-    pa.Query = fKDM->GetCustomerSql();
-    pa.TableCode = QStringLiteral("I101");
-    pa.CodeField = QStringLiteral("SABUNN");
-    pa.NameEdit = DEVNME_SA;
-    pa.ParentArea = SA;
-    ok = DEVCDE_SA->Init(&pa) && ok;
-    TqdEditAttr ea;
-    ea.FieldName = QStringLiteral("DEVNME");
-    ea.KeyKind = 4;
-    ok = DEVNME_SA->Init(&ea) && ok;
+    const TqdPopEditAttr customer = LookupAttr(QStringLiteral("DEVCDE"), QStringLiteral("배송사코드"),
+                                               fKDM->GetCustomerSql(), QStringLiteral("I101"), QStringLiteral("SABUNN"),
+                                               DEVNME_SA, SA);
+    ok = DEVCDE_SA->Init(&customer) && ok;
+    ok = InitTextEdit(DEVNME_SA, QStringLiteral("DEVNME")) && ok;
     if (!ok)
         qApp->exit(1);
 

@@ -1,6 +1,10 @@
 #include "screens/masters/mastersupport.h"
 
+#include "core/data/kdm.h"
 #include "core/data/session.h"
+#include "core/framework/qdedit.h"
+#include "core/framework/superform.h"
+#include "platform/net/request.h"
 #include "core/dialogs/plainbox.h"
 #include "platform/grid/view.h"
 #include "platform/net/dataset.h"
@@ -12,34 +16,24 @@
 #include <QPushButton>
 #include <QStringList>
 
-namespace {
-template <class W>
-W *named(W *w, const char *name, const QString &caption)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    w->setAccessibleName(caption.isEmpty() ? QString::fromLatin1(name) : caption);
-    return w;
-}
-} // namespace
-
 QLineEdit *NamedLineEdit(QWidget *parent, const char *name, const QString &caption)
 {
-    return named(new QLineEdit(parent), name, caption);
+    return Named(new QLineEdit(parent), name, caption);
 }
 
 QPushButton *NamedButton(QWidget *parent, const char *name, const QString &caption)
 {
-    return named(new QPushButton(caption, parent), name, QString(caption).remove(QLatin1Char('&')));
+    return Named(new QPushButton(caption, parent), name, QString(caption).remove(QLatin1Char('&')));
 }
 
 QLabel *NamedLabel(QWidget *parent, const char *name, const QString &caption)
 {
-    return named(new QLabel(caption, parent), name, caption);
+    return Named(new QLabel(caption, parent), name, caption);
 }
 
 QCheckBox *NamedCheckBox(QWidget *parent, const char *name, const QString &caption)
 {
-    return named(new QCheckBox(caption, parent), name, caption);
+    return Named(new QCheckBox(caption, parent), name, caption);
 }
 
 void ShowErrorBox(QWidget *owner, const std::exception &error)
@@ -73,4 +67,48 @@ QString CellText(const Grid::View *grid, int record, const QString &column)
 {
     const int c = grid->ColIndexByName(column);
     return c < 0 || record < 0 ? QString() : grid->model()->text(record, c);
+}
+
+TqdNavigator *NewHiddenNavigator(TSuperForm *form, TButtonSet visible)
+{
+    auto *navigator = new TqdNavigator(form);
+    navigator->setObjectName(QStringLiteral("CA"));
+    navigator->SetDataSource(fKDM->db);
+    navigator->SetVisibleButtons(visible);
+    form->SetNavigator(navigator);
+    navigator->hide();
+    return navigator;
+}
+
+void SetAreaAttr(TqdAreaAttr &attr, TAreaMode mode, int areaKind, TqdNavigator *navigator, const QString &table)
+{
+    attr.AreaMode = mode;
+    attr.AreaKind = areaKind;
+    attr.Navigator = navigator;
+    attr.TableName = table;
+}
+
+TqdPopEditAttr LookupAttr(const QString &field, const QString &caption, const QString &query, const QString &table,
+                          const QString &codeField, TqdEdit *nameEdit, QWidget *area)
+{
+    TqdPopEditAttr attr;
+    attr.FieldName = field;
+    attr.Caption = caption;
+    attr.Length = 20;
+    attr.PopupType = 1;
+    attr.Query = query;
+    attr.TableCode = table;
+    attr.CodeField = codeField;
+    attr.NameEdit = nameEdit;
+    attr.ParentArea = area;
+    return attr;
+}
+
+bool InitTextEdit(TqdEdit *edit, const QString &field, const QString &caption)
+{
+    TqdEditAttr attr;
+    attr.FieldName = field;
+    attr.Caption = caption;
+    attr.KeyKind = 4;
+    return edit->Init(&attr);
 }

@@ -4,7 +4,6 @@
 #include "core/dialogs/msgdialog.h"
 #include "core/shell/screenregistry.h"
 #include "platform/net/queryman.h"
-#include "screens/masters/mastersupport.h"
 #include "screens/masters/popupgrid.h"
 
 #include <QVBoxLayout>
@@ -30,15 +29,7 @@ Tfpocxgrid::~Tfpocxgrid() = default;
 void Tfpocxgrid::showEvent(QShowEvent *event)
 {
     TSuperForm::showEvent(event);
-    try {
-        qry->Open();
-    } catch (const std::exception &e) {
-        tsGrid1->Reload();
-        ShowErrorBox(this, e);
-        return;
-    }
-    tsGrid1->Reload();
-    if (qry->RecordCount() > 0)
+    if (tsGrid1->OpenDataSet(this) && qry->RecordCount() > 0)
         tsGrid1->setFocus();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/util/colors.h"
 #include "platform/net/queryman.h"
+#include "screens/masters/mastersupport.h"
 
 #include <QKeyEvent>
 #include <QTableView>
@@ -52,6 +53,22 @@ void TPopupGrid::Reload()
     m_dataSet->First();
     if (rows > 0)
         setFocusedRecord(0);
+}
+
+bool TPopupGrid::OpenDataSet(QWidget *owner)
+{
+    bool opened = true;
+    try {
+        m_dataSet->Open();
+    } catch (const std::exception &e) {
+        m_dataSet->Close();
+        Reload();
+        ShowErrorBox(owner, e);
+        opened = false;
+    }
+    if (opened)
+        Reload();
+    return opened;
 }
 
 bool TPopupGrid::eventFilter(QObject *watched, QEvent *event)

@@ -17,6 +17,9 @@ public:
     void AddColumn(const QString &field, const QString &caption, int width);
     // Shows the dataset's rows again and stands both on the first one.
     void Reload();
+    // Opens the dataset's statement and shows its rows; a failure shows the
+    // error box over `owner` and leaves the list empty (false).
+    bool OpenDataSet(QWidget *owner);
     int RowCount() const { return model()->recordCount(); }
 
 signals:

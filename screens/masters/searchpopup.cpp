@@ -93,14 +93,8 @@ void TfSearchPopup::DoFind()
     qry->Close();
     qry->setSQL(Statement());
     qry->setParam(QStringLiteral("SEARCH"), QStringLiteral("%") + SearchEdit->text() + QStringLiteral("%"));
-    try {
-        qry->Open();
-    } catch (const std::exception &e) {
-        tsGrid1->Reload();
-        ShowErrorBox(this, e);
+    if (!tsGrid1->OpenDataSet(this))
         return;
-    }
-    tsGrid1->Reload();
     if (qry->RecordCount() == 0) {
         SearchEdit->setFocus();
         return;

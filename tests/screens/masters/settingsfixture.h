@@ -1,8 +1,9 @@
 #pragma once
 // The data module on the test run's middleware, scripted message dialogs and
 // a settings folder of its own, for the tests of the search popups, the
-// client settings and the mall credit codes. Fixture rows carry the prefix
-// "TS" so that the tests never touch the demo data.
+// client settings and the mall credit codes. Fixture rows carry a prefix
+// of their own test ("TP" popups, "TS" settings, "TL" credit codes), so the
+// tests run side by side and never touch the demo data.
 #include "../../core/framework/dialogscript.h"
 #include "core/data/kdm.h"
 #include "core/data/session.h"

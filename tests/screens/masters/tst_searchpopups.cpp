@@ -24,10 +24,10 @@
 namespace {
 
 const char *kCleanup[] = {
-    "DELETE FROM J701 WHERE ZIPCDE LIKE 'TS%'",
-    "DELETE FROM T003 WHERE DEVCDE LIKE 'TS%'",
-    "DELETE FROM J104 WHERE JOBCDE IN ('B-002', 'TS-1') AND CDEKEY LIKE 'TS%'",
-    "DELETE FROM I101 WHERE SAUPNM LIKE 'TS-P%'",
+    "DELETE FROM J701 WHERE ZIPCDE LIKE 'TP%'",
+    "DELETE FROM T003 WHERE DEVCDE LIKE 'TP%'",
+    "DELETE FROM J104 WHERE JOBCDE IN ('B-002', 'TP-1') AND CDEKEY LIKE 'TP%'",
+    "DELETE FROM I101 WHERE SAUPNM LIKE 'TP-P%'",
 };
 
 // Runs `act` once the popup's modal loop is running and answers its result.
@@ -60,13 +60,13 @@ private slots:
         m_fx = std::make_unique<SettingsFixture>();
         cleanupTestCase();
         Net::TRequest &db = m_fx->db();
-        db.Exec("INSERT INTO J701 (ZIPCDE, ZIPADD, BUNJI1, DONGNM) VALUES ('TS002', '늪샘시 늪샘리', '2-2', '늪샘리'), "
-                "('TS001', '늪샘시 늪샘골', '1-1', '늪샘골'), ('TS003', '칠삼구일시', '3', '7391동')");
-        db.Exec("INSERT INTO T003 (DEVCDE, DEVNME) VALUES ('TSD02', 'TS배송나'), ('TSD01', 'TS배송가')");
-        db.Exec("INSERT INTO J104 (JOBCDE, CDEKEY, CDENME) VALUES ('B-002', 'TSM02', 'TS몰나'), "
-                "('B-002', 'TSM01', 'TS몰가'), ('TS-1', 'TSK01', 'TS코드하나'), ('TS-1', 'TSK02', 'TS코드둘')");
-        db.Exec("INSERT INTO I101 (SAUPNM, SABUNN, CMPNME, GUUBUN) VALUES ('TS-P1', 'TSML1', 'TS쇼핑가', '4'), "
-                "('TS-P2', 'TSML2', 'TS쇼핑나', '4'), ('TS-P3', 'TSSL1', 'TS쇼핑판매', '1')");
+        db.Exec("INSERT INTO J701 (ZIPCDE, ZIPADD, BUNJI1, DONGNM) VALUES ('TP002', '늪샘시 늪샘리', '2-2', '늪샘리'), "
+                "('TP001', '늪샘시 늪샘골', '1-1', '늪샘골'), ('TP003', '칠삼구일시', '3', '7391동')");
+        db.Exec("INSERT INTO T003 (DEVCDE, DEVNME) VALUES ('TPD02', 'TP배송나'), ('TPD01', 'TP배송가')");
+        db.Exec("INSERT INTO J104 (JOBCDE, CDEKEY, CDENME) VALUES ('B-002', 'TPM02', 'TP몰나'), "
+                "('B-002', 'TPM01', 'TP몰가'), ('TP-1', 'TPK01', 'TP코드하나'), ('TP-1', 'TPK02', 'TP코드둘')");
+        db.Exec("INSERT INTO I101 (SAUPNM, SABUNN, CMPNME, GUUBUN) VALUES ('TP-P1', 'TPML1', 'TP쇼핑가', '4'), "
+                "('TP-P2', 'TPML2', 'TP쇼핑나', '4'), ('TP-P3', 'TPSL1', 'TP쇼핑판매', '1')");
     }
 
     void cleanupTestCase()
@@ -87,9 +87,9 @@ private slots:
         QTest::addColumn<QString>("nameField");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("name");
-        QTest::newRow("zip code") << "LI5700" << "늪샘" << "ZIPCDE" << "ZIPADD" << "TS001" << "늪샘시 늪샘골";
-        QTest::newRow("carrier") << "LI5702" << "TS배송" << "CDEKEY" << "CDENME" << "TSD01" << "TS배송가";
-        QTest::newRow("mall") << "LI5703" << "TS몰" << "CDEKEY" << "CDENME" << "TSM01" << "TS몰가";
+        QTest::newRow("zip code") << "LI5700" << "늪샘" << "ZIPCDE" << "ZIPADD" << "TP001" << "늪샘시 늪샘골";
+        QTest::newRow("carrier") << "LI5702" << "TP배송" << "CDEKEY" << "CDENME" << "TPD01" << "TP배송가";
+        QTest::newRow("mall") << "LI5703" << "TP몰" << "CDEKEY" << "CDENME" << "TPM01" << "TP몰가";
     }
 
     void openerProtocol()
@@ -164,7 +164,7 @@ private slots:
         QStringList names;
         for (p.qry->First(); !p.qry->Eof(); p.qry->Next())
             names << p.qry->FieldByName("CDENME").AsString();
-        QCOMPARE(names.indexOf("TS배송가") + 1, names.indexOf("TS배송나"));
+        QCOMPARE(names.indexOf("TP배송가") + 1, names.indexOf("TP배송나"));
 
         p.SearchEdit->setText("없는배송사이름");
         p.DoFind();
@@ -182,9 +182,9 @@ private slots:
         QTest::addColumn<int>("option");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("codes");
-        QTest::newRow("empty: the caller's statement") << 1 << "" << QStringList{"TSK02", "TSK01"};
-        QTest::newRow("by code") << 0 << "tsk01" << QStringList{"TSK01"};
-        QTest::newRow("by part of the name") << 1 << "하나" << QStringList{"TSK01"};
+        QTest::newRow("empty: the caller's statement") << 1 << "" << QStringList{"TPK02", "TPK01"};
+        QTest::newRow("by code") << 0 << "tpk01" << QStringList{"TPK01"};
+        QTest::newRow("by part of the name") << 1 << "하나" << QStringList{"TPK01"};
         QTest::newRow("a quote is a value") << 1 << "'" << QStringList{};
     }
 
@@ -195,7 +195,7 @@ private slots:
         QFETCH(QStringList, codes);
         QLineEdit owner;
         TfLI9701 p(&owner);
-        p.SqlText = "select CDEKEY AS CDEKEY, CDENME as CDENME from J104 WHERE JOBCDE = 'TS-1'";
+        p.SqlText = "select CDEKEY AS CDEKEY, CDENME as CDENME from J104 WHERE JOBCDE = 'TP-1'";
         p.OpenList();
         QCOMPARE(p.qry->RecordCount(), 2);
         auto *edit = p.findChild<QLineEdit *>("CDENME_SA");
@@ -231,20 +231,20 @@ private slots:
         option->SetItemIndex(1);
         p.Search();
         QCOMPARE(p.qry->RecordCount(), m_fx->count("SELECT COUNT(*) FROM I101 WHERE GUUBUN = '4'"));
-        p.findChild<QLineEdit *>("CDENME_SA")->setText("TS쇼핑");
+        p.findChild<QLineEdit *>("CDENME_SA")->setText("TP쇼핑");
         p.Search();
         QCOMPARE(p.qry->RecordCount(), 2);
         const int result = runModal(p, [&p] { pressEnter(p.findChild<TPopupGrid *>()->tableView()); });
         QCOMPARE(result, int(mrOk));
-        QCOMPARE(p.qry->FieldByName("CDEKEY").AsString(), QString("TSML1"));
-        QCOMPARE(p.qry->FieldByName("CDENME").AsString(), QString("TS쇼핑가"));
+        QCOMPARE(p.qry->FieldByName("CDEKEY").AsString(), QString("TPML1"));
+        QCOMPARE(p.qry->FieldByName("CDENME").AsString(), QString("TP쇼핑가"));
     }
 
     void codeValueListOpensTheOpenersStatement()
     {
         QWidget screen;
         auto *p = new Tfpocxgrid(&screen);
-        p->qry->setSQL("SELECT CDEKEY, CDENME FROM J104 WHERE JOBCDE = 'TS-1' ORDER BY CDEKEY");
+        p->qry->setSQL("SELECT CDEKEY, CDENME FROM J104 WHERE JOBCDE = 'TP-1' ORDER BY CDEKEY");
         const int result = runModal(*p, [p] {
             QCOMPARE(p->tsGrid1->RowCount(), 2);
             pressEnter(p->tsGrid1->tableView());   // only a double click chooses
@@ -253,8 +253,8 @@ private slots:
             emit p->tsGrid1->cellDoubleClicked(1, 0);
         });
         QCOMPARE(result, int(mrOk));
-        QCOMPARE(p->qry->FieldByName("CDEKEY").AsString(), QString("TSK02"));
-        QCOMPARE(p->qry->FieldByName("CDENME").AsString(), QString("TS코드둘"));
+        QCOMPARE(p->qry->FieldByName("CDEKEY").AsString(), QString("TPK02"));
+        QCOMPARE(p->qry->FieldByName("CDENME").AsString(), QString("TP코드둘"));
         delete p;
     }
 
