@@ -97,8 +97,10 @@ int TfTE1010::Say(const QString &text, int kind, int buttons, QWidget *focus)
 void TfTE1010::showEvent(QShowEvent *e)
 {
     TSuperForm::showEvent(e);
-    if (e->spontaneous())
+    // The form's first showing only; a tab brought to the front again keeps its rows.
+    if (e->spontaneous() || m_shown)
         return;
+    m_shown = true;
     InitForm();
     opena->setVisible(Session.ExcelSave);
     if (!Privileged())
@@ -164,8 +166,10 @@ void TfTE1010::QueryStaff()
     MR->ClearValues();
     const int rows = grd->LoadFromDataSet(&q);
     CA->SetCurStateMode(smBrowse);
-    if (rows == 0)
+    if (rows == 0) {
+        KORNM2_MR->clear();
         return;
+    }
     const int tel = grd->ColIndexByName(QStringLiteral("MODTEL"));
     for (QVariant &v : grd->Buffer[tel])
         v = DisplayMobile(v.toString());
@@ -351,7 +355,12 @@ void TfTE1010::grdRowChanged(int, int newRow)
     if (CA->GetCurStateMode() == smBrowse && QApplication::focusWidget() == grd && newRow > 0) {
         const QString code = grd->Buffer[grd->ColIndexByName(QStringLiteral("BASCDE"))].value(newRow - 1).toString();
         bool found = false;
-        const QString name = StaffName(fKDM->db, code, &found);
+        QString name;
+        try {
+            name = StaffName(fKDM->db, code, &found);
+        } catch (const std::exception &) {
+            found = false;
+        }
         KORNM2_MR->setText(found ? name : KORNME_MR->text());
         MODTEL_MR->setText(DisplayMobile(MODTEL_MR->text()));
     }

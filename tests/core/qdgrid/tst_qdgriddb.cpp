@@ -17,6 +17,7 @@ class TestQdGridDb : public QObject {
 private slots:
     void initTestCase();
     void init();
+    void loadAppendAndSort();
     void newRowsWithAutoSerial();
     void editNonKeyCell();
     void editKeyCell();
@@ -104,6 +105,58 @@ void TestQdGridDb::load(GridForm &f, const QString &sql)
     q.setSQL(sql);
     q.Open();
     f.grid->LoadFromDataSet(&q);
+}
+
+void TestQdGridDb::loadAppendAndSort()
+{
+    GridForm f(QStringLiteral("TQG_DET"), QStringLiteral("TQG_MST"));
+    f.nav->SetDataSource(m_conn.get());
+    TqdGridColAttr no = gridCol("NO", "행번", dttNumber);
+    no.ColKind = 5;
+    no.SaveKind = 2;
+    no.SortFlag = 1;
+    f.add(no);
+    f.add(gridCol("NAME", "성명"));
+    TqdGridColAttr amount = gridCol("AMT", "금액", dttNumber);
+    amount.Mask = QStringLiteral("#,##0");
+    f.add(amount);
+    f.add(gridCol("MISSING", "없음"));
+    f.add(gridCol("GONE", "없는수", dttNumber));
+    QVERIFY(f.init());
+    load(f, QStringLiteral("SELECT NAME, IF(SEQ = 2, NULL, AMT) AS AMT FROM TQG_DET WHERE MSTCDE = 'none'"));
+    QCOMPARE(f.grid->RecordCount(), 0);
+    QCOMPARE(f.grid->Rows(), 0);
+    QCOMPARE(f.grid->Buffer[1].size(), 1);
+    load(f, QStringLiteral("SELECT NAME, IF(SEQ = 2, NULL, AMT) AS AMT FROM TQG_DET ORDER BY MSTCDE, SEQ"));
+    QCOMPARE(f.grid->RecordCount(), 3);
+    QCOMPARE(f.grid->Buffer[0].toVector(), (QVector<QVariant>{1, 2, 3}));
+    QCOMPARE(f.grid->Buffer[2][1], QVariant(0.0));   // NULL number
+    QCOMPARE(f.grid->CellText(3, 2), QStringLiteral("0"));
+    QCOMPARE(f.grid->Buffer[3][0], QVariant(QString()));
+    QCOMPARE(f.grid->Buffer[4][0], QVariant(0.0));
+    QCOMPARE(f.grid->Snapshot.value(1).toString(), QStringLiteral("a"));
+    {
+        Net::TQueryMan q(m_conn.get());
+        q.setSQL(QStringLiteral("SELECT NAME, AMT FROM TQG_DET WHERE MSTCDE = 'M1' ORDER BY SEQ"));
+        q.Open();
+        QCOMPARE(f.grid->AppendFromDataSet(&q), 5);
+    }
+    QCOMPARE(f.grid->Buffer[0][4].toInt(), 5);
+    QCOMPARE(f.grid->Buffer[1][4].toString(), QStringLiteral("b"));
+    // Sorting and removing rows move the loaded values with their rows.
+    f.grid->SortColumn(1, true);
+    QCOMPARE(f.grid->Buffer[1].toVector(),
+             (QVector<QVariant>{QStringLiteral("other"), QStringLiteral("b"), QStringLiteral("b"), QStringLiteral("a"),
+                                QStringLiteral("a")}));
+    QCOMPARE(f.grid->Buffer[0].toVector(), (QVector<QVariant>{1, 2, 3, 4, 5}));
+    f.grid->DeleteBufferRow(0);
+    f.grid->ShowBuffer();
+    QCOMPARE(f.grid->RecordCount(), 4);
+    QCOMPARE(f.grid->Buffer[1][0].toString(), QStringLiteral("b"));
+    double total = 0;
+    for (const QVariant &v : f.grid->Buffer[2].toVector())
+        total += v.toDouble();
+    QCOMPARE(total, 40.0);
 }
 
 void TestQdGridDb::newRowsWithAutoSerial()
