@@ -88,7 +88,7 @@ void SetAreaAttr(TqdAreaAttr &attr, TAreaMode mode, int areaKind, TqdNavigator *
     attr.TableName = table;
 }
 
-TqdPopEditAttr LookupAttr(const QString &field, const QString &caption, const QString &query, const QString &table,
+TqdPopEditAttr LookupAttr(const QString &field, const QString &caption, const TLookupSql &query, const QString &table,
                           const QString &codeField, TqdEdit *nameEdit, QWidget *area)
 {
     TqdPopEditAttr attr;

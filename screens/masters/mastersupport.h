@@ -41,7 +41,7 @@ TqdNavigator *NewHiddenNavigator(TSuperForm *form, TButtonSet visible);
 // An area record on the navigator.
 void SetAreaAttr(TqdAreaAttr &attr, TAreaMode mode, int areaKind, TqdNavigator *navigator, const QString &table);
 // The record of a lookup edit of `area` whose name goes into `nameEdit`.
-TqdPopEditAttr LookupAttr(const QString &field, const QString &caption, const QString &query, const QString &table,
+TqdPopEditAttr LookupAttr(const QString &field, const QString &caption, const TLookupSql &query, const QString &table,
                           const QString &codeField, TqdEdit *nameEdit, QWidget *area);
 // Binds a text edit to a column that is no key.
 bool InitTextEdit(TqdEdit *edit, const QString &field, const QString &caption = {});
