@@ -353,7 +353,7 @@ void TestTE1010::guideMasterDiffers()
     QCOMPARE(s.windowTitle(), QStringLiteral("가이드마스터입력-[TE2010]"));
     QVERIFY(!s.findChild<QCheckBox *>("DANCHK"));
     QVERIFY(!s.findChild<TqdEdit *>("DANCHK_MR"));
-    QCOMPARE(child<TqdPopEdit>(s, "DEVCDE_SA")->GetAttribute()->Query,
+    QCOMPARE(child<TqdPopEdit>(s, "DEVCDE_SA")->GetAttribute()->Query.Text,
              QStringLiteral("Select SABUNN[코드], CMPNME[코드명] from I101 WHERE GUUBUN IN (  \"A\", \"B\") "));
     QCOMPARE(child<QPushButton>(s, "cxButton5")->text(), QStringLiteral("가이드앱초기화"));
     auto *g = child<TqdGrid>(s, "grd");
