@@ -4,6 +4,7 @@
 // touched), duplicates refused, deletes with the master cascade, and keys
 // of a date and a check-box column bound by their type.
 #include "../framework/dialogscript.h"
+#include "core/lookup/editpopup.h"
 #include "gridfixture.h"
 #include "platform/net/queryman.h"
 #include "platform/net/request.h"
@@ -43,6 +44,7 @@ void TestQdGridDb::initTestCase()
             QFAIL("database/middleware not started (run scripts/test.sh)");
         QSKIP("database/middleware not started (run scripts/test.sh)");
     }
+    InstallLookupHooks();
     m_conn = std::make_unique<Net::TRequest>();
     m_conn->setHost(QString::fromStdString(TestEnv::netHost()));
     m_conn->setPort(TestEnv::netPort());
