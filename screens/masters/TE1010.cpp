@@ -14,6 +14,7 @@
 #include "core/framework/qdpanel.h"
 #include "core/framework/qdpopedit.h"
 #include "core/framework/servertransaction.h"
+#include "core/lookup/editpopup.h"
 #include "core/shell/screenregistry.h"
 #include "platform/net/queryman.h"
 #include "platform/net/request.h"
@@ -33,13 +34,6 @@ TALVORIN_REGISTER_SCREEN(TfTE1010);
 namespace {
 
 const QString kNotSaved = QStringLiteral("데이타가 저장이 안되었습니다");
-
-// A statement of the search, retire, reset or card list failed: the error box
-// of the platform with the server's text.
-void errorBox(QWidget *owner, const std::exception &e)
-{
-    MessageBox(owner, QString::fromUtf8(e.what()), QApplication::applicationName(), MB_ICONERROR);
-}
 
 bool isInside(const QWidget *w, const QWidget *area)
 {
@@ -160,7 +154,7 @@ void TfTE1010::QueryStaff()
         PrepareStaffList(q, m_kind, Filter(false));
         q.Open();
     } catch (const std::exception &e) {
-        errorBox(this, e);
+        ShowProgramError(this, e);
         return;
     }
     MR->ClearValues();
@@ -315,7 +309,7 @@ void TfTE1010::DoDelete()
     try {
         RetireStaff(fKDM->db, BASCDE_MR->text());
     } catch (const std::exception &e) {
-        errorBox(this, e);
+        ShowProgramError(this, e);
         return;
     }
     DoFind();
@@ -335,7 +329,7 @@ void TfTE1010::cxButton5Click()
     try {
         ResetStaffLogin(fKDM->db, BASCDE_MR->text());
     } catch (const std::exception &e) {
-        errorBox(this, e);
+        ShowProgramError(this, e);
         return;
     }
     const int row = grd->CurrentDataRow();
@@ -457,7 +451,7 @@ void TfTE1010::cxButton1Click()
         PrepareStaffList(q, m_kind, Filter(true));
         q.Open();
     } catch (const std::exception &e) {
-        errorBox(this, e);
+        ShowProgramError(this, e);
         return;
     }
     for (q.First(); !q.Eof(); q.Next())

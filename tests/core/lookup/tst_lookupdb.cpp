@@ -50,15 +50,20 @@ namespace {
 
 const QString kList = QStringLiteral("Select CODE[코드], NAME[코드명] from TVL_CODES");
 
-// Runs `act` on the modal window once it is up (the caller then blocks in it).
+// Runs `act` on the modal window once it is up (the caller then blocks in
+// it); a window that a failed check left open is closed after a while.
 void whenModal(std::function<void(QWidget *)> act)
 {
     auto poll = std::make_shared<std::function<void()>>();
     *poll = [act, poll] {
-        if (QWidget *w = QApplication::activeModalWidget())
-            act(w);
-        else
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w) {
             QTimer::singleShot(10, *poll);
+            return;
+        }
+        if (auto *dialog = qobject_cast<QDialog *>(w))
+            QTimer::singleShot(10000, dialog, [dialog] { dialog->done(0); });
+        act(w);
     };
     QTimer::singleShot(0, *poll);
 }
@@ -351,8 +356,6 @@ void TestLookupDb::keysTitleAndOwnMessageBox()
         QCOMPARE(popup.focusWidget(), popup.SearchEdit());
         QTest::keyClick(popup.SearchEdit(), Qt::Key_Escape);
     });
-    // A failed check above leaves the window open: close it so the test ends.
-    QTimer::singleShot(20000, &popup, [&popup] { popup.done(mrNone); });
     QCOMPARE(popup.ShowModal(), int(mrCancel));
     QVERIFY(boxWasActive);
     QVERIFY(openUnderBox);
