@@ -23,6 +23,7 @@ private slots:
     void editNonKeyCell();
     void editKeyCell();
     void duplicateRefused();
+    void failedDuplicateTestFailsTheSave();
     void deleteRowsAndMaster();
     void dateAndCheckBoxKey();
     void lookupCellCode();
@@ -226,6 +227,12 @@ void TestQdGridDb::editKeyCell()
     QVERIFY(f.grid->SaveRow(1));
     QCOMPARE(rows(all), (QStringList{"M1|2|b", "M1|7|a", "M2|1|other"}));
     QVERIFY(!m_conn->InTransaction());
+    // The new row refused by the server (name too long): the old row stays.
+    typeInto(f.grid, 2, 1, QStringLiteral("8"));
+    typeInto(f.grid, 3, 1, QString(50, QLatin1Char('x')));
+    QVERIFY(!f.grid->SaveRow(1));
+    QCOMPARE(rows(all), (QStringList{"M1|2|b", "M1|7|a", "M2|1|other"}));
+    QVERIFY(!m_conn->InTransaction());
 }
 
 void TestQdGridDb::duplicateRefused()
@@ -245,6 +252,27 @@ void TestQdGridDb::duplicateRefused()
     typeInto(f.grid, 2, 3, QStringLiteral("3"));
     QVERIFY(f.grid->SaveRow(0));
     QCOMPARE(rows(QStringLiteral("SELECT NAME FROM TQG_DET WHERE MSTCDE = 'M1' AND SEQ = 3")), QStringList{"dup"});
+}
+
+void TestQdGridDb::failedDuplicateTestFailsTheSave()
+{
+    DialogScript script;
+    GridForm f(QStringLiteral("TQG_DET"), QStringLiteral("TQG_MST"));
+    f.nav->SetDataSource(m_conn.get());
+    f.add(gridCol("MSTCDE", "마스터", dttText, 0));
+    f.add(gridCol("SEQ", "순번", dttNumber, 0));
+    TqdGridColAttr unknown = gridCol("NOSUCH", "없음", dttText, 0);
+    unknown.SaveKind = 2;   // not written, but a key of the duplicate test
+    f.add(unknown);
+    QVERIFY(f.init());
+    f.show();
+    QVERIFY(f.grid->NewRecord());
+    typeInto(f.grid, 1, 1, QStringLiteral("M3"));
+    typeInto(f.grid, 2, 1, QStringLiteral("1"));
+    QCOMPARE(f.grid->TestKey(), TqdKeyTest::Failed);
+    QVERIFY(!f.grid->SaveRow(0));
+    QVERIFY(script.journal().isEmpty());
+    QVERIFY(rows(QStringLiteral("SELECT SEQ FROM TQG_DET WHERE MSTCDE = 'M3'")).isEmpty());
 }
 
 void TestQdGridDb::deleteRowsAndMaster()
