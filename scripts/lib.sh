@@ -70,12 +70,14 @@ TV_DB_DIR="$TV_STATE/db"
 TV_DB_SOCK="$TV_DB_DIR/mysqld.sock"
 TV_DB_PID="$TV_DB_DIR/mysqld.pid"
 
-# Administrative client of the database (schema loading, grants).
+# Administrative client of the database (schema loading, grants). The scripts
+# are UTF-8: the client character set is named, never taken from the locale
+# (a POSIX locale would store every Hangul text double-encoded).
 tv_db_admin() {
   if [ -n "$TV_DB_EXTERNAL" ]; then
-    mariadb --defaults-extra-file="$TV_STATE/db-external.cnf" "$@"
+    mariadb --defaults-extra-file="$TV_STATE/db-external.cnf" --default-character-set=utf8mb4 "$@"
   else
-    mariadb --no-defaults --socket="$TV_DB_SOCK" -u "$(id -un)" "$@"
+    mariadb --no-defaults --default-character-set=utf8mb4 --socket="$TV_DB_SOCK" -u "$(id -un)" "$@"
   fi
 }
 
