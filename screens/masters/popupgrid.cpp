@@ -4,7 +4,9 @@
 #include "platform/net/queryman.h"
 #include "screens/masters/mastersupport.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTableView>
 
 namespace {
@@ -85,4 +87,20 @@ bool TPopupGrid::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return Grid::View::eventFilter(watched, event);
+}
+
+void PlacePopup(QWidget *popup, QPoint topLeft)
+{
+    const QScreen *screen = QGuiApplication::screenAt(topLeft);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QSize size = popup->frameGeometry().size();
+    if (screen) {
+        const QRect area = screen->geometry();
+        if (topLeft.x() + size.width() > area.width())
+            topLeft.setX(area.width() - size.width());
+        if (topLeft.y() + size.height() > area.height())
+            topLeft.setY(area.height() - size.height());
+    }
+    popup->move(topLeft);
 }

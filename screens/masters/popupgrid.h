@@ -34,3 +34,8 @@ protected:
 private:
     Net::TQueryMan *m_dataSet;
 };
+
+// Places a popup at `topLeft` (global) as its openers do, pulled back inside
+// the screen: when its right edge would pass the screen's width its left
+// becomes the width less its own; likewise its bottom against the height.
+void PlacePopup(QWidget *popup, QPoint topLeft);

@@ -177,7 +177,10 @@ private slots:
     {
         view->setFocusedCell(2, SUNAMT);
         QTest::keyClick(view->tableView(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QString("3,000"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("3000"));   // the value, not its display format
+        view->setFocusedCell(1, MEMNME);
+        QTest::keyClick(view->tableView(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("수취인1"));
         QVERIFY(!view->hasPendingEdit());   // the key opened no editor
     }
 

@@ -5,6 +5,8 @@
 // print flags of every invoice form saved and read back.
 #include "core/framework/qdedit.h"
 #include "core/framework/qdpopedit.h"
+#include "core/shell/placeholders.h"
+#include "core/shell/screenregistry.h"
 #include "platform/grid/view.h"
 #include "platform/settings/store.h"
 #include "screens/masters/PE0001.h"
@@ -315,6 +317,16 @@ private slots:
         QCOMPARE(again.Prn01RG->ItemIndex(), 0);
         QCOMPARE(again.Prn02RG->ItemIndex(), 1);
         QCOMPARE(again.Prn07RG->ItemIndex(), 0);
+    }
+
+    // The shell's stand-in registered later does not take the name over.
+    void takesOverTheShellsPlaceholder()
+    {
+        SettingsFixture::signIn("슈퍼");
+        Shell::registerStartScreenPlaceholders();
+        std::unique_ptr<QWidget> screen(Shell::createScreen("TfPE0001", nullptr));
+        QVERIFY(qobject_cast<TfPE0001 *>(screen.get()));
+        QCOMPARE(Shell::screenClassFor("PE0001"), QString("TfPE0001"));
     }
 
     void customerRequired()

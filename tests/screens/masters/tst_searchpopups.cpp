@@ -16,7 +16,9 @@
 #include "screens/masters/radiogroup.h"
 #include "settingsfixture.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -256,6 +258,18 @@ private slots:
         QCOMPARE(p->qry->FieldByName("CDEKEY").AsString(), QString("TPK02"));
         QCOMPARE(p->qry->FieldByName("CDENME").AsString(), QString("TP코드둘"));
         delete p;
+    }
+
+    void placementIsPulledInsideTheScreen()
+    {
+        TfLI5702 p(nullptr);
+        p.resize(300, 200);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        PlacePopup(&p, {10, 20});
+        QCOMPARE(p.pos(), QPoint(10, 20));
+        PlacePopup(&p, {screen.width() - 50, screen.height() - 10});
+        QCOMPARE(p.frameGeometry().right() + 1, screen.width());
+        QCOMPARE(p.frameGeometry().bottom() + 1, screen.height());
     }
 
 private:
