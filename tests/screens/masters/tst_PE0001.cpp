@@ -319,6 +319,26 @@ private slots:
         QCOMPARE(again.Prn07RG->ItemIndex(), 0);
     }
 
+    // The print flags cannot be read (a session-only L008 without its
+    // columns hides the real one): a plain failure message, never the
+    // statement or the server's text.
+    void printFlagsReadFailure()
+    {
+        DialogScript script;
+        SettingsFixture::signIn("판매자", kCustomer, "TS판매처");
+        m_fx->db().Exec("CREATE TEMPORARY TABLE L008 (X INT)");
+        {
+            TfPE0001 w(nullptr);
+            w.show();
+            w.Load();
+        }
+        m_fx->db().Exec("DROP TEMPORARY TABLE L008");
+        const QStringList texts = journalTexts(script);
+        QVERIFY(!texts.isEmpty());
+        for (const QString &text : texts)
+            QCOMPARE(text, QString("출력설정을 읽지 못했습니다."));
+    }
+
     // The shell's stand-in registered later does not take the name over.
     void takesOverTheShellsPlaceholder()
     {
