@@ -141,7 +141,7 @@ void TestTE1010::saveChecks_data()
     const QString format = QStringLiteral("모바일 번호 형식이 맞지 않습니다. ");
     QTest::newRow("dashes and blanks removed") << "TV신규가" << "010-1234 5678" << "12가3456" << "" << "01012345678";
     QTest::newRow("12 digits") << "TV신규가" << "010-1234-56789" << "12가3456" << format << "";
-    QTest::newRow("not digits") << "TV신규가" << "010.1234.5678" << "12가3456" << format << "";
+    QTest::newRow("not digits") << "TV신규가" << "010-12a4-5678" << "12가3456" << format << "";
     QTest::newRow("20 bytes") << "TV신규가나다라마바사" << "01012345678" << "1" << "" << "01012345678";
     QTest::newRow("22 bytes") << "TV신규가나다라마바사아" << "01012345678" << "1"
                               << "글자크기는 10자를 넘을수 없습니다. " << "";
