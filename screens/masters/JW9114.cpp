@@ -15,7 +15,7 @@ namespace {
 // row 2 (row number 1 in A2); other workbooks have two heading rows.
 int firstDataRow(Sheet::Application &app)
 {
-    return app.text(1, 1) == QLatin1String("행번") && app.text(1, 2) == QLatin1String("점포코드")
+    return app.text(1, 1) == QStringLiteral("행번") && app.text(1, 2) == QStringLiteral("점포코드")
                    && app.text(2, 1).trimmed() == QLatin1String("1")
                ? 2
                : 3;

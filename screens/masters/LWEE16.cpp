@@ -39,7 +39,7 @@ const QStringList &duplicateHeadings()
 // loads back whole.
 int firstDataRow(Sheet::Application &app)
 {
-    return app.activeSheet().name() == kDuplicateSheet && app.text(1, 1) == QLatin1String("행번") ? 2 : 3;
+    return app.activeSheet().name() == kDuplicateSheet && app.text(1, 1) == QStringLiteral("행번") ? 2 : 3;
 }
 
 } // namespace
