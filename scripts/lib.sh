@@ -70,12 +70,14 @@ TV_DB_DIR="$TV_STATE/db"
 TV_DB_SOCK="$TV_DB_DIR/mysqld.sock"
 TV_DB_PID="$TV_DB_DIR/mysqld.pid"
 
-# Administrative client of the database (schema loading, grants).
+# Administrative client of the database (schema loading, grants). The scripts
+# are UTF-8: the client character set is named, never taken from the locale
+# (a POSIX locale would store every Hangul text double-encoded).
 tv_db_admin() {
   if [ -n "$TV_DB_EXTERNAL" ]; then
-    mariadb --defaults-extra-file="$TV_STATE/db-external.cnf" "$@"
+    mariadb --defaults-extra-file="$TV_STATE/db-external.cnf" --default-character-set=utf8mb4 "$@"
   else
-    mariadb --no-defaults --socket="$TV_DB_SOCK" -u "$(id -un)" "$@"
+    mariadb --no-defaults --default-character-set=utf8mb4 --socket="$TV_DB_SOCK" -u "$(id -un)" "$@"
   fi
 }
 
@@ -97,14 +99,17 @@ tv_db_start() {
       --auth-root-authentication-method=socket --skip-test-db >"$TV_DB_DIR/install.log" 2>&1
   fi
   tv_log "starting the private database on 127.0.0.1:$TV_DB_PORT"
-  setsid mariadbd --no-defaults --datadir="$TV_DB_DIR/data" --socket="$TV_DB_SOCK" \
+  # mariadbd lives in /usr/sbin, which is not on an ordinary user's PATH.
+  local mariadbd; mariadbd="$(PATH="$PATH:/usr/sbin:/sbin" command -v mariadbd)" \
+    || { tv_log "mariadbd not found (package mariadb-server)"; return 1; }
+  setsid "$mariadbd" --no-defaults --datadir="$TV_DB_DIR/data" --socket="$TV_DB_SOCK" \
     --port="$TV_DB_PORT" --bind-address=127.0.0.1 --pid-file="$TV_DB_PID" \
     --log-error="$TV_DB_DIR/error.log" --user="$user" \
     --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
     --sql-mode=STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION \
     --max-connections=1000 --innodb-buffer-pool-size=1G --innodb-flush-log-at-trx-commit=2 \
     --skip-name-resolve --log-bin-trust-function-creators=1 \
-    </dev/null >/dev/null 2>&1 &
+    </dev/null >"$TV_DB_DIR/mariadbd.out" 2>&1 &
   local i
   for i in $(seq 1 120); do
     if mariadb-admin --no-defaults --socket="$TV_DB_SOCK" -u "$user" ping >/dev/null 2>&1; then break; fi

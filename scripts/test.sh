@@ -19,8 +19,10 @@ TV_NET_PORT="$(tv_free_port)"
 cleanup() { tv_server_stop; tv_db_stop; }
 trap cleanup EXIT
 tv_db_start
-tv_db_migrate
-tv_db_demo
+# Loaded under a POSIX locale, as for an ordinary user without one: texts must
+# not depend on the locale's character set (the seed captions test checks them).
+LC_ALL=POSIX tv_db_migrate
+LC_ALL=POSIX tv_db_demo
 tv_server_start
 tv_export_env
 export TALVORIN_REQUIRE_SERVICES=1

@@ -2,6 +2,7 @@
 // whose first showing walks the start-up road; the program ends when the main
 // window closes.
 #include "core/data/kdm.h"
+#include "core/lookup/editpopup.h"
 #include "core/shell/lm0002.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Talvorin System"));
     QApplication::setApplicationDisplayName(QStringLiteral("Talvorin System"));
 
+    InstallLookupHooks();
     TfKDM dm;
     TfLM0002 main(&dm, app.arguments().mid(1));
     main.show();

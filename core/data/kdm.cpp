@@ -1,7 +1,6 @@
 #include "core/data/kdm.h"
 
 #include "core/data/session.h"
-#include "core/data/sqlquote.h"
 #include "core/util/codepage.h"
 #include "core/util/dateformat.h"
 #include "platform/net/clientconfig.h"
@@ -157,12 +156,14 @@ QString TfKDM::GetSqlStr(const QString &sql, const QVariantList &params)
     }
 }
 
-QString TfKDM::GetCustomerSql() const
+TLookupSql TfKDM::GetCustomerSql() const
 {
-    const QString base = QStringLiteral("Select SABUNN[거래처코드], CMPNME[거래처명] from I101 WHERE  SABUNN <> '' ");
-    if (Session.AgencyDept != QLatin1String("701"))
-        return base;
-    return base + QStringLiteral("AND BIZSAB = ") + SqlQuote(Session.CompanyCode) + QLatin1Char(' ');
+    TLookupSql sql(QStringLiteral("Select SABUNN[거래처코드], CMPNME[거래처명] from I101 WHERE  SABUNN <> '' "));
+    if (Session.AgencyDept == QLatin1String("701")) {
+        sql.Text += QStringLiteral("AND BIZSAB = :BIZSAB ");
+        sql.Bind(QStringLiteral("BIZSAB"), Session.CompanyCode);
+    }
+    return sql;
 }
 
 bool TfKDM::printFlag(const char *column, const QString &customerCode)

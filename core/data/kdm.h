@@ -7,6 +7,8 @@
 // Each helper's result on failure (empty, 1, -1, False) is part of its
 // contract; those documented as raising let NetError through.
 // Main thread only; the helpers share comquery, so they must not nest.
+#include "core/framework/lookupsql.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -41,7 +43,8 @@ public:
     void WriteErrLog(const QString &localAddress, const QString &where, const QString &what);
     int GetSqlInt(const QString &sql, const QVariantList &params = {});
     QString GetSqlStr(const QString &sql, const QVariantList &params = {});
-    QString GetCustomerSql() const;
+    // The customer lookup; agency users see only their own customers.
+    TLookupSql GetCustomerSql() const;
     bool IsPrnJum(const QString &customerCode);
     bool IsPrnAdd(const QString &customerCode);
     int GetNextAdmSer(const QString &customerCode, const QString &date);

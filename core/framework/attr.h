@@ -3,6 +3,7 @@
 // Init of each data area, edit and grid. Every record's constructor resets
 // its fields to the defaults (SetDefaults). Control pointers are not owned.
 #include "core/framework/libtype.h"
+#include "core/framework/lookupsql.h"
 #include "core/util/colors.h"
 
 #include <QList>
@@ -112,7 +113,7 @@ public:
     std::uint8_t DataType;
     double Length;
     std::uint8_t PopupType; // 0 no popup statement, 1 popup from Query, 2 rejected
-    QString Query;
+    TLookupSql Query;
     QString TableCode;      // "J104" is completed with CodeKind
     QString CodeField;
     QString CodeKind;       // J104.JOBCDE
@@ -159,7 +160,7 @@ public:
     std::uint8_t SortFlag;
     std::uint8_t DataType;
     double Length;
-    QString PopupSql;
+    TLookupSql PopupSql;
     QString PopupTable;
     QString JoinField;
     QString CodeKind;

@@ -70,5 +70,5 @@ void TqdCalEdit::ButtonClick()
         setFocus();
     const QString shown = Text().isEmpty() ? QString() : text();
     if (const auto picked = TfPopCalendar::PickForEdit(this, shown))
-        SetText(*picked);
+        SetTextAsUser(*picked);
 }

@@ -47,7 +47,15 @@ void PlaceCaptionLabel(TqdLabel *label, const QString &caption, const QWidget *e
     label->lower();
 }
 
-bool TqdEditBase::CountsChange() const { return m_hasAttr && m_entered && UserIsAt(); }
+bool TqdEditBase::CountsChange() const { return m_hasAttr && (m_userPick || (m_entered && UserIsAt())); }
+
+void TqdEditBase::SetTextAsUser(const QString &text)
+{
+    const bool was = m_userPick;
+    m_userPick = true;
+    setText(text);
+    m_userPick = was;
+}
 
 TqdEditBase::MarkRule TqdEditBase::MarkRuleFor(TqdAreaClass) const { return MarkRule::SetAndMark; }
 

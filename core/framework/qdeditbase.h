@@ -40,6 +40,9 @@ public:
     TValidEvent Validation;
     // False until the edit has had the focus once.
     bool EnteredOnce() const { return m_entered; }
+    // A value the user picked in a popup: handled as a change the user made
+    // in the edit, also while the popup still holds the focus.
+    void SetTextAsUser(const QString &text);
 
 signals:
     // A change as the change handling lets it through (not every text change).
@@ -88,6 +91,7 @@ private:
     bool m_enterToTab = true;
     bool m_checkValidation = false;
     bool m_entered = false;
+    bool m_userPick = false;
 };
 
 // Places a caption label left of an edit as Init does: the trimmed caption,

@@ -29,8 +29,11 @@ TqdGrid::TqdGrid(QWidget *parent) : QTableView(parent)
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     horizontalHeader()->setMinimumHeight(19);
     horizontalHeader()->setSectionsClickable(true);
-    verticalHeader()->setDefaultSectionSize(19);
+    // Rows are numbered by the screens' own row-number columns.
     verticalHeader()->setMinimumSectionSize(10);
+    verticalHeader()->setDefaultSectionSize(19);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->hide();
     setSortingEnabled(false);
     setEditTriggers(NoEditTriggers);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &TqdGrid::headingClicked);

@@ -7,6 +7,7 @@
 // Data rows and column numbers of the grid are 1-based.
 #include "core/framework/attr.h"
 #include "core/framework/areastatements.h"
+#include "core/framework/qdgridbuffer.h"
 #include "core/framework/libtype.h"
 #include "core/framework/qdnavigator.h"
 
@@ -30,6 +31,23 @@ enum TSortPicture : std::uint8_t { spNone, spDown, spUp };
 // What a duplicate test found: a row, none, or it could not run.
 enum class TqdKeyTest : std::uint8_t { Found, Free, Failed };
 
+class TqdGrid;
+
+// The lookup layer's openers and code lookup for the lookup cells, installed
+// once by the program (InstallLookupHooks).
+struct TqdGridLookupHooks {
+    // The lookup window under the current cell; name and code in and out,
+    // true when the user chose.
+    std::function<bool(Net::TRequest *connection, const TLookupSql &statement, TqdGrid *grid, const QString &table,
+                       QString &name, QString &code)>
+        GridPopup;
+    // The calendar of the current cell; true with the chosen date.
+    std::function<bool(TqdGrid *grid, QString &date)> GridCalendarPopup;
+    // The name of a code by the lookup statement ("" when not found); throws
+    // when the statement cannot run.
+    std::function<QString(Net::TRequest *connection, const TLookupSql &statement, const QString &code)> LookupName;
+};
+
 class TqdGrid : public QTableView {
     Q_OBJECT
     friend class TqdGridModel;
@@ -40,7 +58,7 @@ public:
     ~TqdGrid() override;
 
     // The row buffer: Buffer[c][r]; an invalid variant is an unassigned cell.
-    QVector<QVector<QVariant>> Buffer;
+    QVector<TqdGridColumn> Buffer;
     // The current row's values before it was edited.
     QVector<QVariant> Snapshot;
     bool SortEnabled = true;
@@ -94,7 +112,7 @@ public:
     int PostFromArea(QWidget *area);
     void RowToLinkWorkR(int dataRow);
     TqdStatement BuildSql(int kind) const;
-    QString CheckPopupCode(Net::TRequest *connection, const QString &lookupSql, int dataRow, int colNo);
+    QString CheckPopupCode(Net::TRequest *connection, const TLookupSql &lookupSql, int dataRow, int colNo);
     double NextColumnSerial(int colNo, double length) const;
     QString MasterKeyValue(const QString &fieldName) const;
     bool KeyChanged() const;
@@ -115,8 +133,9 @@ public:
     std::function<bool(TqdGrid *, QKeyEvent *)> OnKeyDown;
     // The code lookup window of a lookup cell (F1 or the cell button): the
     // table code and the cell's code in, the chosen code and name out; true
-    // when a row was chosen. Unset, F1 opens nothing.
+    // when a row was chosen. Unset, the installed lookup window opens.
     std::function<bool(TqdGrid *, const QString &table, QString &code, QString &name)> GridPopup;
+    static TqdGridLookupHooks &LookupHooks();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

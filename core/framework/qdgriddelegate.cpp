@@ -1,6 +1,7 @@
 #include "core/framework/qdgriddelegate.h"
 
 #include "core/framework/qdgrid.h"
+#include "core/util/colors.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -32,6 +33,31 @@ bool TqdGridDelegate::AcceptsChar(std::uint8_t dataType, QChar c)
     if (dataType != dttNumber && dataType != dttDate)
         return true;
     return c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-') || c.category() == QChar::Other_Control;
+}
+
+void TqdGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const TqdGridColAttr *col = m_grid->m_colAttrs.GetItem(index.column());
+    if (!col || col->DataType == dttCheck)
+        return QStyledItemDelegate::paint(painter, option, index);
+    const bool selected = option.state & QStyle::State_Selected;
+    const QPalette &pal = option.palette;
+    if (selected) {
+        painter->fillRect(option.rect, pal.brush(QPalette::Highlight));
+    } else if (const QVariant bg = index.data(Qt::BackgroundRole); bg.isValid()) {
+        painter->fillRect(option.rect, bg.value<QColor>());
+    }
+    const QString text = m_grid->displayText(index.column(), index.row());
+    if (text.isEmpty())
+        return;
+    QColor pen = pal.color(selected ? QPalette::HighlightedText : QPalette::Text);
+    if (!selected && col->FontColor != clNone)
+        pen = BgrToColor(col->FontColor);
+    const QRect r = option.rect.adjusted(3, 0, -3, 0);
+    const Qt::Alignment h = col->Align == 1 ? Qt::AlignHCenter : col->Align == 2 ? Qt::AlignRight : Qt::AlignLeft;
+    painter->setPen(pen);
+    painter->setFont(option.font);
+    painter->drawText(r, int(h | Qt::AlignVCenter | Qt::TextSingleLine), text);
 }
 
 QLineEdit *TqdGridDelegate::LineEditOf(QWidget *editor) { return qobject_cast<QLineEdit *>(editor); }

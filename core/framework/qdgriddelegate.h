@@ -11,6 +11,9 @@ class TqdGridDelegate : public QStyledItemDelegate {
 public:
     explicit TqdGridDelegate(TqdGrid *grid);
 
+    // Text cells are drawn directly (background, clipped single-line text),
+    // which keeps scrolling a large grid quick; check boxes as Qt draws them.
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;

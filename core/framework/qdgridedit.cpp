@@ -2,7 +2,6 @@
 // edit, undo, the offered new row), cell popups, code lookups and row checks.
 #include "core/dialogs/msgdialog.h"
 #include "core/dialogs/plainbox.h"
-#include "core/framework/popcalendar.h"
 #include "core/framework/qdareacore.h"
 #include "core/framework/qdgrid.h"
 #include "core/framework/qdgriddelegate.h"
@@ -305,7 +304,8 @@ double TqdGrid::NextColumnSerial(int colNo, double length) const
     double largest = 0;
     const int c = colNo - 1;
     if (c >= 0 && c < Buffer.size())
-        for (const QVariant &v : Buffer[c]) {
+        for (qsizetype r = 0; r < Buffer[c].size(); ++r) {
+            const QVariant &v = Buffer[c][r];
             const double d = isBlank(v) ? 0.0 : std::floor(v.toString().toDouble());
             if (d <= limit && d > largest)
                 largest = d;
@@ -385,7 +385,10 @@ void TqdGrid::cellPopup(const QString &key)
         const QString table = col->PopupTable == QLatin1String("J104") ? QStringLiteral("J104-") + col->CodeKind
                                                                         : col->PopupTable;
         QString code = edit ? edit->text() : CellText(colNo, dataRow), name;
-        if (!GridPopup || !GridPopup(this, table, code, name))
+        const bool chosen = GridPopup ? GridPopup(this, table, code, name)
+                          : LookupHooks().GridPopup
+                              && LookupHooks().GridPopup(connection(), col->PopupSql, this, table, name, code);
+        if (!chosen)
             return;
         userChanged(colNo, dataRow);
         SetCell(code, c, r);
@@ -396,13 +399,11 @@ void TqdGrid::cellPopup(const QString &key)
         if (c + 1 < Cols())
             SetCell(name, c + 1, r);
     } else if (col->PopKind == 2) {
-        const QRect cell = visualRect(currentIndex());
-        const QRect onScreen(viewport()->mapToGlobal(cell.topLeft()), cell.size());
-        const auto picked = TfPopCalendar::PickForCell(window(), onScreen, CellText(colNo, dataRow));
-        if (!picked)
+        QString picked;
+        if (!LookupHooks().GridCalendarPopup || !LookupHooks().GridCalendarPopup(this, picked))
             return;
         userChanged(colNo, dataRow);
-        SetCell(*picked, c, r);
+        SetCell(picked, c, r);
         if (edit) {
             edit->setText(CellText(colNo, dataRow));
             edit->setProperty("tvChanged", false);
@@ -410,26 +411,18 @@ void TqdGrid::cellPopup(const QString &key)
     }
 }
 
-QString TqdGrid::CheckPopupCode(Net::TRequest *connection, const QString &lookupSql, int dataRow, int colNo)
+TqdGridLookupHooks &TqdGrid::LookupHooks()
 {
-    QString s = lookupSql.toUpper();
-    s.remove(QLatin1Char('*'));
-    s.replace(QLatin1Char('"'), QLatin1Char('\''));
-    if (const qsizetype at = s.indexOf(QStringLiteral("ORDER BY")); at >= 0)
-        s.truncate(at);
-    const QString code = s.mid(7, 7).replace(QLatin1Char('['), QLatin1Char(' ')).trimmed();
-    s += QLatin1Char(' ')
-         + (s.contains(QStringLiteral("WHERE")) ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ")) + code
-         + QStringLiteral("=:TVCODE");
-    s.replace(QLatin1Char('['), QStringLiteral("/*")).replace(QLatin1Char(']'), QStringLiteral("*/"));
+    static TqdGridLookupHooks hooks;
+    return hooks;
+}
+
+QString TqdGrid::CheckPopupCode(Net::TRequest *connection, const TLookupSql &lookupSql, int dataRow, int colNo)
+{
     try {
-        if (!connection)
+        if (!connection || !LookupHooks().LookupName)
             throw std::runtime_error("no connection");
-        Net::TQueryMan q(connection);
-        q.setSQL(s);
-        q.setParam(QStringLiteral("TVCODE"), CellText(colNo, dataRow));
-        q.Open();
-        return q.RecordCount() > 0 && q.FieldCount() > 1 ? q.Fields(1).AsString() : QString();
+        return LookupHooks().LookupName(connection, lookupSql, CellText(colNo, dataRow));
     } catch (const std::exception &) {
         MessageBox(this, QStringLiteral("Popup Query Error!"), QString());
         return {};

@@ -31,7 +31,7 @@ bool allDigits(const QString &s)
 
 void TqdGrid::AllocBuffer()
 {
-    Buffer = QVector<QVector<QVariant>>(Cols(), QVector<QVariant>(1));
+    Buffer = QVector<TqdGridColumn>(Cols(), TqdGridColumn(1));
     Snapshot = QVector<QVariant>(Cols());
 }
 
@@ -49,10 +49,15 @@ void TqdGrid::DeleteBufferRow(int r)
         return;
     }
     for (auto &col : Buffer) {
-        const int rows = m_rows > 0 ? m_rows : int(col.size());
-        for (int i = r; i + 1 < rows && i + 1 < col.size(); ++i)
-            col[i] = col[i + 1].isValid() ? col[i + 1] : QVariant(QString());
-        col.resize(std::max(0, rows - 1));
+        const qsizetype rows = m_rows > 0 ? m_rows : col.size();
+        col.resize(std::min(col.size(), rows));
+        if (r < 0 || r >= col.size())
+            continue;
+        col.remove(r);
+        // An unassigned value moving up becomes the empty text.
+        for (qsizetype i = r; i < col.size(); ++i)
+            if (!col[i].isValid())
+                col[i] = QString();
     }
 }
 
@@ -76,7 +81,7 @@ void TqdGrid::DeleteAllRows()
     m_model->reset([this, keepRows] {
         m_recordCount = 0;
         for (auto &col : Buffer)
-            col = QVector<QVariant>(1);
+            col = TqdGridColumn(1);
         if (!keepRows)
             m_rows = 0;
     });
@@ -110,33 +115,31 @@ void TqdGrid::takeSnapshot(int r)
             Snapshot[c] = Buffer[c][r];
 }
 
-void TqdGrid::fillRows(Net::TQueryMan &ds, int firstRow, bool appending)
+void TqdGrid::fillRows(Net::TQueryMan &ds, int firstRow, bool)
 {
-    const Net::DataSet &d = ds.Data();
-    const int n = d.rowCount();
+    // The cells keep the fetched texts until they are first read.
+    const auto data = std::make_shared<const Net::DataSet>(ds.Data());
+    const int n = data->rowCount();
     for (int c = 0; c < Cols(); ++c) {
         const TqdGridColAttr *col = m_colAttrs.GetItem(c);
         int field = -1;
-        for (int i = 0; i < d.columnCount(); ++i)
-            if (d.columns()[i].name == col->FieldName) {
+        for (int i = 0; i < data->columnCount(); ++i)
+            if (data->columns()[i].name == col->FieldName) {
                 field = i;
                 break;
             }
-        QVector<QVariant> &out = Buffer[c];
-        for (int p = 0; p < n; ++p) {
-            QVariant v;
-            if (col->ColKind == 5)
-                v = firstRow + p + 1;
-            else if (field < 0)
-                v = col->DataType == dttNumber ? QVariant(0.0) : QVariant(QString());
-            else if (col->DataType != dttNumber)
-                v = d.text(p, field);
-            else if (appending || !d.isNull(p, field)) {
-                const QString t = d.text(p, field);
-                v = t.isEmpty() ? 0.0 : t.toDouble();
-            } else
-                v = 0.0;
-            out[firstRow + p] = std::move(v);
+        TqdGridColumn &out = Buffer[c];
+        if (col->ColKind == 5) {
+            for (int p = 0; p < n; ++p)
+                out[firstRow + p] = firstRow + p + 1;
+        } else if (field < 0) {
+            const QVariant empty = col->DataType == dttNumber ? QVariant(0.0) : QVariant(QString());
+            for (int p = 0; p < n; ++p)
+                out[firstRow + p] = empty;
+        } else {
+            out.setSource(data, field, col->DataType == dttNumber ? TqdGridColumn::Kind::Number
+                                                                   : TqdGridColumn::Kind::Text,
+                          firstRow);
         }
     }
 }
@@ -271,7 +274,7 @@ void TqdGrid::SortColumn(int c, bool descending)
         return;
     const int n = int(Buffer[c].size());
     const bool numeric = m_colAttrs.GetItem(c)->DataType == dttNumber;
-    const QVector<QVariant> &key = Buffer[c];
+    const TqdGridColumn &key = Buffer[c];
     std::vector<int> order(static_cast<size_t>(n));
     std::iota(order.begin(), order.end(), 0);
     auto less = [&](int a, int b) {
@@ -281,12 +284,8 @@ void TqdGrid::SortColumn(int c, bool descending)
     };
     std::sort(order.begin(), order.end(), [&](int a, int b) { return descending ? less(b, a) : less(a, b); });
     const int firstMoved = pinnedFirstColumn(descending) ? 1 : 0;
-    for (int col = firstMoved; col < Buffer.size(); ++col) {
-        QVector<QVariant> sorted(Buffer[col].size());
-        for (int i = 0; i < n && i < Buffer[col].size(); ++i)
-            sorted[i] = Buffer[col].value(order[size_t(i)]);
-        Buffer[col] = std::move(sorted);
-    }
+    for (int col = firstMoved; col < Buffer.size(); ++col)
+        Buffer[col].reorder(order);
 }
 
 void TqdGrid::headingClicked(int section)

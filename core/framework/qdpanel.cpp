@@ -284,6 +284,11 @@ template <class T> void TqdAreaGradient::set(T &field, T value)
     }
 }
 
+// The setters of the header are used from other units too.
+template void TqdAreaGradient::set<bool>(bool &, bool);
+template void TqdAreaGradient::set<TGradientStyle>(TGradientStyle &, TGradientStyle);
+template void TqdAreaGradient::set<TColor>(TColor &, TColor);
+
 void TqdAreaGradient::PaintGradient(const QRect &rect) const
 {
     QPainter p(m_owner);

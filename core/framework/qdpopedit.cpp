@@ -1,10 +1,12 @@
 #include "core/framework/qdpopedit.h"
 
 #include "core/dialogs/msgdialog.h"
+#include "core/dialogs/plainbox.h"
 #include "core/framework/qdedit.h"
 #include "core/framework/qdnavigator.h"
 #include "platform/net/request.h"
 
+#include <QApplication>
 #include <QTimer>
 
 TqdPopEdit::TqdPopEdit(QWidget *parent) : TqdCustomMaskEdit(parent) {}
@@ -120,7 +122,15 @@ void TqdPopEdit::focusOutEvent(QFocusEvent *event)
                 m_attr->NameEdit->setText(QString());
         } else if (!m_attr->Query.isEmpty()) {
             m_checking = true;
-            const bool ok = CheckCode();
+            bool ok = false;
+            try {
+                ok = CheckCode();
+            } catch (const std::exception &e) {
+                // A lookup that cannot run ends in the program's error box;
+                // the focus stays as for a code not found.
+                MessageBox(window(), QString::fromUtf8(e.what()), QApplication::applicationDisplayName(),
+                           MB_OK | MB_ICONERROR);
+            }
             m_checking = false;
             if (!ok) {
                 // The focus stays in the edit.

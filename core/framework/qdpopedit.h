@@ -20,12 +20,12 @@ class TRequest;
 struct TqdLookupHooks {
     // Opens the popup of `query`; the chosen code goes into the edit, the name
     // into the name edit.
-    std::function<void(Net::TRequest *connection, const QString &query, TqdPopEdit *edit,
+    std::function<void(Net::TRequest *connection, const TLookupSql &query, TqdPopEdit *edit,
                        const QString &tableCode, TqdEdit *nameEdit)>
         EditPopup;
     // Looks the edit's code up and shows its name; a code not found empties
-    // edit and name edit and answers false.
-    std::function<bool(Net::TRequest *connection, const QString &query, TqdPopEdit *edit, TqdEdit *nameEdit)>
+    // edit and name edit and answers false. A failing statement throws.
+    std::function<bool(Net::TRequest *connection, const TLookupSql &query, TqdPopEdit *edit, TqdEdit *nameEdit)>
         CheckPopEditCode;
 };
 

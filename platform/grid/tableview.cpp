@@ -101,17 +101,19 @@ void HeaderView::popupFilter(int logical, const QPoint &at)
 SectionBar::SectionBar(Role role, Model *model, QHeaderView *header, QWidget *parent)
     : QWidget(parent), m_role(role), m_model(model), m_header(header)
 {
-    auto update = [this] {
-        placeFilters();
-        QWidget::update();
-    };
-    connect(header, &QHeaderView::sectionResized, this, update);
-    connect(header, &QHeaderView::sectionMoved, this, update);
-    connect(header, &QHeaderView::geometriesChanged, this, update);
+    connect(header, &QHeaderView::sectionResized, this, &SectionBar::follow);
+    connect(header, &QHeaderView::sectionMoved, this, &SectionBar::follow);
+    connect(header, &QHeaderView::geometriesChanged, this, &SectionBar::follow);
     connect(model, &Model::valuesChanged, this, qOverload<>(&QWidget::update));
     connect(model, &Model::bandsChanged, this, qOverload<>(&QWidget::update));
-    connect(model, &Model::columnChanged, this, update);
+    connect(model, &Model::columnChanged, this, &SectionBar::follow);
     setAutoFillBackground(true);
+}
+
+void SectionBar::follow()
+{
+    placeFilters();
+    update();
 }
 
 int SectionBar::barHeight() const
@@ -226,8 +228,9 @@ TableView::TableView(View *owner, Model *model, QWidget *parent)
     m_filters->hide();
     m_footer->hide();
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        m_bands->update();
-        m_footer->update();
+        m_bands->follow();
+        m_filters->follow();
+        m_footer->follow();
     });
 }
 
@@ -269,8 +272,9 @@ void TableView::scrollContentsBy(int dx, int dy)
 {
     QTableView::scrollContentsBy(dx, dy);
     if (dx != 0) {
-        m_bands->update();
-        m_footer->update();
+        m_bands->follow();
+        m_filters->follow();
+        m_footer->follow();
     }
     layoutDetails();
 }

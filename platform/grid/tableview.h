@@ -44,6 +44,7 @@ public:
     bool wanted = false;
     int barHeight() const;
     void rebuildFilters();
+    void follow();   // after a move, resize or scroll of the header's sections
     QString footerText(int c) const;
 
 protected:

@@ -505,7 +505,8 @@ void View::clickButton(int record, int c)
 
 QString View::focusedCellText() const
 {
-    return m_model->displayText(m_focusRecord, m_focusColumn);
+    // The cell's value as text, not its display format: 3000, not "3,000".
+    return m_model->text(m_focusRecord, m_focusColumn);
 }
 
 void View::copyFocusedCell() const

@@ -14,6 +14,7 @@
 #include "core/framework/qdpanel.h"
 #include "core/framework/qdpopedit.h"
 #include "core/framework/servertransaction.h"
+#include "core/lookup/editpopup.h"
 #include "core/shell/screenregistry.h"
 #include "platform/net/queryman.h"
 #include "platform/net/request.h"
@@ -33,13 +34,6 @@ TALVORIN_REGISTER_SCREEN(TfTE1010);
 namespace {
 
 const QString kNotSaved = QStringLiteral("데이타가 저장이 안되었습니다");
-
-// A statement of the search, retire, reset or card list failed: the error box
-// of the platform with the server's text.
-void errorBox(QWidget *owner, const std::exception &e)
-{
-    MessageBox(owner, QString::fromUtf8(e.what()), QApplication::applicationName(), MB_ICONERROR);
-}
 
 bool isInside(const QWidget *w, const QWidget *area)
 {
@@ -97,8 +91,10 @@ int TfTE1010::Say(const QString &text, int kind, int buttons, QWidget *focus)
 void TfTE1010::showEvent(QShowEvent *e)
 {
     TSuperForm::showEvent(e);
-    if (e->spontaneous())
+    // The form's first showing only; a tab brought to the front again keeps its rows.
+    if (e->spontaneous() || m_shown)
         return;
+    m_shown = true;
     InitForm();
     opena->setVisible(Session.ExcelSave);
     if (!Privileged())
@@ -158,14 +154,16 @@ void TfTE1010::QueryStaff()
         PrepareStaffList(q, m_kind, Filter(false));
         q.Open();
     } catch (const std::exception &e) {
-        errorBox(this, e);
+        ShowProgramError(this, e);
         return;
     }
     MR->ClearValues();
     const int rows = grd->LoadFromDataSet(&q);
     CA->SetCurStateMode(smBrowse);
-    if (rows == 0)
+    if (rows == 0) {
+        KORNM2_MR->clear();
         return;
+    }
     const int tel = grd->ColIndexByName(QStringLiteral("MODTEL"));
     for (QVariant &v : grd->Buffer[tel])
         v = DisplayMobile(v.toString());
@@ -311,7 +309,7 @@ void TfTE1010::DoDelete()
     try {
         RetireStaff(fKDM->db, BASCDE_MR->text());
     } catch (const std::exception &e) {
-        errorBox(this, e);
+        ShowProgramError(this, e);
         return;
     }
     DoFind();
@@ -331,7 +329,7 @@ void TfTE1010::cxButton5Click()
     try {
         ResetStaffLogin(fKDM->db, BASCDE_MR->text());
     } catch (const std::exception &e) {
-        errorBox(this, e);
+        ShowProgramError(this, e);
         return;
     }
     const int row = grd->CurrentDataRow();
@@ -351,7 +349,12 @@ void TfTE1010::grdRowChanged(int, int newRow)
     if (CA->GetCurStateMode() == smBrowse && QApplication::focusWidget() == grd && newRow > 0) {
         const QString code = grd->Buffer[grd->ColIndexByName(QStringLiteral("BASCDE"))].value(newRow - 1).toString();
         bool found = false;
-        const QString name = StaffName(fKDM->db, code, &found);
+        QString name;
+        try {
+            name = StaffName(fKDM->db, code, &found);
+        } catch (const std::exception &) {
+            found = false;
+        }
         KORNM2_MR->setText(found ? name : KORNME_MR->text());
         MODTEL_MR->setText(DisplayMobile(MODTEL_MR->text()));
     }
@@ -448,7 +451,7 @@ void TfTE1010::cxButton1Click()
         PrepareStaffList(q, m_kind, Filter(true));
         q.Open();
     } catch (const std::exception &e) {
-        errorBox(this, e);
+        ShowProgramError(this, e);
         return;
     }
     for (q.First(); !q.Eof(); q.Next())

@@ -70,4 +70,5 @@ private:
     TqdAreaAttr m_saAttr, m_mrAttr, m_dgAttr;
     std::vector<TReca> m_cards;
     bool m_typing = false;
+    bool m_shown = false;
 };

@@ -158,7 +158,7 @@ TfTE1010::TfTE1010(QWidget *owner, const TStaffKind &kind) : TSuperForm(owner), 
 
     // Record area, its edits in the order of their records.
     MR = named(new TqdPanel(this), "MR");
-    MR->setFixedHeight(120);
+    MR->setFixedHeight(95);
     page->addWidget(MR);
     label(MR, kind.CompanyLabelMR, 0, 8);
     pa.Caption = QStringLiteral("배송사");
@@ -211,7 +211,7 @@ TfTE1010::TfTE1010(QWidget *owner, const TStaffKind &kind) : TSuperForm(owner), 
     ea = editAttr("ENTTME", QStringLiteral(" 시간"), 70, false, MR);
     ea.Visible = false;
     ENTTME_MR = textEdit(MR, "ENTTME_MR", ea, {0, 0, 10, 21}, 70);
-    cxButton5 = button(MR, "cxButton5", kind.ResetCaption, {720, 56, 160, 28});
+    cxButton5 = button(MR, "cxButton5", kind.ResetCaption, {720, 56, 150, 28});
     areaAttr(m_mrAttr, amMR, 5, 2, CA, "T101");
     MR->Init(&m_mrAttr);
 

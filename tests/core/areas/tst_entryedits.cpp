@@ -356,13 +356,13 @@ void TestEntryEdits::lookupHooksAndLeaving()
     form.init();
     QStringList opened;
     bool codeFound = true;
-    TqdPopEdit::LookupHooks().EditPopup = [&](Net::TRequest *, const QString &, TqdPopEdit *e, const QString &table,
+    TqdPopEdit::LookupHooks().EditPopup = [&](Net::TRequest *, const TLookupSql &, TqdPopEdit *e, const QString &table,
                                               TqdEdit *n) {
         opened << table;
         e->setText(QStringLiteral("EA"));
         n->setText(QStringLiteral("개"));
     };
-    TqdPopEdit::LookupHooks().CheckPopEditCode = [&](Net::TRequest *, const QString &, TqdPopEdit *, TqdEdit *) {
+    TqdPopEdit::LookupHooks().CheckPopEditCode = [&](Net::TRequest *, const TLookupSql &, TqdPopEdit *, TqdEdit *) {
         return codeFound;
     };
     QSignalSpy clicks(code, &TqdPopEdit::PopBtnclick);

@@ -268,11 +268,14 @@ TEST_F(Kdm, PasswordHashes)
 TEST(KdmOffline, CustomerLookupStatement)
 {
     Session.AgencyDept.clear();
-    EXPECT_EQ(TfKDM().GetCustomerSql(), "Select SABUNN[거래처코드], CMPNME[거래처명] from I101 WHERE  SABUNN <> '' ");
+    const TLookupSql all = TfKDM().GetCustomerSql();
+    EXPECT_EQ(all.Text, "Select SABUNN[거래처코드], CMPNME[거래처명] from I101 WHERE  SABUNN <> '' ");
+    EXPECT_TRUE(all.Params.isEmpty());
     Session.AgencyDept = "701";
     Session.CompanyCode = "A'1";
-    EXPECT_EQ(TfKDM().GetCustomerSql(),
-              "Select SABUNN[거래처코드], CMPNME[거래처명] from I101 WHERE  SABUNN <> '' AND BIZSAB = 'A\\'1' ");
+    const TLookupSql own = TfKDM().GetCustomerSql();
+    EXPECT_EQ(own.Text, "Select SABUNN[거래처코드], CMPNME[거래처명] from I101 WHERE  SABUNN <> '' AND BIZSAB = :BIZSAB ");
+    EXPECT_EQ(own.Params.value("BIZSAB").toString(), "A'1");
     Session.AgencyDept.clear();
     Session.CompanyCode.clear();
 }

@@ -119,7 +119,7 @@ void TestQdGrid::showBufferAndDeleteBufferRow()
     QCOMPARE(f.grid->Rows(), 3);
     QCOMPARE(f.grid->Snapshot.value(0).toString(), QStringLiteral("a"));
     f.grid->DeleteBufferRow(0);
-    QCOMPARE(f.grid->Buffer[0], (QVector<QVariant>{QStringLiteral("b"), QStringLiteral("c")}));
+    QCOMPARE(f.grid->Buffer[0].toVector(), (QVector<QVariant>{QStringLiteral("b"), QStringLiteral("c")}));
     f.grid->Buffer.clear();
     QCOMPARE(f.grid->ShowBuffer(), 0);
     QCOMPARE(f.grid->Rows(), 0);
@@ -138,7 +138,7 @@ void TestQdGrid::sortByHeadingCycle()
     f.fill({{10.0, "10"}, {9.0, "9"}, {100.0, "100"}});
     auto column = [&](int c) {
         QStringList out;
-        for (const QVariant &v : f.grid->Buffer[c])
+        for (const QVariant &v : f.grid->Buffer[c].toVector())
             out << v.toString();
         return out.join(',');
     };
@@ -186,7 +186,7 @@ void TestQdGrid::pinnedRowNumberColumn()
     f.fill({{1, "b"}, {2, "c"}, {3, "a"}});
     auto numbers = [&] {
         QStringList out;
-        for (const QVariant &v : f.grid->Buffer[0])
+        for (const QVariant &v : f.grid->Buffer[0].toVector())
             out << v.toString();
         return out.join(',');
     };

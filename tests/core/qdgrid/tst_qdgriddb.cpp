@@ -4,6 +4,7 @@
 // touched), duplicates refused, deletes with the master cascade, and keys
 // of a date and a check-box column bound by their type.
 #include "../framework/dialogscript.h"
+#include "core/lookup/editpopup.h"
 #include "gridfixture.h"
 #include "platform/net/queryman.h"
 #include "platform/net/request.h"
@@ -17,12 +18,15 @@ class TestQdGridDb : public QObject {
 private slots:
     void initTestCase();
     void init();
+    void loadAppendAndSort();
     void newRowsWithAutoSerial();
     void editNonKeyCell();
     void editKeyCell();
     void duplicateRefused();
+    void failedDuplicateTestFailsTheSave();
     void deleteRowsAndMaster();
     void dateAndCheckBoxKey();
+    void lookupCellCode();
 
 private:
     void exec(const QString &sql, const QVariantList &params = {}) { m_conn->Exec(sql, params); }
@@ -41,17 +45,23 @@ void TestQdGridDb::initTestCase()
             QFAIL("database/middleware not started (run scripts/test.sh)");
         QSKIP("database/middleware not started (run scripts/test.sh)");
     }
+    InstallLookupHooks();
     m_conn = std::make_unique<Net::TRequest>();
     m_conn->setHost(QString::fromStdString(TestEnv::netHost()));
     m_conn->setPort(TestEnv::netPort());
     m_conn->setPassword(QString::fromStdString(TestEnv::netPassword()));
     m_conn->setPingInterval(0);
     m_conn->Connect();
+    // The tables belong to this test: made afresh on every run.
+    exec(QStringLiteral("DROP TABLE IF EXISTS TQG_MST, TQG_DET, TQG_CODE, TQG_DCK"));
     exec(QStringLiteral("CREATE TABLE IF NOT EXISTS TQG_MST (MSTCDE VARCHAR(10) NOT NULL PRIMARY KEY, "
                         "MSTNME VARCHAR(40) NOT NULL DEFAULT '')"));
     exec(QStringLiteral("CREATE TABLE IF NOT EXISTS TQG_DET (MSTCDE VARCHAR(10) NOT NULL, SEQ INT NOT NULL, "
                         "NAME VARCHAR(40) NOT NULL DEFAULT '', AMT DECIMAL(12,2) NOT NULL DEFAULT 0, "
                         "PRIMARY KEY (MSTCDE, SEQ))"));
+    exec(QStringLiteral("CREATE TABLE IF NOT EXISTS TQG_CODE (CODENO VARCHAR(10) NOT NULL PRIMARY KEY, "
+                        "NAME VARCHAR(40) NOT NULL DEFAULT '')"));
+    exec(QStringLiteral("INSERT INTO TQG_CODE VALUES ('C1', 'one'), ('C''2', 'quoted')"));
     exec(QStringLiteral("CREATE TABLE IF NOT EXISTS TQG_DCK (WRKDAT CHAR(8) NOT NULL, USECHK CHAR(1) NOT NULL, "
                         "NAME VARCHAR(40) NOT NULL DEFAULT '', PRIMARY KEY (WRKDAT, USECHK))"));
 }
@@ -104,6 +114,58 @@ void TestQdGridDb::load(GridForm &f, const QString &sql)
     q.setSQL(sql);
     q.Open();
     f.grid->LoadFromDataSet(&q);
+}
+
+void TestQdGridDb::loadAppendAndSort()
+{
+    GridForm f(QStringLiteral("TQG_DET"), QStringLiteral("TQG_MST"));
+    f.nav->SetDataSource(m_conn.get());
+    TqdGridColAttr no = gridCol("NO", "행번", dttNumber);
+    no.ColKind = 5;
+    no.SaveKind = 2;
+    no.SortFlag = 1;
+    f.add(no);
+    f.add(gridCol("NAME", "성명"));
+    TqdGridColAttr amount = gridCol("AMT", "금액", dttNumber);
+    amount.Mask = QStringLiteral("#,##0");
+    f.add(amount);
+    f.add(gridCol("MISSING", "없음"));
+    f.add(gridCol("GONE", "없는수", dttNumber));
+    QVERIFY(f.init());
+    load(f, QStringLiteral("SELECT NAME, IF(SEQ = 2, NULL, AMT) AS AMT FROM TQG_DET WHERE MSTCDE = 'none'"));
+    QCOMPARE(f.grid->RecordCount(), 0);
+    QCOMPARE(f.grid->Rows(), 0);
+    QCOMPARE(f.grid->Buffer[1].size(), 1);
+    load(f, QStringLiteral("SELECT NAME, IF(SEQ = 2, NULL, AMT) AS AMT FROM TQG_DET ORDER BY MSTCDE, SEQ"));
+    QCOMPARE(f.grid->RecordCount(), 3);
+    QCOMPARE(f.grid->Buffer[0].toVector(), (QVector<QVariant>{1, 2, 3}));
+    QCOMPARE(f.grid->Buffer[2][1], QVariant(0.0));   // NULL number
+    QCOMPARE(f.grid->CellText(3, 2), QStringLiteral("0"));
+    QCOMPARE(f.grid->Buffer[3][0], QVariant(QString()));
+    QCOMPARE(f.grid->Buffer[4][0], QVariant(0.0));
+    QCOMPARE(f.grid->Snapshot.value(1).toString(), QStringLiteral("a"));
+    {
+        Net::TQueryMan q(m_conn.get());
+        q.setSQL(QStringLiteral("SELECT NAME, AMT FROM TQG_DET WHERE MSTCDE = 'M1' ORDER BY SEQ"));
+        q.Open();
+        QCOMPARE(f.grid->AppendFromDataSet(&q), 5);
+    }
+    QCOMPARE(f.grid->Buffer[0][4].toInt(), 5);
+    QCOMPARE(f.grid->Buffer[1][4].toString(), QStringLiteral("b"));
+    // Sorting and removing rows move the loaded values with their rows.
+    f.grid->SortColumn(1, true);
+    QCOMPARE(f.grid->Buffer[1].toVector(),
+             (QVector<QVariant>{QStringLiteral("other"), QStringLiteral("b"), QStringLiteral("b"), QStringLiteral("a"),
+                                QStringLiteral("a")}));
+    QCOMPARE(f.grid->Buffer[0].toVector(), (QVector<QVariant>{1, 2, 3, 4, 5}));
+    f.grid->DeleteBufferRow(0);
+    f.grid->ShowBuffer();
+    QCOMPARE(f.grid->RecordCount(), 4);
+    QCOMPARE(f.grid->Buffer[1][0].toString(), QStringLiteral("b"));
+    double total = 0;
+    for (const QVariant &v : f.grid->Buffer[2].toVector())
+        total += v.toDouble();
+    QCOMPARE(total, 40.0);
 }
 
 void TestQdGridDb::newRowsWithAutoSerial()
@@ -165,6 +227,12 @@ void TestQdGridDb::editKeyCell()
     QVERIFY(f.grid->SaveRow(1));
     QCOMPARE(rows(all), (QStringList{"M1|2|b", "M1|7|a", "M2|1|other"}));
     QVERIFY(!m_conn->InTransaction());
+    // The new row refused by the server (name too long): the old row stays.
+    typeInto(f.grid, 2, 1, QStringLiteral("8"));
+    typeInto(f.grid, 3, 1, QString(50, QLatin1Char('x')));
+    QVERIFY(!f.grid->SaveRow(1));
+    QCOMPARE(rows(all), (QStringList{"M1|2|b", "M1|7|a", "M2|1|other"}));
+    QVERIFY(!m_conn->InTransaction());
 }
 
 void TestQdGridDb::duplicateRefused()
@@ -184,6 +252,27 @@ void TestQdGridDb::duplicateRefused()
     typeInto(f.grid, 2, 3, QStringLiteral("3"));
     QVERIFY(f.grid->SaveRow(0));
     QCOMPARE(rows(QStringLiteral("SELECT NAME FROM TQG_DET WHERE MSTCDE = 'M1' AND SEQ = 3")), QStringList{"dup"});
+}
+
+void TestQdGridDb::failedDuplicateTestFailsTheSave()
+{
+    DialogScript script;
+    GridForm f(QStringLiteral("TQG_DET"), QStringLiteral("TQG_MST"));
+    f.nav->SetDataSource(m_conn.get());
+    f.add(gridCol("MSTCDE", "마스터", dttText, 0));
+    f.add(gridCol("SEQ", "순번", dttNumber, 0));
+    TqdGridColAttr unknown = gridCol("NOSUCH", "없음", dttText, 0);
+    unknown.SaveKind = 2;   // not written, but a key of the duplicate test
+    f.add(unknown);
+    QVERIFY(f.init());
+    f.show();
+    QVERIFY(f.grid->NewRecord());
+    typeInto(f.grid, 1, 1, QStringLiteral("M3"));
+    typeInto(f.grid, 2, 1, QStringLiteral("1"));
+    QCOMPARE(f.grid->TestKey(), TqdKeyTest::Failed);
+    QVERIFY(!f.grid->SaveRow(0));
+    QVERIFY(script.journal().isEmpty());
+    QVERIFY(rows(QStringLiteral("SELECT SEQ FROM TQG_DET WHERE MSTCDE = 'M3'")).isEmpty());
 }
 
 void TestQdGridDb::deleteRowsAndMaster()
@@ -231,6 +320,37 @@ void TestQdGridDb::dateAndCheckBoxKey()
     QVERIFY(f.grid->SaveRow(0));
     QCOMPARE(rows(QStringLiteral("SELECT WRKDAT, USECHK, NAME FROM TQG_DCK ORDER BY WRKDAT")),
              (QStringList{"20260101|Y|stored", "20260102|Y|new"}));
+}
+
+void TestQdGridDb::lookupCellCode()
+{
+    DialogScript script;
+    GridForm f(QStringLiteral("TQG_DET"), QStringLiteral("TQG_MST"));
+    f.nav->SetDataSource(m_conn.get());
+    TqdGridColAttr code = gridCol("CODENO", "코드");
+    code.ColKind = 0;
+    code.PopKind = 1;
+    code.PopupSql = QStringLiteral("select codeno[코드], name[명칭] from TQG_CODE where 1=1 order by codeno");
+    f.add(code);
+    f.add(gridCol("NAME", "명칭"));
+    QVERIFY(f.init());
+    f.show();
+    f.fill({{"", ""}});
+    typeInto(f.grid, 1, 1, QStringLiteral("C1"));
+    QCOMPARE(f.grid->Buffer[1][0].toString(), QStringLiteral("one"));
+    typeInto(f.grid, 1, 1, QStringLiteral("C'2"));
+    QCOMPARE(f.grid->Buffer[1][0].toString(), QStringLiteral("quoted"));
+    QVERIFY(f.grid->ValidateRow(1));
+    typeInto(f.grid, 1, 1, QStringLiteral("' OR ''='"));
+    QCOMPARE(f.grid->Buffer[0][0].toString(), QString());
+    QCOMPARE(f.grid->Buffer[1][0].toString(), QString());
+    QVERIFY(openEditor(f.grid) && openEditor(f.grid)->isVisible());
+    QVERIFY(script.journal().isEmpty());
+    QTest::keyClick(openEditor(f.grid), Qt::Key_Escape);
+    f.fill({{"ZZ", ""}});
+    QVERIFY(!f.grid->ValidateRow(1));
+    QCOMPARE(script.journal().value(0)["text"].toString(), QStringLiteral("코드 칼럼의 코드값은 유효하지 않습니다."));
+    QCOMPARE(script.journal().value(0)["title"].toString(), QStringLiteral("코드Error"));
 }
 
 QTEST_MAIN(TestQdGridDb)

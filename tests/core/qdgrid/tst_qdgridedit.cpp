@@ -22,6 +22,8 @@ private slots:
     void lookupNotFoundKeepsEditor();
     void validateRowMessages();
     void statementsOfTheRow();
+    void entryThroughLinkedArea();
+    void gotoCellLimits();
     void keyTestBindsByType();
 };
 
@@ -280,6 +282,74 @@ void TestQdGridEdit::keyTestBindsByType()
     const TqdStatement st = f.grid->BuildSql(4);
     QCOMPARE(st.Sql, QStringLiteral("Select * From TQG1 Where NUM = :P1 and DAT = :P2 and CHK = :P3 and TXT = :P4"));
     QCOMPARE(st.Values, (QVariantList{1234.0, QStringLiteral("20260101"), QStringLiteral("N"), QStringLiteral("ab")}));
+}
+
+void TestQdGridEdit::entryThroughLinkedArea()
+{
+    GridForm f;
+    auto *name = new TqdEdit(f.master);
+    TqdEditAttr a;
+    a.FieldName = QStringLiteral("KORNME");
+    a.Caption = QStringLiteral("성명");
+    name->Init(&a);
+    f.gridAttr.GridType = gtListBox;
+    f.gridAttr.EntryType = etOutBatch;
+    f.gridAttr.LinkWorkR = f.master;
+    TqdGridColAttr no = gridCol("NO", "행번", dttNumber);
+    no.ColKind = 5;
+    f.add(no);
+    f.add(gridCol("MSTCDE", "코드"));
+    f.add(gridCol("KORNME", "성명"));
+    QVERIFY(f.init());
+    f.show();
+    f.grid->ClearRows();
+    // Inserting into an empty grid fills the buffer's single row.
+    f.nav->SetCurStateMode(smInsert);
+    f.masterKey->setText(QStringLiteral("A1"));
+    name->setText(QStringLiteral("kim"));
+    QCOMPARE(f.grid->PostFromArea(f.master), 1);
+    QCOMPARE(f.grid->Buffer[1].toVector(), (QVector<QVariant>{QStringLiteral("A1")}));
+    QCOMPARE(f.grid->GetStateMode(), smBrowse);
+    f.nav->SetCurStateMode(smInsert);
+    f.masterKey->setText(QStringLiteral("A2"));
+    name->setText(QStringLiteral("lee"));
+    QCOMPARE(f.grid->PostFromArea(f.master), 2);
+    QCOMPARE(f.grid->Buffer[0][1].toInt(), 2);
+    QCOMPARE(f.grid->CurrentDataRow(), 2);
+    // A row shown in the area takes its values, unchanged.
+    f.grid->RowToLinkWorkR(1);
+    QCOMPARE(f.masterKey->text(), QStringLiteral("A1"));
+    QCOMPARE(name->text(), QStringLiteral("kim"));
+    // Editing overwrites the current row; browsing removes it from the grid only.
+    f.grid->setCurrentIndex(f.grid->model()->index(0, 2));
+    f.nav->SetCurStateMode(smEdit);
+    name->setText(QStringLiteral("park"));
+    QCOMPARE(f.grid->PostFromArea(f.master), 2);
+    QCOMPARE(f.grid->Buffer[2][0].toString(), QStringLiteral("park"));
+    f.nav->SetCurStateMode(smBrowse);
+    QCOMPARE(f.grid->PostFromArea(f.master), 1);
+    QCOMPARE(f.grid->Buffer[1].toVector(), (QVector<QVariant>{QStringLiteral("A2")}));
+    QCOMPARE(f.masterKey->text(), QStringLiteral("A2"));
+}
+
+void TestQdGridEdit::gotoCellLimits()
+{
+    GridForm f;
+    f.add(gridCol("TXT", "텍스트"));
+    QVERIFY(f.init());
+    f.show();
+    f.fill({{"a"}});
+    f.grid->GotoCell(2, 1);
+    QCOMPARE(f.grid->CurrentDataCol(), 1);
+    QCOMPARE(f.grid->Rows(), 1);
+    f.grid->GotoCell(1, 2);
+    QCOMPARE(f.grid->Rows(), 2);
+    QCOMPARE(f.grid->CurrentDataRow(), 2);
+    QCOMPARE(f.grid->GetStateMode(), smInsert);
+    // Leaving the offered row before typing into it removes it again.
+    f.grid->setCurrentIndex(f.grid->model()->index(0, 0));
+    QCOMPARE(f.grid->Rows(), 1);
+    QCOMPARE(f.grid->GetStateMode(), smBrowse);
 }
 
 QTEST_MAIN(TestQdGridEdit)

@@ -140,7 +140,8 @@ int applySqlFile(const std::string &path)
             f << "host=" << TestEnv::dbHost() << "\nport=" << TestEnv::dbPort() << "\n";
     }
     chmod(cnf.c_str(), 0600);
-    const std::string cmd = "mariadb --defaults-extra-file='" + cnf + "' TALVRDB < '" + path + "'";
+    const std::string cmd =
+        "mariadb --defaults-extra-file='" + cnf + "' --default-character-set=utf8mb4 TALVRDB < '" + path + "'";
     const int rc = std::system(cmd.c_str());
     std::filesystem::remove_all(dir);
     return rc;

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTimer>
 #include <QSignalSpy>
 #include <QTableView>
@@ -176,7 +177,10 @@ private slots:
     {
         view->setFocusedCell(2, SUNAMT);
         QTest::keyClick(view->tableView(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QString("3,000"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("3000"));   // the value, not its display format
+        view->setFocusedCell(1, MEMNME);
+        QTest::keyClick(view->tableView(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("수취인1"));
         QVERIFY(!view->hasPendingEdit());   // the key opened no editor
     }
 
@@ -318,6 +322,14 @@ private slots:
         const QRect header = view->tableView()->horizontalHeader()->geometry();
         QVERIFY(edit->mapTo(view->tableView(), QPoint(0, 0)).y() >= header.bottom());
         QVERIFY(viewport()->geometry().top() > edit->mapTo(view->tableView(), QPoint(0, 0)).y());
+        // and follows its column when the rows scroll sideways
+        view->resize(300, 400);
+        QCoreApplication::processEvents();
+        const int before = edit->x();
+        view->tableView()->horizontalScrollBar()->setValue(view->tableView()->horizontalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        QVERIFY(edit->x() < before);
+        QCOMPARE(edit->x(), view->tableView()->horizontalHeader()->sectionViewportPosition(MEMNME));
     }
 
     void exportWithBandsAndHeadings()

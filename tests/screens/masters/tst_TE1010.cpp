@@ -11,6 +11,7 @@
 #include "core/framework/qdgrid.h"
 #include "core/framework/qdnavigator.h"
 #include "core/framework/qdpopedit.h"
+#include "core/shell/screenregistry.h"
 #include "core/util/codepage.h"
 #include "screens/masters/TE1010.h"
 #include "screens/masters/TE2010.h"
@@ -189,6 +190,16 @@ void TestTE1010::editStampsTheServerTimeAlsoWhenRefused()
     QCOMPARE(child<TqdEdit>(s, "MODTEL_MR")->text(), QStringLiteral("010-1234-5678"));
     QCOMPARE(child<QLineEdit>(s, "KORNM2_MR")->text(), QStringLiteral("김하나"));
     QVERIFY(child<QCheckBox>(s, "DANCHK")->isChecked());
+    // Moving in the grid shows the row in the record area, the number with dashes.
+    auto *g = child<TqdGrid>(s, "grd");
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Down);
+    QCOMPARE(child<QLineEdit>(s, "KORNM2_MR")->text(), QStringLiteral("이둘"));
+    QCOMPARE(child<TqdEdit>(s, "MODTEL_MR")->text(), QStringLiteral("02-1234-5678"));
+    QVERIFY(!child<QCheckBox>(s, "DANCHK")->isChecked());
+    QCOMPARE(s.Navigator()->GetCurAreaMode(), amDG);
+    QTest::keyClick(g, Qt::Key_Up);
+    QCOMPARE(child<QLineEdit>(s, "KORNM2_MR")->text(), QStringLiteral("김하나"));
 
     m_kdm->db->Exec(QStringLiteral("SET timestamp = UNIX_TIMESTAMP('2026-12-31 10:00:00')"), {});
     auto *car = child<TqdEdit>(s, "CARNUM_MR");
@@ -210,13 +221,24 @@ void TestTE1010::editStampsTheServerTimeAlsoWhenRefused()
     child<QPushButton>(s, "savea")->click();
     QVERIFY(lastMessage(*script).startsWith(QStringLiteral("차량번호 은(는) 필수 입력항목입니다.")));
     QCOMPARE(fx->column("T91001", "CONCAT(CARNUM, '|', ENTTME)"), QStringLiteral("77|20261231 11:30:00"));
+
+    // Cancel puts the record area back and browses again.
+    child<QLineEdit>(s, "KORNM2_MR")->setText(QStringLiteral("딴이름"));
+    child<QPushButton>(s, "cancela")->click();
+    QCOMPARE(car->text(), QStringLiteral("77"));
+    QCOMPARE(child<QLineEdit>(s, "KORNM2_MR")->text(), QStringLiteral("김하나"));
+    QCOMPARE(s.Navigator()->GetCurStateMode(), smBrowse);
+    QVERIFY(!child<QPushButton>(s, "cancela")->isEnabled());
 }
 
 void TestTE1010::resetAndRetire()
 {
+    // A number saved before the digits-only rule is listed as stored.
+    fx->add({"T91003", "최셋", "010(12)3456", "1", "", "20260103", "", "N", "", ""});
     TfTE1010 s;
     open(s);
     child<QPushButton>(s, "finda")->click();
+    QCOMPARE(gridCell(s, "MODTEL", 2), QStringLiteral("010(12)3456"));
     QCOMPARE(gridCell(s, "TONNME", 0), QStringLiteral("Y"));
     QCOMPARE(gridCell(s, "PSWORD", 0), QStringLiteral("********"));
     script->answer("Yes\n\n");
@@ -235,7 +257,7 @@ void TestTE1010::resetAndRetire()
     QCOMPARE(lastMessage(*script), QStringLiteral("자료를 삭제 하시겠습니까..?"));
     QCOMPARE(fx->column("T91001", "CONCAT(PSWORD, TOKKEY, HASKEY, '|', ENDDAT, '|', KORNME)"),
              QStringLiteral("|20261231|김하나"));
-    QCOMPARE(child<TqdGrid>(s, "grd")->RecordCount(), 1);
+    QCOMPARE(child<TqdGrid>(s, "grd")->RecordCount(), 2);
     QCOMPARE(gridCell(s, "BASCDE", 0), QStringLiteral("T91002"));
     child<QCheckBox>(s, "end_chk")->setChecked(false);
     child<QPushButton>(s, "finda")->click();
@@ -331,7 +353,7 @@ void TestTE1010::guideMasterDiffers()
     QCOMPARE(s.windowTitle(), QStringLiteral("가이드마스터입력-[TE2010]"));
     QVERIFY(!s.findChild<QCheckBox *>("DANCHK"));
     QVERIFY(!s.findChild<TqdEdit *>("DANCHK_MR"));
-    QCOMPARE(child<TqdPopEdit>(s, "DEVCDE_SA")->GetAttribute()->Query,
+    QCOMPARE(child<TqdPopEdit>(s, "DEVCDE_SA")->GetAttribute()->Query.Text,
              QStringLiteral("Select SABUNN[코드], CMPNME[코드명] from I101 WHERE GUUBUN IN (  \"A\", \"B\") "));
     QCOMPARE(child<QPushButton>(s, "cxButton5")->text(), QStringLiteral("가이드앱초기화"));
     auto *g = child<TqdGrid>(s, "grd");
@@ -345,6 +367,12 @@ void TestTE1010::guideMasterDiffers()
     QCOMPARE(gridCell(s, "BASCDE", 0) + gridCell(s, "TONNME", 0) + gridCell(s, "TONNME", 1),
              QStringLiteral("T91001NY"));
     QCOMPARE(usageRows(), 0);
+
+    // Both open from the menu by their class names.
+    std::unique_ptr<QWidget> fromMenu(Shell::createScreen(QStringLiteral("TfTE2010"), nullptr));
+    QVERIFY(qobject_cast<TfTE2010 *>(fromMenu.get()));
+    fromMenu.reset(Shell::createScreen(QStringLiteral("TfTE1010"), nullptr));
+    QCOMPARE(fromMenu->windowTitle(), QStringLiteral("배송사원마스터입력-[TE1010]"));
 
     TfTE1010 driver;
     open(driver);
