@@ -12,6 +12,7 @@
 #include "platform/grid/model.h"
 #include "platform/grid/view.h"
 #include "platform/net/request.h"
+#include "screens/masters/LI9701.h"
 #include "screens/masters/LWEE10.h"
 
 #include <QApplication>
@@ -203,7 +204,9 @@ void TfEE1010::CellButton(int record, const QString &column)
                     : QStringLiteral("SELECT SABUNN AS CDEKEY, CMPNME AS CDENME FROM I101 WHERE SABUNN <> %1 "
                                      "AND GUUBUN IN ('2', '3', '6', '7')")
                           .arg(customer);
-    PickInto(record, sql, QStringLiteral("CUSCDE"), QStringLiteral("CUSNME"));
+    TfLI9701 popup(this);
+    popup.SqlText = sql;
+    PickInto(popup, record, QStringLiteral("CUSCDE"), QStringLiteral("CUSNME"));
 }
 
 void TfEE1010::NameLookup(int record, const QString &leftColumn)

@@ -10,6 +10,7 @@
 #include "platform/grid/model.h"
 #include "platform/grid/view.h"
 #include "platform/net/request.h"
+#include "screens/masters/LI9700.h"
 #include "screens/masters/LWEE16.h"
 
 #include <QHBoxLayout>
@@ -217,9 +218,10 @@ void TfEE1020::OpenBulkRegistration(bool fromNavigator)
 
 void TfEE1020::CellButton(int record, const QString &column)
 {
-    if (column == QLatin1String("SHPCDE"))
-        PickInto(record, QStringLiteral("SELECT SABUNN AS CDEKEY, CMPNME AS CDENME FROM I101 WHERE GUUBUN = '4'"),
-                 QStringLiteral("SHPCDE"), QStringLiteral("SHPNME"));
+    if (column != QLatin1String("SHPCDE"))
+        return;
+    TfLI9700 popup(this);
+    PickInto(popup, record, QStringLiteral("SHPCDE"), QStringLiteral("SHPNME"));
 }
 
 void TfEE1020::NameLookup(int record, const QString &leftColumn)

@@ -4,7 +4,6 @@
 
 #include "core/data/kdm.h"
 #include "core/data/session.h"
-#include "core/data/sqlquote.h"
 #include "core/dialogs/filedialogs.h"
 #include "core/dialogs/msgdialog.h"
 #include "core/framework/qdedit.h"
@@ -59,9 +58,10 @@ constexpr int kJumcdeCol = 3, kDriverCol = 5;
 
 } // namespace
 
-QString TfJE7114::DriverLookupSql(const QString &company)
+TLookupSql TfJE7114::DriverLookupSql(const QString &company)
 {
-    return QStringLiteral("select BASCDE[코드], KORNME[배송원명] from T101 WHERE DEVCDE=%1  ").arg(SqlQuote(company));
+    return TLookupSql(QStringLiteral("select BASCDE[코드], KORNME[배송원명] from T101 WHERE DEVCDE=:DEVCDE  "))
+        .Bind(QStringLiteral("DEVCDE"), company);
 }
 
 TfJE7114::TfJE7114(QWidget *owner) : TSuperForm(owner)

@@ -3,6 +3,7 @@
 // serves it, edited in the grid's cells; the list is written to an upload
 // workbook and registered in bulk by TfJW9114.
 #include "core/framework/attr.h"
+#include "core/framework/lookupsql.h"
 #include "core/framework/qdnavigator.h"
 #include "core/framework/superform.h"
 
@@ -26,8 +27,8 @@ public:
 
     // The upload workbook of the listed stores at `path`; false with the reason.
     bool WriteUploadWorkbook(const QString &path, QString *why) const;
-    // The lookup statement of the driver column for a company.
-    static QString DriverLookupSql(const QString &company);
+    // The lookup statement of the driver column for a company (its code bound).
+    static TLookupSql DriverLookupSql(const QString &company);
 
 protected:
     void showEvent(QShowEvent *e) override;

@@ -14,7 +14,9 @@
 #include "platform/grid/exportmodel.h"
 #include "platform/grid/model.h"
 #include "platform/grid/view.h"
+#include "platform/net/queryman.h"
 #include "platform/net/request.h"
+#include "screens/masters/LI9701.h"
 #include "platform/sheet/tableexport.h"
 
 #include <QApplication>
@@ -47,12 +49,6 @@ QString FieldText(const Net::DataSet &ds, int row, const char *column)
 {
     const int c = ds.columnIndex(QString::fromLatin1(column));
     return c < 0 ? QString() : ds.text(row, c);
-}
-
-TCodeListPopup &ItemCodeListPopup()
-{
-    static TCodeListPopup popup;
-    return popup;
 }
 
 TItemScreenBase::TItemScreenBase(QWidget *owner, const TItemScreenText &text) : TSuperForm(owner), m_text(text)
@@ -412,13 +408,13 @@ void TItemScreenBase::DoDelete()
     model->removeRecord(record);
 }
 
-void TItemScreenBase::PickInto(int record, const QString &sql, const QString &codeColumn, const QString &nameColumn)
+void TItemScreenBase::PickInto(TfLI9701 &popup, int record, const QString &codeColumn, const QString &nameColumn)
 {
-    QString code, name;
-    if (ItemCodeListPopup() && ItemCodeListPopup()(this, sql, code, name)) {
-        SetCell(record, codeColumn, code);
-        SetCell(record, nameColumn, name);
-    }
+    popup.OpenList();
+    if (popup.ShowModal() != mrOk)
+        return;
+    SetCell(record, codeColumn, popup.qry->FieldByName(QStringLiteral("CDEKEY")).AsString());
+    SetCell(record, nameColumn, popup.qry->FieldByName(QStringLiteral("CDENME")).AsString());
 }
 
 void TItemScreenBase::FocusChanged(QWidget *, QWidget *now)

@@ -20,6 +20,7 @@ class QPushButton;
 class TqdEdit;
 class TqdPanel;
 class TqdPopEdit;
+class TfLI9701;
 namespace Grid {
 class View;
 class Model;
@@ -31,12 +32,6 @@ class TRequest;
 
 // A column of a dataset's row by name, as text (empty when there is no such column).
 QString FieldText(const Net::DataSet &ds, int row, const char *column);
-
-// The code-list popup of the grid's lookup cells: lists the rows of `sql`
-// (columns CDEKEY and CDENME) and answers the chosen row. Installed by the
-// search popups; unset, a lookup cell opens nothing.
-using TCodeListPopup = std::function<bool(QWidget *owner, const QString &sql, QString &code, QString &name)>;
-TCodeListPopup &ItemCodeListPopup();
 
 struct TItemScreenText {
     const char *Code;            // "EE1010"
@@ -104,8 +99,8 @@ protected:
     void UsageRow(const QString &caption);
     bool RequireCustomer();
     void SetKeysEditable(bool on) { m_openKeys = on ? m_text.KeyColumns : QStringList(); }
-    // Opens the code-list popup on `sql`; on OK the record's two columns take the chosen row.
-    void PickInto(int record, const QString &sql, const QString &codeColumn, const QString &nameColumn);
+    // Shows the listed code popup; on OK the record's two columns take the chosen CDEKEY and CDENME.
+    void PickInto(TfLI9701 &popup, int record, const QString &codeColumn, const QString &nameColumn);
     Net::TRequest *Db() const;
 
     TItemScreenText m_text;

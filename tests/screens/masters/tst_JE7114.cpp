@@ -76,10 +76,8 @@ void TestJE7114::driverChangeInTheGridIsSaved()
     auto *grd = child<TqdGrid>(s, "grd");
     QCOMPARE(grd->RecordCount(), 1);
     QCOMPARE(grd->GetCell(grd->ColIndexByName("BAENME"), 0).toString(), QStringLiteral("기사B1"));
-    // The driver lookup lists the company's drivers only, the code quoted.
-    QCOMPARE(grd->GetColAttr(5)->PopupSql, TfJE7114::DriverLookupSql(fx->code("D1")));
-    QCOMPARE(TfJE7114::DriverLookupSql(QStringLiteral("A'B")),
-             QStringLiteral("select BASCDE[코드], KORNME[배송원명] from T101 WHERE DEVCDE='A\\'B'  "));
+    // The driver lookup lists the company's drivers only, the code bound.
+    QCOMPARE(grd->GetColAttr(5)->PopupSql.Params.value("DEVCDE").toString(), fx->code("D1"));
 
     grd->setFocus();
     QCoreApplication::processEvents();
