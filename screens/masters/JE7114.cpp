@@ -16,6 +16,7 @@
 #include "platform/net/request.h"
 #include "platform/sheet/application.h"
 #include "screens/masters/JW9114.h"
+#include "screens/masters/mastersupport.h"
 
 #include <QApplication>
 #include <QDate>
@@ -29,13 +30,6 @@
 TALVORIN_REGISTER_SCREEN(TfJE7114);
 
 namespace {
-
-template <class W> W *named(W *w, const char *name, const QString &caption = {})
-{
-    w->setObjectName(QString::fromLatin1(name));
-    w->setAccessibleName(caption.isEmpty() ? QString::fromLatin1(name) : caption);
-    return w;
-}
 
 struct StoreColumn {
     const char *field;
@@ -74,17 +68,11 @@ TfJE7114::TfJE7114(QWidget *owner) : TSuperForm(owner)
 
     auto *top = new QWidget(this);
     auto *topRow = new QHBoxLayout(top);
-    auto *heading = new QLabel(QStringLiteral(" -아이디추가등록 -"), top);
-    heading->setAccessibleName(heading->text());
-    topRow->addWidget(heading);
+    topRow->addWidget(NamedLabel(top, "", QStringLiteral(" -아이디추가등록 -")));
     topRow->addStretch(1);
-    CA = named(new TqdNavigator(top), "CA");
-    CA->setVisible(false);
-    CA->SetVisibleButtons(NickBit(FindB) | NickBit(SaveB) | NickBit(CancelB));
-    CA->SetDataSource(fKDM ? fKDM->db : nullptr);
-    SetNavigator(CA);
+    CA = NewHiddenNavigator(this, NickBit(FindB) | NickBit(SaveB) | NickBit(CancelB));
     auto addButton = [&](QWidget *parent, QHBoxLayout *row, const char *name, const QString &cap) {
-        auto *b = named(new QPushButton(cap, parent), name, cap);
+        QPushButton *b = NamedButton(parent, name, cap);
         row->addWidget(b);
         return b;
     };
@@ -94,26 +82,21 @@ TfJE7114::TfJE7114(QWidget *owner) : TSuperForm(owner)
     cancela = addButton(top, topRow, "cancela", QStringLiteral("취소"));
     page->addWidget(top);
 
-    SA = named(new TqdPanel(this), "SA");
+    SA = Named(new TqdPanel(this), "SA", {});
     auto *saRow = new QHBoxLayout(SA);
-    m_saAttr.AreaMode = amSA;
+    SetAreaAttr(m_saAttr, amSA, 1, CA, QStringLiteral("J713"));
     m_saAttr.ActivationKind = 0;
-    m_saAttr.AreaKind = 1;
-    m_saAttr.Navigator = CA;
-    m_saAttr.TableName = QStringLiteral("J713");
     if (!SA->Init(&m_saAttr))
         qApp->exit(1);
-    auto *label = new QLabel(QStringLiteral("업체코드"), SA);
-    label->setAccessibleName(label->text());
-    saRow->addWidget(label);
-    DEVCDE_SA = named(new TqdPopEdit(SA), "DEVCDE_SA", QStringLiteral("배송사코드"));
+    saRow->addWidget(NamedLabel(SA, "", QStringLiteral("업체코드")));
+    DEVCDE_SA = Named(new TqdPopEdit(SA), "DEVCDE_SA", QStringLiteral("배송사코드"));
     TqdEditAttr na;
     na.FieldName = QStringLiteral("DEVNME");
     na.SaveKind = 1;
     na.KeyKind = 3;
     na.Length = 10;
     na.ParentArea = SA;
-    DEVNME_SA = named(new TqdEdit(SA), "DEVNME_SA");
+    DEVNME_SA = Named(new TqdEdit(SA), "DEVNME_SA", {});
     TqdPopEditAttr pa;
     pa.FieldName = QStringLiteral("DEVCDE");
     pa.Caption = QStringLiteral("배송사코드");
@@ -136,16 +119,13 @@ TfJE7114::TfJE7114(QWidget *owner) : TSuperForm(owner)
     saRow->addStretch(1);
     page->addWidget(SA);
 
-    DG = named(new TqdPanel(this), "DG");
+    DG = Named(new TqdPanel(this), "DG", {});
     auto *dgLayout = new QVBoxLayout(DG);
-    m_dgAttr.AreaMode = amDG;
+    SetAreaAttr(m_dgAttr, amDG, 3, CA, QStringLiteral("J713"));
     m_dgAttr.ActivationKind = 2;
-    m_dgAttr.AreaKind = 3;
-    m_dgAttr.Navigator = CA;
-    m_dgAttr.TableName = QStringLiteral("J713");
     if (!DG->Init(&m_dgAttr))
         qApp->exit(1);
-    grd = named(new TqdGrid(DG), "grd");
+    grd = Named(new TqdGrid(DG), "grd", {});
     dgLayout->addWidget(grd);
     page->addWidget(DG, 1);
     TqdGridAttr ga;

@@ -12,6 +12,7 @@
 #include "core/framework/qdpanel.h"
 #include "core/framework/qdpopedit.h"
 #include "platform/grid/exportmodel.h"
+#include "screens/masters/mastersupport.h"
 #include "platform/grid/model.h"
 #include "platform/grid/view.h"
 #include "platform/net/queryman.h"
@@ -30,13 +31,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <class W> W *named(W *w, const char *name, const QString &caption = {})
-{
-    w->setObjectName(QString::fromLatin1(name));
-    w->setAccessibleName(caption.isEmpty() ? QString::fromLatin1(name) : caption);
-    return w;
-}
 
 bool isInside(const QWidget *w, const QWidget *area)
 {
@@ -62,15 +56,11 @@ TItemScreenBase::TItemScreenBase(QWidget *owner, const TItemScreenText &text) : 
     auto *top = new QWidget(this);
     auto *topRow = new QHBoxLayout(top);
     topRow->addStretch(1);
-    CA = named(new TqdNavigator(top), "CA");
-    CA->setVisible(false);
-    CA->SetVisibleButtons(NickBit(FindB) | NickBit(NewB) | NickBit(SaveB) | NickBit(CancelB) | NickBit(DeleteB)
-                          | NickBit(Nick1B));
+    CA = NewHiddenNavigator(this, NickBit(FindB) | NickBit(NewB) | NickBit(SaveB) | NickBit(CancelB)
+                                      | NickBit(DeleteB) | NickBit(Nick1B));
     CA->SetButtonCaption(Nick1B, QStringLiteral("엑셀일괄등록"));
-    CA->SetDataSource(fKDM ? fKDM->db : nullptr);
-    SetNavigator(CA);
     auto addButton = [&](const char *name, const QString &cap) {
-        auto *b = named(new QPushButton(cap, top), name, cap);
+        QPushButton *b = NamedButton(top, name, cap);
         topRow->addWidget(b);
         return b;
     };
@@ -82,13 +72,10 @@ TItemScreenBase::TItemScreenBase(QWidget *owner, const TItemScreenText &text) : 
     page->addWidget(top);
 
     // Search area: item name, customer with its name, then the screen's own fields.
-    SA = named(new TqdPanel(this), "SA");
+    SA = Named(new TqdPanel(this), "SA", {});
     saRow = new QHBoxLayout(SA);
-    m_saAttr.AreaMode = amSA;
+    SetAreaAttr(m_saAttr, amSA, 1, CA, text.Table);
     m_saAttr.ActivationKind = 0;
-    m_saAttr.AreaKind = 1;
-    m_saAttr.Navigator = CA;
-    m_saAttr.TableName = text.Table;
     if (!SA->Init(&m_saAttr))
         qApp->exit(1);
     saRow->addWidget(SearchLabel(QStringLiteral("품목명")));
@@ -99,22 +86,18 @@ TItemScreenBase::TItemScreenBase(QWidget *owner, const TItemScreenText &text) : 
     PANCDE_SA = SearchCompanyEdit("PANCDE_SA", "PANCDE", QStringLiteral("판매처코드"), text.CustomerQuery, PANNME_SA);
     saRow->addWidget(PANCDE_SA);
     saRow->addWidget(PANNME_SA);
-    uploadButton = named(new QPushButton(QStringLiteral("엑셀업로드"), SA), text.UploadButton,
-                         QStringLiteral("엑셀업로드"));
-    cxButton5 = named(new QPushButton(text.SaveButtonCaption, SA), "cxButton5", text.SaveButtonCaption);
+    uploadButton = NamedButton(SA, text.UploadButton, QStringLiteral("엑셀업로드"));
+    cxButton5 = NamedButton(SA, "cxButton5", text.SaveButtonCaption);
     page->addWidget(SA);
 
     // Grid area with the banded grid.
-    DG = named(new TqdPanel(this), "DG");
+    DG = Named(new TqdPanel(this), "DG", {});
     auto *dgLayout = new QVBoxLayout(DG);
-    m_dgAttr.AreaMode = amDG;
+    SetAreaAttr(m_dgAttr, amDG, 3, CA, text.Table);
     m_dgAttr.ActivationKind = 2;
-    m_dgAttr.AreaKind = 3;
-    m_dgAttr.Navigator = CA;
-    m_dgAttr.TableName = text.Table;
     if (!DG->Init(&m_dgAttr))
         qApp->exit(1);
-    cxGrid1 = named(new Grid::View(DG), "cxGrid1");
+    cxGrid1 = Named(new Grid::View(DG), "cxGrid1", {});
     model = cxGrid1->model();
     cxGrid1->setEnterMovesToNextCell(true);
     dgLayout->addWidget(cxGrid1);
@@ -136,9 +119,7 @@ TItemScreenBase::TItemScreenBase(QWidget *owner, const TItemScreenText &text) : 
 
 QWidget *TItemScreenBase::SearchLabel(const QString &text)
 {
-    auto *l = new QLabel(text, SA);
-    l->setAccessibleName(text);
-    return l;
+    return NamedLabel(SA, "", text);
 }
 
 TqdEdit *TItemScreenBase::SearchTextEdit(const char *name, const char *field, const QString &caption)
@@ -150,7 +131,7 @@ TqdEdit *TItemScreenBase::SearchTextEdit(const char *name, const char *field, co
     ea.SaveKind = 2;
     ea.Length = 100;
     ea.ParentArea = SA;
-    auto *e = named(new TqdEdit(SA), name, caption);
+    auto *e = Named(new TqdEdit(SA), name, caption);
     e->setMaxLength(100);
     if (!e->Init(&ea))
         qApp->exit(1);
@@ -165,7 +146,7 @@ TqdEdit *TItemScreenBase::SearchNameEdit(const char *name, const char *field)
     na.SaveKind = 1;
     na.Length = 10;
     na.ParentArea = SA;
-    auto *e = named(new TqdEdit(SA), name);
+    auto *e = Named(new TqdEdit(SA), name, {});
     if (!e->Init(&na))
         qApp->exit(1);
     return e;
@@ -174,7 +155,7 @@ TqdEdit *TItemScreenBase::SearchNameEdit(const char *name, const char *field)
 TqdPopEdit *TItemScreenBase::SearchCompanyEdit(const char *name, const char *field, const QString &caption,
                                                const QString &query, TqdEdit *nameEdit)
 {
-    auto *e = named(new TqdPopEdit(SA), name, caption);
+    auto *e = Named(new TqdPopEdit(SA), name, caption);
     TqdPopEditAttr pa;
     pa.FieldName = QString::fromLatin1(field);
     pa.Caption = caption;

@@ -6,6 +6,7 @@
 #include "core/dialogs/msgdialog.h"
 #include "core/framework/qdexcel.h"
 #include "platform/sheet/application.h"
+#include "screens/masters/mastersupport.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -25,22 +26,13 @@ TUploadDialog::TUploadDialog(QWidget *owner, const char *code, const QString &ca
     setWindowFlag(Qt::WindowStaysOnTopHint);
     resize(360, 293);
     auto *page = new QVBoxLayout(this);
-    for (const QString &line : guide) {
-        auto *l = new QLabel(line, this);
-        l->setAccessibleName(line);
-        page->addWidget(l);
-    }
-    Button1 = new QPushButton(QStringLiteral("불러오기"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setAccessibleName(Button1->text());
+    for (const QString &line : guide)
+        page->addWidget(NamedLabel(this, "", line));
+    Button1 = NamedButton(this, "Button1", QStringLiteral("불러오기"));
     page->addWidget(Button1);
-    EdFilePath = new QLineEdit(this);
-    EdFilePath->setObjectName(QStringLiteral("EdFilePath"));
-    EdFilePath->setAccessibleName(QStringLiteral("EdFilePath"));
+    EdFilePath = NamedLineEdit(this, "EdFilePath", {});
     page->addWidget(EdFilePath);
-    Gauge1 = new QProgressBar(this);
-    Gauge1->setObjectName(QStringLiteral("Gauge1"));
-    Gauge1->setAccessibleName(QStringLiteral("Gauge1"));
+    Gauge1 = Named(new QProgressBar(this), "Gauge1", {});
     Gauge1->setRange(0, 100);
     Gauge1->setValue(0);
     Gauge1->setStyleSheet(QStringLiteral("QProgressBar::chunk { background: blue; }"));

@@ -7,6 +7,7 @@
 #include "core/data/kdm.h"
 #include "core/data/session.h"
 #include "core/dialogs/msgdialog.h"
+#include "core/lookup/editpopup.h"
 #include "platform/sheet/celltext.h"
 #include "platform/net/request.h"
 #include "platform/sheet/workbook.h"
@@ -112,6 +113,7 @@ inline std::unique_ptr<TfKDM> connectDataModule()
     kdm->db->setPassword(QString::fromStdString(TestEnv::netPassword()));
     kdm->db->setPingInterval(0);
     kdm->db->Connect();
+    InstallLookupHooks();
     return kdm;
 }
 
@@ -130,6 +132,16 @@ template <class T> T *child(QWidget &screen, const char *name)
     if (!w)
         qFatal("no control %s", name);
     return w;
+}
+
+// Shows the screen and makes it the active window (focus and key handling need it).
+inline bool showActive(QWidget &screen)
+{
+    screen.show();
+    if (!QTest::qWaitForWindowExposed(&screen))
+        return false;
+    screen.activateWindow();
+    return QTest::qWaitForWindowActive(&screen);
 }
 
 inline QStringList messages(const DialogScript &script)

@@ -56,10 +56,7 @@ private slots:
 private:
     void open(TfEE1010 &s, const QString &customer)
     {
-        s.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&s));
-        s.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&s));
+        QVERIFY(showActive(s));
         if (Session.CompanyCode.isEmpty())
             child<TqdPopEdit>(s, "PANCDE_SA")->setText(customer);
     }

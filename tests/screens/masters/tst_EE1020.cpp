@@ -65,10 +65,7 @@ private slots:
 private:
     void open(TfEE1020 &s)
     {
-        s.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&s));
-        s.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&s));
+        QVERIFY(showActive(s));
         if (Session.CompanyCode.isEmpty())
             child<TqdPopEdit>(s, "PANCDE_SA")->setText(fx->code("C1"));
     }

@@ -43,10 +43,7 @@ private slots:
 private:
     void open(TfJE7114 &s)
     {
-        s.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&s));
-        s.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&s));
+        QVERIFY(showActive(s));
         child<TqdPopEdit>(s, "DEVCDE_SA")->setText(fx->code("D1"));
     }
     QStringList stores()
