@@ -234,3 +234,15 @@ tv_export_env() {
 }
 
 tv_free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1]); s.close()'; }
+
+# For test and benchmark runs: stops leftovers of an interrupted run of this
+# state folder, starts its private database on a free port (the middleware's
+# port is chosen too, for tv_server_start) and stops both when the script exits.
+tv_start_isolated() {
+  tv_server_stop
+  tv_db_stop
+  if [ -z "${TALVORIN_DB_HOST:-}" ]; then TV_DB_PORT="$(tv_free_port)"; fi
+  TV_NET_PORT="$(tv_free_port)"
+  trap 'tv_server_stop; tv_db_stop' EXIT
+  tv_db_start
+}

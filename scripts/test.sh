@@ -11,14 +11,7 @@ export TALVORIN_STATE_DIR="${TALVORIN_TEST_STATE_DIR:-$ROOT/.state/test}"
 tv_install_packages
 tv_build
 
-# Leftovers of an interrupted run are stopped, then everything starts afresh.
-tv_server_stop
-tv_db_stop
-if [ -z "${TALVORIN_DB_HOST:-}" ]; then TV_DB_PORT="$(tv_free_port)"; fi
-TV_NET_PORT="$(tv_free_port)"
-cleanup() { tv_server_stop; tv_db_stop; }
-trap cleanup EXIT
-tv_db_start
+tv_start_isolated
 # Loaded under a POSIX locale, as for an ordinary user without one: texts must
 # not depend on the locale's character set (the seed captions test checks them).
 LC_ALL=POSIX tv_db_migrate

@@ -10,10 +10,7 @@ export TALVORIN_STATE_DIR="${TALVORIN_BENCH_DB_STATE_DIR:-$ROOT/.state/bench-db}
 
 tv_install_packages
 tv_build
-tv_db_stop
-if [ -z "${TALVORIN_DB_HOST:-}" ]; then TV_DB_PORT="$(tv_free_port)"; fi
-trap tv_db_stop EXIT
-tv_db_start
+tv_start_isolated
 tv_db_migrate
 "$ROOT/bench/db/generate.sh"
 tv_export_env

@@ -7,6 +7,8 @@
 #include "core/dialogs/filedialogs.h"
 #include "core/dialogs/msgdialog.h"
 #include "core/dialogs/plainbox.h"
+#include "core/framework/areastatements.h"
+#include "core/framework/qdboundedit.h"
 #include "core/framework/qdcaledit.h"
 #include "core/framework/qdedit.h"
 #include "core/framework/qdgrid.h"
@@ -241,13 +243,18 @@ void TfTE1010::SaveInTransaction()
             return;
         if (inserting)
             ENTTME_MR->setText(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd HH:mm:ss")));
-        // The area shows its own message for a duplicate key; any other
-        // refusal is a statement that failed.
-        const bool duplicate = inserting ? MR->KeyExists() : (MR->KeyChanged() && MR->KeyExists());
-        if (!MR->SaveRecord(inserting ? 0 : 1)) {
-            if (!duplicate)
-                throw std::runtime_error("not saved");
-            return;
+        if (!inserting && MR->KeyChanged()) {
+            if (!SaveChangedKey())
+                return;
+        } else {
+            // The area shows its own message for a duplicate key; any other
+            // refusal is a statement that failed.
+            const bool duplicate = inserting && MR->KeyExists();
+            if (!MR->SaveRecord(inserting ? 0 : 1)) {
+                if (!duplicate)
+                    throw std::runtime_error("not saved");
+                return;
+            }
         }
         const QString code = BASCDE_MR->text();
         grd->PostFromArea(MR);
@@ -261,6 +268,30 @@ void TfTE1010::SaveInTransaction()
         transaction.Rollback();
         Say(kNotSaved);
     }
+}
+
+// The area's own save of a changed key deletes the old row and inserts the
+// new one, which would lose the columns this screen does not hold (the app's
+// login data, the store code). Here the row is moved to the new key instead,
+// after the area's duplicate test (with its message), and the area's update
+// writes the edited columns. False: refused as a duplicate; a statement that
+// fails, or an old row that is gone, throws.
+bool TfTE1010::SaveChangedKey()
+{
+    if (MR->ExecuteKind(skKeyTest))
+        return false;
+    const auto value = [](QWidget *edit, bool previous) {
+        const TqdBoundEdit *e = AsBoundEdit(edit);
+        return (previous ? e->PreviousValue() : e->CurrentValue()).toString();
+    };
+    if (MoveStaffKey(fKDM->db, value(DEVCDE_MR, true), value(BASCDE_MR, true), value(DEVCDE_MR, false),
+                     value(BASCDE_MR, false))
+        != 1)
+        throw std::runtime_error("row not moved");
+    if (!MR->ExecuteKind(skUpdate))
+        throw std::runtime_error("not saved");
+    MR->SaveValues();
+    return true;
 }
 
 void TfTE1010::ShowRowOf(const QString &staffCode)

@@ -37,6 +37,7 @@ protected:
 private:
     void QueryStaff();
     void SaveInTransaction();
+    bool SaveChangedKey();
     void ActionButton(QPushButton *button, TNickName action);
     void cxButton5Click();
     void openaClick();

@@ -61,7 +61,7 @@ TStaffColumn column(const char *field, const QString &caption, int width, int al
     return c;
 }
 
-void exec(Net::TRequest *db, const QString &sql, const QVariantList &params)
+qint64 exec(Net::TRequest *db, const QString &sql, const QVariantList &params)
 {
     Net::TQueryMan q(db);
     q.setSQL(sql);
@@ -69,6 +69,7 @@ void exec(Net::TRequest *db, const QString &sql, const QVariantList &params)
     for (int i = 0; i < names.size() && i < params.size(); ++i)
         q.setParam(names[i], params[i]);
     q.ExecSQL();
+    return q.RowsAffected();
 }
 
 } // namespace
@@ -219,6 +220,15 @@ void StampStaffSaved(Net::TRequest *db, const QString &companyCode, const QStrin
          QStringLiteral("UPDATE T101 SET ENTTME = DATE_FORMAT(NOW(), '%Y%m%d %H:%i:%s') "
                         "WHERE DEVCDE = :DEVCDE AND BASCDE = :BASCDE"),
          {companyCode, staffCode});
+}
+
+qint64 MoveStaffKey(Net::TRequest *db, const QString &oldCompany, const QString &oldStaff,
+                    const QString &newCompany, const QString &newStaff)
+{
+    return exec(db,
+                QStringLiteral("UPDATE T101 SET DEVCDE = :NEWDEV, BASCDE = :NEWBAS "
+                               "WHERE DEVCDE = :DEVCDE AND BASCDE = :BASCDE"),
+                {newCompany, newStaff, oldCompany, oldStaff});
 }
 
 QString StaffName(Net::TRequest *db, const QString &staffCode, bool *found)

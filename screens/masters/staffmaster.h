@@ -63,4 +63,9 @@ QString DisplayMobile(const QString &stored);
 void RetireStaff(Net::TRequest *db, const QString &staffCode);
 void ResetStaffLogin(Net::TRequest *db, const QString &staffCode);
 void StampStaffSaved(Net::TRequest *db, const QString &companyCode, const QString &staffCode);
+// Gives the row of the old key the new key, keeping every other column (the
+// app's login data and the store code are not held by the screen); answers
+// the number of rows moved.
+qint64 MoveStaffKey(Net::TRequest *db, const QString &oldCompany, const QString &oldStaff,
+                    const QString &newCompany, const QString &newStaff);
 QString StaffName(Net::TRequest *db, const QString &staffCode, bool *found = nullptr);

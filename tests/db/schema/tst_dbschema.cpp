@@ -60,6 +60,15 @@ TEST_F(DbSchema, EveryTableOfBothDatabasesExists)
             << proc;
 }
 
+// Runs before the migrations are applied again below: it sees the texts as
+// the set-up scripts loaded them (a client character set taken from a POSIX
+// locale would have stored every Hangul text double-encoded).
+TEST_F(DbSchema, SeedTextsAreStoredAsWritten)
+{
+    EXPECT_EQ(m_db.scalar("SELECT PRONME FROM J130 WHERE PROIDD = 'TE1010' ORDER BY PRONUM LIMIT 1"),
+              "배송사원마스터입력");
+}
+
 TEST_F(DbSchema, TextColumnsAreNotNullWithADefault)
 {
     const auto rows = m_db.query(

@@ -1,7 +1,8 @@
 // The driver and guide masters as a user works them, against the private
 // database through the middleware: the save checks (mobile number, name
 // bytes, a statement that fails), the ENTTME stamp with the server clock fixed,
-// retire and app-login reset, the rights of each user kind by button and key,
+// a changed carrier that keeps the app login and store code, retire and
+// app-login reset, the rights of each user kind by button and key,
 // the export and card print from the screen, and how the guide master differs.
 #include "../../core/framework/dialogscript.h"
 #include "core/data/kdm.h"
@@ -62,6 +63,7 @@ private slots:
     void saveChecks_data();
     void saveChecks();
     void editStampsTheServerTimeAlsoWhenRefused();
+    void changedCarrierKeepsTheColumnsNotShown();
     void resetAndRetire();
     void rightsByUserKind_data();
     void rightsByUserKind();
@@ -229,6 +231,58 @@ void TestTE1010::editStampsTheServerTimeAlsoWhenRefused()
     QCOMPARE(child<QLineEdit>(s, "KORNM2_MR")->text(), QStringLiteral("김하나"));
     QCOMPARE(s.Navigator()->GetCurStateMode(), smBrowse);
     QVERIFY(!child<QPushButton>(s, "cancela")->isEnabled());
+}
+
+// A changed key must move the driver's row, not replace it by one that holds
+// only the columns of the record area: the app's login data and the store
+// code stay. A move onto an existing key, or one the server refuses, changes
+// nothing.
+void TestTE1010::changedCarrierKeepsTheColumnsNotShown()
+{
+    const QString otherCompany = QStringLiteral("TVX9102");
+    StaffFixture other(otherCompany, QStringLiteral("다른택배"));
+    fx->db.Exec(QStringLiteral("UPDATE T101 SET TOKKEY = 'tok1', HASKEY = 'hash1', JUMCDE = 'J77' "
+                               "WHERE BASCDE = 'T91001'"),
+                {});
+    const auto row = [&](const QString &company, const QString &staff) {
+        const Net::DataSet ds = fx->db.Open(
+            QStringLiteral("SELECT CONCAT_WS('|', KORNME, CARNUM, PSWORD, TOKKEY, HASKEY, JUMCDE) FROM T101 "
+                           "WHERE DEVCDE = ? AND BASCDE = ?"),
+            {company, staff});
+        return ds.rowCount() ? ds.text(0, 0) : QStringLiteral("<none>");
+    };
+    TfTE1010 s;
+    open(s);
+    const auto saveAs = [&](const QString &company, const QString &staff) {
+        child<QPushButton>(s, "finda")->click();
+        auto *car = child<TqdEdit>(s, "CARNUM_MR");
+        car->setFocus();
+        car->selectAll();
+        QTest::keyClicks(car, QStringLiteral("77"));
+        child<TqdPopEdit>(s, "DEVCDE_MR")->setText(company);
+        child<TqdEdit>(s, "BASCDE_MR")->setText(staff);
+        script->answer("\n");
+        child<QPushButton>(s, "savea")->click();
+    };
+
+    saveAs(otherCompany, QStringLiteral("T91001"));
+    QCOMPARE(script->journal().size(), 0);
+    QCOMPARE(s.Navigator()->GetCurStateMode(), smBrowse);
+    QCOMPARE(row(otherCompany, "T91001"), QStringLiteral("김하나|77|pw-hash|tok1|hash1|J77"));
+    QCOMPARE(row(kCompany, "T91001"), QStringLiteral("<none>"));
+
+    // T91002 is now the carrier's only driver; onto the moved driver's key.
+    const QString second = row(kCompany, "T91002");
+    saveAs(otherCompany, QStringLiteral("T91001"));
+    QCOMPARE(lastMessage(*script), QStringLiteral("이미 입력된 데이타가 존재합니다..."));
+    QCOMPARE(row(otherCompany, "T91001"), QStringLiteral("김하나|77|pw-hash|tok1|hash1|J77"));
+    QCOMPARE(row(kCompany, "T91002"), second);
+
+    // A staff code is unique over all carriers: the server refuses, all is rolled back.
+    saveAs(kCompany, QStringLiteral("T91001"));
+    QCOMPARE(lastMessage(*script), QStringLiteral("데이타가 저장이 안되었습니다"));
+    QCOMPARE(row(kCompany, "T91002"), second);
+    QCOMPARE(row(kCompany, "T91001"), QStringLiteral("<none>"));
 }
 
 void TestTE1010::resetAndRetire()

@@ -1,0 +1,17 @@
+// The program block of Vistrel: the viewer window started on the command
+// line; it ends when the window closes, or at once after a print run.
+#include "viewer/AP101W.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vistrel"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Vistrel"));
+    TfAP101W window;
+    if (window.Start(QApplication::arguments().mid(1)) == TfAP101W::Outcome::Leave)
+        return 0;
+    window.show();
+    return app.exec();
+}
