@@ -52,6 +52,11 @@ QPushButton *textButton(const QString &name, const QString &caption, const QStri
     return b;
 }
 
+bool SameFile(const QString &a, const QString &b)
+{
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
 QAction *menuEntry(QMenu *menu, const QString &name, const QString &caption)
 {
     QAction *a = menu->addAction(caption);
@@ -353,7 +358,9 @@ void TfAP101W::OpenClick()
         ShowMessage(kCannotRead);
         return;
     }
-    RemoveHandOffFile(m_fileName);
+    // Reopening the file shown must not delete it first.
+    if (!SameFile(path, m_fileName))
+        RemoveHandOffFile(m_fileName);
     m_fileName = path;
     if (!LoadFile(path))
         ShowMessage(kNotAReport);
@@ -373,7 +380,7 @@ void TfAP101W::SaveClick()
         MessageBox(this, error, kCaption, MB_OK | MB_ICONERROR);
         return;
     }
-    if (QFileInfo(path).absoluteFilePath() != QFileInfo(m_fileName).absoluteFilePath())
+    if (!SameFile(path, m_fileName))
         RemoveHandOffFile(m_fileName);
     m_fileName = path;
     if (!LoadFile(path))

@@ -166,7 +166,11 @@ void TstViewer::openAndSaveReleaseTheHandOffFile()
     TfAP101W w;
     QCOMPARE(w.Start({first}), TfAP101W::Outcome::Show);
 
-    // Opening another report gives up the hand-off file shown before.
+    // Opening the file shown again keeps it; another one gives it up.
+    fx.script.answer(first.toUtf8() + '\n');
+    w.OpenClick();
+    QVERIFY(QFileInfo::exists(first));
+    QCOMPARE(w.Preview()->pageCount(), 2);
     fx.script.answer(second.toUtf8() + '\n');
     w.OpenClick();
     QVERIFY(!QFileInfo::exists(first));
