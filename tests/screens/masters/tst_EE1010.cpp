@@ -122,12 +122,23 @@ void TestEE1010::saveReplacesLookAlikesAndStaysWithinTheCustomer()
     QCOMPARE(fx->one(QStringLiteral("SELECT SUNAMT + 0 FROM E101 WHERE WONCUS = ?"), {fx->code("C1")}),
              QStringLiteral("99.00"));
 
+    // A changed receiving company: its name is looked up on leaving the cell, and the save adds a row.
+    fx->company("X2", QStringLiteral("택배이"), "2");
+    Grid::View *g = s.GridView();
+    g->setFocusedCell(0, g->ColIndexByName(u"CUSCDE"));
+    type(s, 0, "CUSCDE", fx->code("X2"));
+    g->setFocusedCell(0, g->ColIndexByName(u"ITBCDE"));
+    QCOMPARE(s.Cell(0, "CUSNME"), QStringLiteral("택배이"));
+    child<QPushButton>(s, "savea")->click();
+    QCOMPARE(stored("C1").size(), 2);
+    child<QPushButton>(s, "finda")->click();
+
     // The required names, in their order.
     child<QPushButton>(s, "newa")->click();
-    type(s, 1, "ITMLST", QStringLiteral("이름만"));
+    type(s, 2, "ITMLST", QStringLiteral("이름만"));
     child<QPushButton>(s, "savea")->click();
     QCOMPARE(messages(*script).last(), QStringLiteral("당사 품목명은 필수  입력사항 입니다."));
-    QCOMPARE(stored("C1").size(), 1);
+    QCOMPARE(stored("C1").size(), 2);
 }
 
 void TestEE1010::partnerUserIsFixedAndDeletesOnlyHisRows()

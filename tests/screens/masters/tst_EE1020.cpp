@@ -97,7 +97,11 @@ void TestEE1020::sixKeySaveAndDelete()
     open(s);
     child<QPushButton>(s, "newa")->click();
     QCOMPARE(s.Cell(0, "CUSCDE"), fx->code("C1"));
+    Grid::View *g = s.GridView();
+    g->setFocusedCell(0, g->ColIndexByName(u"SHPCDE"));
     type(s, 0, "SHPCDE", fx->code("M1"));
+    g->setFocusedCell(0, g->ColIndexByName(u"SHPICD"));   // the mall's name is looked up on leaving
+    QCOMPARE(s.Cell(0, "SHPNME"), QStringLiteral("몰일"));
     type(s, 0, "SHPICD", QStringLiteral("P1"));
     type(s, 0, "DANCDE", QStringLiteral("K1"));
     type(s, 0, "CUSICD", QStringLiteral("S1"));
