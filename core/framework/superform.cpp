@@ -49,8 +49,18 @@ void installKeyPreview()
     qApp->installEventFilter(preview);
 }
 
-// Grids, list and tree views.
-bool isGrid(const QWidget *w) { return qobject_cast<const QAbstractItemView *>(w); }
+// Grids, list and tree views, and the cell editors inside them (an editor's
+// Enter and arrows belong to its grid).
+bool isGrid(const QWidget *w)
+{
+    for (; w; w = w->parentWidget()) {
+        if (qobject_cast<const QAbstractItemView *>(w))
+            return true;
+        if (w->isWindow())
+            return false;
+    }
+    return false;
+}
 bool isMemo(const QWidget *w)
 {
     return qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w);

@@ -169,3 +169,18 @@ QString KeepValidChars(const QString &text)
     }
     return out;
 }
+
+QString ReplaceLookAlikes(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out) {
+        switch (c.unicode()) {
+        case u'`':
+        case u'\'': c = QChar(0x2032); break;   // ′
+        case u',': c = QChar(0xFF0C); break;    // ，
+        case u'"': c = QChar(0x2033); break;    // ″
+        default: break;
+        }
+    }
+    return out;
+}

@@ -27,3 +27,8 @@ QString KeepValidChars(const QString &text);
 // Trim as the legacy platform did: drops every character up to the blank
 // (control characters included) at both ends.
 QString TrimLegacy(const QString &text);
+
+// Free texts saved by the item screens: grave accent and apostrophe become
+// "′", comma "，" and double quotation mark "″" (their look-alikes of the
+// legacy code page), so that the texts never carry those four characters.
+QString ReplaceLookAlikes(const QString &text);

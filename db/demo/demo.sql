@@ -42,10 +42,13 @@ INSERT INTO TALVRDB.L001 (USERID, USERNM, NEWPASS, PASDAT, PASSCK, USEGBN, DELUS
          SAUPNM, GUUBUN, CMPNME, CMPTEL, MODTEL, DPTNME, GIKGUP, EEMAIL, @today, 'N'
     FROM TALVRDB.I101 WHERE SAUPNM BETWEEN '1010000001' AND '1010000010';
 
--- Rights: the agency gets the template's programs; every head administrator
+-- Rights: the operator administrator gets every program in use; the agency
+-- the template's programs; every head administrator
 -- the "30" menu, his kind's groups and the common "80" group (carriers also
 -- the after-service "81" group; its customer-only programs only for the
 -- after-service customer itself).
+INSERT INTO TALVRDB.J131 (USERID, PRDLVL, PRDNME)
+  SELECT 'tvmanager', PRONUM, REPLACE(PRONME, ' ', '') FROM TALVRDB.J130 WHERE USEGBN = 'Y';
 INSERT INTO TALVRDB.J131 (USERID, PRDLVL, PRDNME)
   SELECT 'tvagency', PRDLVL, PRDNME FROM TALVRDB.J131 WHERE USERID = '시스템영업대리점';
 INSERT INTO TALVRDB.J131 (USERID, PRDLVL, PRDNME)

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -53,8 +54,17 @@ void PreviewWidget::setZoom(double percent)
 
 void PreviewWidget::fitWidth()
 {
-    const double pageWidth = m_doc.pageSize().width() / 25.4 * logicalDpiX();
-    setZoom(100.0 * (viewport()->width() - 8) / pageWidth);
+    const QSizeF mm = m_doc.pageSize();
+    const double pageWidth = mm.width() / 25.4 * logicalDpiX();
+    double available = viewport()->width() - 8;
+    // A page fitted to the width is usually taller than the view: leave room for
+    // the vertical scroll bar that it brings, or the width no longer fits.
+    if (!verticalScrollBar()->isVisible()) {
+        const double pageHeight = mm.height() / 25.4 * logicalDpiY() * available / pageWidth;
+        if (pageHeight + 8 > viewport()->height())
+            available -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    }
+    setZoom(100.0 * available / pageWidth);
 }
 
 void PreviewWidget::fitPage()

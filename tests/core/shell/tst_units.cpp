@@ -71,6 +71,13 @@ TEST(UserKind, DerivedInTableOrder)
         EXPECT_EQ(k.actingCode, QString::fromUtf8(c.acting)) << c.name;
         EXPECT_EQ(k.refusal, QString::fromUtf8(c.refusal)) << c.name;
     }
+    // every partner kind by its company kind code
+    const std::pair<const char *, const char *> partners[] = {
+        {"1", "판매자"},   {"2", "배송사"},         {"3", "판매/배송"}, {"4", "쇼핑몰"},      {"5", "제조사"},
+        {"6", "제조/배송"}, {"7", "제조/벤더/배송"}, {"8", "제조/벤더"}, {"A", "여행사/판매"}, {"B", "여행사/랜드"},
+    };
+    for (const auto &[code, name] : partners)
+        EXPECT_EQ(DeriveUserKind(row("N", "", "C1", code, "Y")).kind, QString::fromUtf8(name)) << code;
     const TUserKind agency = DeriveUserKind(row("N", "701", "", "", ""));
     EXPECT_EQ(agency.agencyDept, "701");
     EXPECT_EQ(agency.companyName, "대리점직원");
