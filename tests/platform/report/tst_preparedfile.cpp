@@ -128,6 +128,12 @@ private slots:
         const QByteArray stored = f.readAll();
         QVERIFY(!stored.contains("pass1"));
         QVERIFY(!stored.contains(QByteArray("비밀pass1").toBase64()));
+        // The pages are not kept as they were: no run of the plain file is in it.
+        QFile plainFile(source);
+        QVERIFY(plainFile.open(QIODevice::ReadOnly));
+        const QByteArray plain = plainFile.readAll();
+        for (qsizetype at = plain.size() / 4; at + 24 <= plain.size(); at += plain.size() / 4)
+            QVERIFY(!stored.contains(plain.mid(at, 24)));
 
         Report::Document doc;
         QCOMPARE(Report::Prepared::open(wrapped, "wrong", &doc), Report::Prepared::OpenResult::WrongPassword);
