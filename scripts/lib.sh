@@ -238,9 +238,14 @@ tv_free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.
 # For test and benchmark runs: stops leftovers of an interrupted run of this
 # state folder, starts its private database on a free port (the middleware's
 # port is chosen too, for tv_server_start) and stops both when the script exits.
+# With "fresh" the private database starts empty (tests never see the data of
+# an earlier run).
 tv_start_isolated() {
   tv_server_stop
   tv_db_stop
+  if [ "${1:-}" = "fresh" ] && [ -z "$TV_DB_EXTERNAL" ]; then
+    rm -rf "$TV_DB_DIR" "$TV_STATE/demo-users.txt" "$TV_STATE/files"
+  fi
   if [ -z "${TALVORIN_DB_HOST:-}" ]; then TV_DB_PORT="$(tv_free_port)"; fi
   TV_NET_PORT="$(tv_free_port)"
   trap 'tv_server_stop; tv_db_stop' EXIT

@@ -11,7 +11,7 @@ export TALVORIN_STATE_DIR="${TALVORIN_TEST_STATE_DIR:-$ROOT/.state/test}"
 tv_install_packages
 tv_build
 
-tv_start_isolated
+tv_start_isolated fresh
 # Loaded under a POSIX locale, as for an ordinary user without one: texts must
 # not depend on the locale's character set (the seed captions test checks them).
 LC_ALL=POSIX tv_db_migrate
