@@ -43,3 +43,13 @@ inline std::string sourceDir() { return var("TALVORIN_SOURCE_DIR"); }
             GTEST_SKIP() << "database/middleware not started (run scripts/test.sh)"; \
         }                                                                        \
     } while (0)
+
+// Qt Test: the same, at the top of initTestCase() of a test that needs the services.
+#define TALVORIN_QREQUIRE_SERVICES()                                             \
+    do {                                                                         \
+        if (!TestEnv::servicesUp()) {                                            \
+            if (TestEnv::servicesRequired())                                     \
+                QFAIL("database/middleware not started (run scripts/test.sh)");  \
+            QSKIP("database/middleware not started (run scripts/test.sh)");      \
+        }                                                                        \
+    } while (0)

@@ -68,11 +68,7 @@ int TestAreasDb::count(const QString &table) { return one(QStringLiteral("SELECT
 
 void TestAreasDb::initTestCase()
 {
-    if (!TestEnv::servicesUp()) {
-        if (TestEnv::servicesRequired())
-            QFAIL("database/middleware not started (run scripts/test.sh)");
-        QSKIP("database/middleware not started (run scripts/test.sh)");
-    }
+    TALVORIN_QREQUIRE_SERVICES();
     m_db.setHost(QString::fromStdString(TestEnv::netHost()));
     m_db.setPort(TestEnv::netPort());
     m_db.setPassword(QString::fromStdString(TestEnv::netPassword()));

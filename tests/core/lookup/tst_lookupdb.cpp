@@ -104,11 +104,7 @@ struct LookupForm {
 
 void TestLookupDb::initTestCase()
 {
-    if (!TestEnv::servicesUp()) {
-        if (TestEnv::servicesRequired())
-            QFAIL("database/middleware not started (run scripts/test.sh)");
-        QSKIP("database/middleware not started (run scripts/test.sh)");
-    }
+    TALVORIN_QREQUIRE_SERVICES();
     m_db.setHost(QString::fromStdString(TestEnv::netHost()));
     m_db.setPort(TestEnv::netPort());
     m_db.setPassword(QString::fromStdString(TestEnv::netPassword()));

@@ -40,11 +40,7 @@ private:
 
 void TestQdGridDb::initTestCase()
 {
-    if (!TestEnv::servicesUp()) {
-        if (TestEnv::servicesRequired())
-            QFAIL("database/middleware not started (run scripts/test.sh)");
-        QSKIP("database/middleware not started (run scripts/test.sh)");
-    }
+    TALVORIN_QREQUIRE_SERVICES();
     InstallLookupHooks();
     m_conn = std::make_unique<Net::TRequest>();
     m_conn->setHost(QString::fromStdString(TestEnv::netHost()));

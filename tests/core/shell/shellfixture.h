@@ -75,11 +75,4 @@ inline QStringList journalTexts(const QString &path)
 } // namespace ShellFixture
 
 // Qt Test: at the top of a test that needs the database and the middleware.
-#define SHELL_REQUIRE_SERVICES()                                                      \
-    do {                                                                              \
-        if (!TestEnv::servicesUp()) {                                                 \
-            if (TestEnv::servicesRequired())                                          \
-                QFAIL("database/middleware not started (run scripts/test.sh)");      \
-            QSKIP("database/middleware not started (run scripts/test.sh)");          \
-        }                                                                             \
-    } while (0)
+#define SHELL_REQUIRE_SERVICES() TALVORIN_QREQUIRE_SERVICES()

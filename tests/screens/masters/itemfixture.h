@@ -18,14 +18,7 @@
 #include <QtTest>
 #include <memory>
 
-#define ITEMS_REQUIRE_SERVICES()                                                    \
-    do {                                                                            \
-        if (!TestEnv::servicesUp()) {                                               \
-            if (TestEnv::servicesRequired())                                        \
-                QFAIL("database/middleware not started (run scripts/test.sh)");     \
-            QSKIP("database/middleware not started (run scripts/test.sh)");         \
-        }                                                                           \
-    } while (0)
+#define ITEMS_REQUIRE_SERVICES() TALVORIN_QREQUIRE_SERVICES()
 
 class ItemFixture {
 public:

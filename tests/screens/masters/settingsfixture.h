@@ -14,14 +14,7 @@
 #include <QtTest>
 #include <memory>
 
-#define MASTERS_REQUIRE_SERVICES()                                                    \
-    do {                                                                              \
-        if (!TestEnv::servicesUp()) {                                                 \
-            if (TestEnv::servicesRequired())                                          \
-                QFAIL("database/middleware not started (run scripts/test.sh)");      \
-            QSKIP("database/middleware not started (run scripts/test.sh)");          \
-        }                                                                             \
-    } while (0)
+#define MASTERS_REQUIRE_SERVICES() TALVORIN_QREQUIRE_SERVICES()
 
 class SettingsFixture {
 public:

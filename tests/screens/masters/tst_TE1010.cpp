@@ -100,11 +100,7 @@ private:
 
 void TestTE1010::initTestCase()
 {
-    if (!TestEnv::servicesUp()) {
-        if (TestEnv::servicesRequired())
-            QFAIL("database/middleware not started (run scripts/test.sh)");
-        QSKIP("database/middleware not started (run scripts/test.sh)");
-    }
+    TALVORIN_QREQUIRE_SERVICES();
     m_kdm = std::make_unique<TfKDM>();
     m_kdm->SetHost(QString::fromStdString(TestEnv::netHost()), TestEnv::netPort());
     m_kdm->db->setPassword(QString::fromStdString(TestEnv::netPassword()));
