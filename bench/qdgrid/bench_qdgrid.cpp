@@ -1,8 +1,9 @@
 // Speed of TqdGrid on a middleware result of 10,000 rows x 20 columns (text,
 // number and date columns with display masks): the raw fetch alone, the load
-// into an empty grid with its first screen painted, releasing the rows of a
-// grid whose every cell was read, and scrolling from top to bottom with every
-// page painted. Target: load and first screen add at most 50% to the fetch.
+// into an empty grid with its first screen painted, the same reloading a grid
+// whose every cell was read, releasing the rows of such a grid, and scrolling
+// from top to bottom with every page painted. Target: load and first screen
+// add at most 50% to the fetch, into an empty grid and on a reload alike.
 // Reads the middleware's address from the environment run.sh exports.
 #include "core/framework/attr.h"
 #include "core/framework/qdgrid.h"
@@ -128,7 +129,32 @@ int main(int argc, char **argv)
     window.show();
     app.processEvents();
 
-    std::vector<double> fetch, load, show, scroll, release;
+    // Opens the statement untimed and returns the time LoadFromDataSet takes
+    // and the time the first screen takes to paint after it.
+    auto timedLoad = [&](double &loaded, double &shown) {
+        Net::TQueryMan q(&conn);
+        q.setSQL(QString::fromLatin1(kSelect));
+        q.Open();
+        QElapsedTimer t;
+        t.start();
+        grid->LoadFromDataSet(&q);
+        loaded = t.nsecsElapsed() / 1e6;
+        app.processEvents();
+        shown = t.nsecsElapsed() / 1e6 - loaded;
+    };
+    // Reads every cell, as a scroll through every page does.
+    auto timedScroll = [&] {
+        QElapsedTimer t;
+        t.start();
+        QScrollBar *bar = grid->verticalScrollBar();
+        for (int v = 0; v <= bar->maximum(); v += std::max(1, bar->pageStep())) {
+            bar->setValue(v);
+            grid->viewport()->repaint();
+        }
+        return t.nsecsElapsed() / 1e6;
+    };
+
+    std::vector<double> fetch, load, show, scroll, release, reload, reshow;
     for (int run = 0; run < kRuns; ++run) {
         QElapsedTimer t;
         t.start();
@@ -139,40 +165,40 @@ int main(int argc, char **argv)
         }
         fetch.push_back(t.nsecsElapsed() / 1e6);
 
-        // The rows of the previous run, every one of them read by its
-        // scroll, are released apart: a load into an empty grid is timed.
+        // A load into an empty grid: the rows of the previous run, every one
+        // of them read, are released apart first.
         t.restart();
         grid->ClearRows();
         release.push_back(t.nsecsElapsed() / 1e6);
+        double l = 0, p = 0;
+        timedLoad(l, p);
+        load.push_back(l);
+        show.push_back(p);
+        scroll.push_back(timedScroll());
 
-        Net::TQueryMan q(&conn);
-        q.setSQL(QString::fromLatin1(kSelect));
-        t.restart();
-        q.Open();
-        const double opened = t.nsecsElapsed() / 1e6;
-        grid->LoadFromDataSet(&q);
-        load.push_back(t.nsecsElapsed() / 1e6 - opened);
-        app.processEvents();
-        show.push_back(t.nsecsElapsed() / 1e6 - opened - load.back());
-
-        t.restart();
-        QScrollBar *bar = grid->verticalScrollBar();
-        for (int v = 0; v <= bar->maximum(); v += std::max(1, bar->pageStep())) {
-            bar->setValue(v);
-            grid->viewport()->repaint();
-        }
-        scroll.push_back(t.nsecsElapsed() / 1e6);
+        // A reload of the grid just read through: the old rows go with it.
+        timedLoad(l, p);
+        reload.push_back(l);
+        reshow.push_back(p);
+        timedScroll();
     }
     const double f = median(fetch), l = median(load), p = median(show), s = median(scroll);
+    const double rl = median(reload), rp = median(reshow);
     release.erase(release.begin());   // the first run had nothing to release
     std::printf("TqdGrid, %d rows x 20 columns through the middleware (median of %d runs)\n", grid->RecordCount(),
                 kRuns);
     std::printf("  raw dataset fetch          %8.1f ms\n", f);
-    std::printf("  LoadFromDataSet            %8.1f ms\n", l);
-    std::printf("  first screen painted       %8.1f ms\n", p);
-    std::printf("  the grid adds              %8.1f ms  (+%.0f%% of the fetch; target at most +50%%)\n", l + p,
+    std::printf("  into an empty grid:\n");
+    std::printf("    LoadFromDataSet          %8.1f ms\n", l);
+    std::printf("    first screen painted     %8.1f ms\n", p);
+    std::printf("    the grid adds            %8.1f ms  (+%.0f%% of the fetch; target at most +50%%)\n", l + p,
                 100.0 * (l + p) / f);
-    std::printf("  fetch + load + show        %8.1f ms\n", f + l + p);
+    std::printf("    fetch + load + show      %8.1f ms\n", f + l + p);
+    std::printf("  reloading a fully read grid:\n");
+    std::printf("    LoadFromDataSet          %8.1f ms\n", rl);
+    std::printf("    first screen painted     %8.1f ms\n", rp);
+    std::printf("    the grid adds            %8.1f ms  (+%.0f%% of the fetch; target at most +50%%)\n", rl + rp,
+                100.0 * (rl + rp) / f);
     std::printf("  releasing a fully read grid %7.1f ms  (ClearRows after a scroll through every row)\n",
                 median(release));
     const int pages = grid->verticalScrollBar()->maximum() / std::max(1, grid->verticalScrollBar()->pageStep()) + 1;

@@ -62,6 +62,11 @@ void TqdGridColumn::setSource(const std::shared_ptr<const Net::DataSet> &data, i
 void TqdGridColumn::load(qsizetype r) const
 {
     const Pending pending = m_pending[size_t(r)];
+    m_pending[size_t(r)].row = kHolds;
+    if (pending.row == kLeftover) {
+        m_cells[size_t(r)] = QVariant();
+        return;
+    }
     const Source &s = m_sources[pending.source];
     const std::string_view raw = s.data->raw(pending.row, s.field);
     if (s.kind == Kind::Text) {
@@ -72,5 +77,12 @@ void TqdGridColumn::load(qsizetype r) const
             d = QString::fromUtf8(raw.data(), qsizetype(raw.size())).toDouble();
         m_cells[size_t(r)] = d;
     }
-    m_pending[size_t(r)].row = -1;
+}
+
+void TqdGridColumn::reuse(TqdGridColumn &&old, qsizetype rows)
+{
+    m_cells = std::move(old.m_cells);
+    m_pending.assign(m_cells.size(), Pending{kLeftover, 0});
+    m_sources.clear();
+    resize(rows);
 }

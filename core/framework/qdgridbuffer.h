@@ -63,6 +63,10 @@ public:
     // Rows first .. first + data.rowCount() - 1 (rows not written since the
     // column grew) read from the dataset's field.
     void setSource(const std::shared_ptr<const Net::DataSet> &data, int field, Kind kind, qsizetype first);
+    // Becomes a column of the given rows, all unassigned, on the storage of
+    // old: its values are freed one at a time as the cells are first
+    // written or read, not all at once here.
+    void reuse(TqdGridColumn &&old, qsizetype rows);
 
 private:
     struct Source {
@@ -70,13 +74,17 @@ private:
         int field;
         Kind kind;
     };
+    static constexpr std::int32_t kHolds = -1;
+    static constexpr std::int32_t kLeftover = -2;
     struct Pending {
-        std::int32_t row = -1;   // the dataset row, -1 when the cell holds its value
+        // The dataset row; kHolds when the cell holds its value, kLeftover
+        // when it holds an old value that stands for an unassigned one.
+        std::int32_t row = kHolds;
         std::uint16_t source = 0;
     };
     void resolve(qsizetype r) const
     {
-        if (m_pending[size_t(r)].row >= 0)
+        if (m_pending[size_t(r)].row != kHolds)
             load(r);
     }
     void load(qsizetype r) const;

@@ -31,6 +31,8 @@ bool allDigits(const QString &s)
 
 void TqdGrid::AllocBuffer()
 {
+    if (m_oldBuffer)
+        m_oldBuffer->swap(Buffer);
     Buffer = QVector<TqdGridColumn>(Cols(), TqdGridColumn(1));
     Snapshot = QVector<QVariant>(Cols());
 }
@@ -166,15 +168,26 @@ int TqdGrid::LoadFromDataSet(Net::TQueryMan *dataSet)
     m_focused = false;
     m_loading = true;
     WaitCursor wait;
+    // The new rows take the old rows' storage: the old values are freed as
+    // the cells are read, not all at once before the new rows are shown.
+    QVector<TqdGridColumn> old;
+    m_oldBuffer = &old;
     ClearRows();
+    m_oldBuffer = nullptr;
+    if (!old.isDetached())
+        old.clear();
     int n = 0;
     if (dataSet && dataSet->Active()) {
         n = dataSet->RecordCount();
-        m_model->reset([this, n, dataSet] {
+        m_model->reset([this, n, dataSet, &old] {
             m_rows = n;
             m_recordCount = n;
-            for (auto &col : Buffer)
-                col.resize(std::max(n, 1));
+            for (qsizetype c = 0; c < Buffer.size(); ++c) {
+                if (c < old.size())
+                    Buffer[c].reuse(std::move(old[c]), std::max(n, 1));
+                else
+                    Buffer[c].resize(std::max(n, 1));
+            }
             fillRows(*dataSet, 0, false);
         });
     }

@@ -162,6 +162,20 @@ void TestQdGridDb::loadAppendAndSort()
     for (const QVariant &v : f.grid->Buffer[2].toVector())
         total += v.toDouble();
     QCOMPARE(total, 40.0);
+    // Reloading over rows already read shows only the new values (the old
+    // rows left over read as unassigned); values taken before stay intact.
+    const QString kept = f.grid->Buffer[1][0].toString();
+    load(f, QStringLiteral("SELECT NAME, AMT FROM TQG_DET WHERE MSTCDE = 'M1' ORDER BY SEQ DESC"));
+    QCOMPARE(f.grid->RecordCount(), 2);
+    QCOMPARE(f.grid->Buffer[0].toVector(), (QVector<QVariant>{1, 2}));
+    QCOMPARE(f.grid->Buffer[1].toVector(), (QVector<QVariant>{QStringLiteral("b"), QStringLiteral("a")}));
+    QCOMPARE(f.grid->Buffer[2].toVector(), (QVector<QVariant>{20.0, 10.0}));
+    QCOMPARE(f.grid->Buffer[3].toVector(), (QVector<QVariant>{QString(), QString()}));
+    load(f, QStringLiteral("SELECT NAME, AMT FROM TQG_DET WHERE MSTCDE = 'none'"));
+    QCOMPARE(f.grid->Buffer[1].size(), 1);
+    QVERIFY(!f.grid->Buffer[1][0].isValid());
+    QVERIFY(!f.grid->Buffer[2][0].isValid());
+    QCOMPARE(kept, QStringLiteral("b"));
 }
 
 void TestQdGridDb::newRowsWithAutoSerial()
