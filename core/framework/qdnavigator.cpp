@@ -2,6 +2,7 @@
 
 #include "core/data/session.h"
 #include "core/dialogs/plainbox.h"
+#include "core/framework/gradientfill.h"
 #include "core/framework/qdnavbuttons.h"
 #include "platform/fonts/fonts.h"
 
@@ -331,35 +332,7 @@ void TqdNavigator::SetLayout(TButtonLayout layout)
 
 void TqdNavigator::paintGradient(QPainter &p, const QRect &r) const
 {
-    const QColor from = BgrToColor(m_color);
-    const QColor to = BgrToColor(m_gradientMic);
-    QGradient g;
-    switch (m_gradientStyle) {
-    case gsHorizontal:
-        g = QLinearGradient(r.topLeft(), r.topRight());
-        break;
-    case gsVertCenter:
-    case gsHorizCenter: {
-        QLinearGradient c = m_gradientStyle == gsVertCenter ? QLinearGradient(r.topLeft(), r.bottomLeft())
-                                                            : QLinearGradient(r.topLeft(), r.topRight());
-        c.setColorAt(0, from);
-        c.setColorAt(0.5, to);
-        c.setColorAt(1, from);
-        p.fillRect(r, c);
-        return;
-    }
-    case gsElliptic:
-    case gsRectangle:
-        g = QRadialGradient(r.center(), std::max(r.width(), r.height()) / 2.0);
-        break;
-    case gsVertical:
-    default:
-        g = QLinearGradient(r.topLeft(), r.bottomLeft());
-        break;
-    }
-    g.setColorAt(0, from);
-    g.setColorAt(1, to);
-    p.fillRect(r, g);
+    FillGradient(p, r, BgrToColor(m_color), BgrToColor(m_gradientMic), m_gradientStyle);
 }
 
 void TqdNavigator::paintEvent(QPaintEvent *)
