@@ -1,7 +1,6 @@
 #include "core/framework/qdgriddelegate.h"
 
 #include "core/framework/qdgrid.h"
-#include "core/util/colors.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -51,13 +50,13 @@ void TqdGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     if (text.isEmpty())
         return;
     QColor pen = pal.color(selected ? QPalette::HighlightedText : QPalette::Text);
-    if (!selected && col->FontColor != clNone)
-        pen = BgrToColor(col->FontColor);
+    if (const QVariant fg = index.data(Qt::ForegroundRole); !selected && fg.isValid())
+        pen = fg.value<QColor>();
     const QRect r = option.rect.adjusted(3, 0, -3, 0);
-    const Qt::Alignment h = col->Align == 1 ? Qt::AlignHCenter : col->Align == 2 ? Qt::AlignRight : Qt::AlignLeft;
+    const auto align = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
     painter->setPen(pen);
     painter->setFont(option.font);
-    painter->drawText(r, int(h | Qt::AlignVCenter | Qt::TextSingleLine), text);
+    painter->drawText(r, int(align | Qt::TextSingleLine), text);
 }
 
 QLineEdit *TqdGridDelegate::LineEditOf(QWidget *editor) { return qobject_cast<QLineEdit *>(editor); }
