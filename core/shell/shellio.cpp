@@ -31,11 +31,6 @@ void sayPlatformError(QWidget *owner, const QString &text)
     MessageBox(owner, text, QStringLiteral("Error"), MB_OK | MB_ICONERROR);
 }
 
-QString readOwnMenu(const QString &name)
-{
-    return Settings::Store(Settings::Key::TalvorinMyMenu).text(name);
-}
-
 void writeOwnMenu(const QList<QPair<QString, QString>> &values)
 {
     Settings::Store store(Settings::Key::TalvorinMyMenu);

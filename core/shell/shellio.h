@@ -20,9 +20,7 @@ void sayPlainBox(const QString &text, const QString &caption);
 // The platform's error box (an exception no handler caught).
 void sayPlatformError(QWidget *owner, const QString &text);
 
-// The own menu in the MyMenu key.
-QString readOwnMenu(const QString &name);
-// Deletes the key and writes the values in order.
+// The own menu in the MyMenu key: deletes the key and writes the values in order.
 void writeOwnMenu(const QList<QPair<QString, QString>> &values);
 
 Net::TRequest &mainConnection(TfKDM *dm);  // db

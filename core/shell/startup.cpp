@@ -285,7 +285,8 @@ bool TfLM0002::BuildMenuTree()
         d.USEGBN = ds.text(r, 4);
         rows.append(d);
     }
-    m_tree->build(rows, &Shell::readOwnMenu);
+    const Store ownMenu(Key::TalvorinMyMenu);
+    m_tree->build(rows, [&ownMenu](const QString &name) { return ownMenu.text(name); });
     return true;
 }
 
