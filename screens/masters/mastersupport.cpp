@@ -5,11 +5,9 @@
 #include "core/framework/qdedit.h"
 #include "core/framework/superform.h"
 #include "platform/net/request.h"
-#include "core/dialogs/plainbox.h"
 #include "platform/grid/view.h"
 #include "platform/net/dataset.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,11 +32,6 @@ QLabel *NamedLabel(QWidget *parent, const char *name, const QString &caption)
 QCheckBox *NamedCheckBox(QWidget *parent, const char *name, const QString &caption)
 {
     return Named(new QCheckBox(caption, parent), name, caption);
-}
-
-void ShowErrorBox(QWidget *owner, const std::exception &error)
-{
-    MessageBox(owner, QString::fromUtf8(error.what()), QApplication::applicationName(), MB_ICONERROR);
 }
 
 bool IsPartnerUser()

@@ -1,12 +1,11 @@
 #pragma once
 // Small pieces the master screens and their popups share: named controls
-// (object name = designed name, accessible name = caption) and the error box
-// for a failure that the screen does not handle itself.
+// (object name = designed name, accessible name = caption), the navigator,
+// area and lookup records and the grid fill.
 #include "core/framework/attr.h"
 #include "core/framework/qdnavigator.h"
 
 #include <QString>
-#include <exception>
 
 class QCheckBox;
 class QLabel;
@@ -54,6 +53,3 @@ QString CellText(const Grid::View *grid, int record, const QString &column);
 // A partner user: signed in for a company of one of the partner kinds (not a
 // super user, agency or administrator); he works on his own company only.
 bool IsPartnerUser();
-// The error box of a failure no handler turns into a message of its own:
-// the exception's text in a plain box with the error icon.
-void ShowErrorBox(QWidget *owner, const std::exception &error);
