@@ -34,6 +34,11 @@ QCheckBox *NamedCheckBox(QWidget *parent, const char *name, const QString &capti
     return Named(new QCheckBox(caption, parent), name, caption);
 }
 
+bool IsInside(const QWidget *w, const QWidget *area)
+{
+    return w && (w == area || area->isAncestorOf(w));
+}
+
 bool IsPartnerUser()
 {
     static const QStringList staff = {QStringLiteral("슈퍼"), QStringLiteral("대리점"), QStringLiteral("관리자")};

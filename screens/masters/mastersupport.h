@@ -50,6 +50,8 @@ bool InitTextEdit(TqdEdit *edit, const QString &field, const QString &caption = 
 void FillGrid(Grid::View *grid, const Net::DataSet &rows);
 // The text of a record's cell by column name ("" when there is no such column).
 QString CellText(const Grid::View *grid, int record, const QString &column);
+// Whether `w` is `area` or one of its children (false for no widget).
+bool IsInside(const QWidget *w, const QWidget *area);
 // A partner user: signed in for a company of one of the partner kinds (not a
 // super user, agency or administrator); he works on his own company only.
 bool IsPartnerUser();
