@@ -252,6 +252,16 @@ bool TfAP101W::LoadFile(const QString &path)
     return true;
 }
 
+void TfAP101W::SwitchToFile(const QString &path)
+{
+    // The hand-off file shown goes, unless it is the one opened again.
+    if (!SameFile(path, m_fileName))
+        RemoveHandOffFile(m_fileName);
+    m_fileName = path;
+    if (!LoadFile(path))
+        ShowMessage(kNotAReport);
+}
+
 void TfAP101W::ShowReport(Report::Document doc, const QString &name)
 {
     doc.title = name;
@@ -358,12 +368,7 @@ void TfAP101W::OpenClick()
         ShowMessage(kCannotRead);
         return;
     }
-    // Reopening the file shown must not delete it first.
-    if (!SameFile(path, m_fileName))
-        RemoveHandOffFile(m_fileName);
-    m_fileName = path;
-    if (!LoadFile(path))
-        ShowMessage(kNotAReport);
+    SwitchToFile(path);
 }
 
 void TfAP101W::SaveClick()
@@ -380,11 +385,7 @@ void TfAP101W::SaveClick()
         MessageBox(this, error, kCaption, MB_OK | MB_ICONERROR);
         return;
     }
-    if (!SameFile(path, m_fileName))
-        RemoveHandOffFile(m_fileName);
-    m_fileName = path;
-    if (!LoadFile(path))
-        ShowMessage(kNotAReport);
+    SwitchToFile(path);
 }
 
 void TfAP101W::PageSaveClick()

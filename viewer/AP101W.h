@@ -60,6 +60,8 @@ private:
     void BuildMenus();
     void BuildStatusBar();
     bool LoadFile(const QString &path);
+    // Shows `path` in place of the file shown now.
+    void SwitchToFile(const QString &path);
     void ShowReport(Report::Document doc, const QString &name);
     bool AskPassword(QString *password);
     void PrintRange(bool withDialog);

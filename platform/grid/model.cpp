@@ -444,14 +444,9 @@ bool Model::passesFilter(int record) const
 QStringList Model::distinctTexts(int c) const
 {
     QSet<QString> seen;
-    QStringList texts;
-    for (int r = 0; r < m_recordCount; ++r) {
-        const QString t = displayText(r, c);
-        if (!seen.contains(t)) {
-            seen.insert(t);
-            texts.append(t);
-        }
-    }
+    for (int r = 0; r < m_recordCount; ++r)
+        seen.insert(displayText(r, c));
+    QStringList texts(seen.cbegin(), seen.cend());
     std::sort(texts.begin(), texts.end());
     return texts;
 }

@@ -1,5 +1,7 @@
 #include "platform/net/dataset.h"
 
+#include <algorithm>
+
 namespace Net {
 
 int DataSet::columnIndex(const QString &name) const
@@ -59,8 +61,14 @@ void DataSet::appendRows(std::string_view batch, uint32_t count)
     const size_t base = m_data.size();
     m_data.append(batch);
     const size_t ncol = size_t(m_cols.size());
-    m_off.reserve(m_off.size() + count * ncol);
-    m_len.reserve(m_len.size() + count * ncol);
+    // Grow geometrically: reserving the exact size of each batch would move
+    // every earlier offset again on every batch of a large result.
+    const size_t need = m_off.size() + size_t(count) * ncol;
+    if (need > m_off.capacity()) {
+        const size_t capacity = std::max(need, 2 * m_off.capacity());
+        m_off.reserve(capacity);
+        m_len.reserve(capacity);
+    }
     Wire::Reader r(std::string_view(m_data).substr(base));
     for (uint32_t row = 0; row < count; ++row) {
         for (size_t c = 0; c < ncol; ++c) {

@@ -11,6 +11,7 @@
 #include "platform/net/neterror.h"
 #include "platform/net/request.h"
 #include "screens/masters/mastersupport.h"
+#include "core/lookup/editpopup.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -145,7 +146,7 @@ void TfLE1003::Search()
     try {
         rows = fKDM->db->Open(sql, params);
     } catch (const std::exception &e) {
-        ShowErrorBox(this, e);
+        ShowProgramError(this, e);
         return;
     }
     cxGrid1->model()->clear();
@@ -190,7 +191,7 @@ void TfLE1003::RegisterClick()
             return;
         }
     } catch (const std::exception &e) {
-        ShowErrorBox(this, e);
+        ShowProgramError(this, e);
         return;
     }
     const QString today = fKDM->GetServerTime(QStringLiteral("YYYYMMDD"));

@@ -11,6 +11,7 @@
 #include "platform/net/request.h"
 #include "platform/settings/store.h"
 #include "screens/masters/mastersupport.h"
+#include "core/lookup/editpopup.h"
 #include "screens/masters/radiogroup.h"
 
 #include <QApplication>
@@ -289,7 +290,7 @@ void TfPE0001::showEvent(QShowEvent *event)
                                                      {Customer()});
         BgnordRG->SetItemIndex(bgnord == QLatin1String("1") ? 1 : 0);
     } catch (const std::exception &e) {
-        ShowErrorBox(this, e);
+        ShowProgramError(this, e);
     }
     if (PageControl1->currentIndex() == tabCarriers) {
         const bool outsourced = !m_witgbn.isEmpty() && m_witgbn != QLatin1String("0");

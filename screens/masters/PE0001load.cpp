@@ -7,6 +7,7 @@
 #include "platform/grid/view.h"
 #include "platform/net/request.h"
 #include "screens/masters/mastersupport.h"
+#include "core/lookup/editpopup.h"
 #include "screens/masters/radiogroup.h"
 
 #include <QCheckBox>
@@ -82,7 +83,7 @@ void TfPE0001::Load()
                                    {customer}));
         FillInvoiceForms();
     } catch (const std::exception &e) {
-        ShowErrorBox(this, e);
+        ShowProgramError(this, e);
         return;
     }
     LoadPrintFlags(customer);
@@ -156,6 +157,6 @@ void TfPE0001::InvoiceChanged(int index)
     try {
         FillInvoiceForms();
     } catch (const std::exception &e) {
-        ShowErrorBox(this, e);
+        ShowProgramError(this, e);
     }
 }

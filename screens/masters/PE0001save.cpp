@@ -11,6 +11,7 @@
 #include "platform/grid/view.h"
 #include "platform/net/request.h"
 #include "screens/masters/mastersupport.h"
+#include "core/lookup/editpopup.h"
 #include "screens/masters/radiogroup.h"
 
 #include <QApplication>
@@ -84,7 +85,7 @@ void TfPE0001::RegisterClick(int index)
                 fKDM->db->Exec(QStringLiteral("UPDATE I101 SET WITGBN = '1' WHERE SABUNN = ?"), {customer});
         }
     } catch (const std::exception &e) {
-        ShowErrorBox(this, e);
+        ShowProgramError(this, e);
     }
 }
 
@@ -104,7 +105,7 @@ void TfPE0001::DeleteClick(int index)
                        {Customer(), code});
         registered->model()->removeRecord(record);
     } catch (const std::exception &e) {
-        ShowErrorBox(this, e);
+        ShowProgramError(this, e);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "core/shell/screenregistry.h"
 #include "platform/net/queryman.h"
 #include "platform/net/request.h"
+#include "screens/masters/mastersupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,11 +37,6 @@ TALVORIN_REGISTER_SCREEN(TfTE1010);
 namespace {
 
 const QString kNotSaved = QStringLiteral("데이타가 저장이 안되었습니다");
-
-bool isInside(const QWidget *w, const QWidget *area)
-{
-    return w && (w == area || area->isAncestorOf(w));
-}
 
 } // namespace
 
@@ -414,7 +410,7 @@ void TfTE1010::DANCHKClick()
 
 void TfTE1010::FocusChanged(QWidget *old, QWidget *now)
 {
-    if (isInside(now, MR) && !isInside(old, MR)) {
+    if (IsInside(now, MR) && !IsInside(old, MR)) {
         CA->SetCurAreaMode(amMR);
         AfterAction();
     } else if (now == grd && old != grd) {

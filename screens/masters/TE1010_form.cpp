@@ -11,6 +11,7 @@
 #include "core/framework/qdpanel.h"
 #include "core/framework/qdpopedit.h"
 #include "core/util/colors.h"
+#include "screens/masters/mastersupport.h"
 #include "platform/net/request.h"
 
 #include <QApplication>
@@ -22,13 +23,6 @@
 
 namespace {
 
-template <class W> W *named(W *w, const char *name, const QString &caption = {})
-{
-    w->setObjectName(QString::fromLatin1(name));
-    w->setAccessibleName(caption.isEmpty() ? QString::fromLatin1(name) : caption);
-    return w;
-}
-
 void label(QWidget *area, const QString &text, int x, int y, int w = 70)
 {
     auto *l = new QLabel(text, area);
@@ -39,14 +33,14 @@ void label(QWidget *area, const QString &text, int x, int y, int w = 70)
 
 QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
 {
-    auto *b = named(new QPushButton(caption, parent), name, caption);
+    auto *b = Named(new QPushButton(caption, parent), name, caption);
     b->setGeometry(geometry);
     return b;
 }
 
 TqdEdit *textEdit(QWidget *area, const char *name, const TqdEditAttr &attr, const QRect &geometry, int maxLength)
 {
-    auto *e = named(new TqdEdit(area), name, attr.Caption);
+    auto *e = Named(new TqdEdit(area), name, attr.Caption);
     e->setGeometry(geometry);
     e->setMaxLength(maxLength);
     if (!e->Init(&attr))
@@ -74,7 +68,7 @@ TqdCalEdit *dateEdit(QWidget *area, const char *name, const char *field, const Q
     a.Length = 8.0;
     a.Validate = false;
     a.ParentArea = area;
-    auto *e = named(new TqdCalEdit(area), name, caption);
+    auto *e = Named(new TqdCalEdit(area), name, caption);
     e->setGeometry(x, y, 100, 21);
     if (!e->Init(&a))
         qApp->exit(1);
@@ -109,7 +103,7 @@ TfTE1010::TfTE1010(QWidget *owner, const TStaffKind &kind) : TSuperForm(owner), 
     auto *heading = new QLabel(QStringLiteral("- 배송기사정보관리 -"), top);
     heading->setAccessibleName(heading->text());
     heading->setGeometry(10, 8, 250, 24);
-    CA = named(new TqdNavigator(top), "CA");
+    CA = Named(new TqdNavigator(top), "CA", {});
     CA->setVisible(false);
     CA->SetVisibleButtons(NickBit(FindB) | NickBit(NewB) | NickBit(SaveB) | NickBit(CancelB) | NickBit(DeleteB));
     CA->SetDataSource(fKDM ? fKDM->db : nullptr);
@@ -121,7 +115,7 @@ TfTE1010::TfTE1010(QWidget *owner, const TStaffKind &kind) : TSuperForm(owner), 
     deletea = button(top, "deletea", QStringLiteral("삭제(F5)"), {760, 6, 90, 28});
 
     // Search area.
-    SA = named(new TqdPanel(this), "SA");
+    SA = Named(new TqdPanel(this), "SA", {});
     SA->setFixedHeight(40);
     page->addWidget(SA);
     label(SA, kind.CompanyLabelSA, 0, 9);
@@ -137,7 +131,7 @@ TfTE1010::TfTE1010(QWidget *owner, const TStaffKind &kind) : TSuperForm(owner), 
     pa.CodeField = QStringLiteral("SABUNN");
     pa.Required = pa.Validate = true;
     pa.ParentArea = SA;
-    DEVCDE_SA = named(new TqdPopEdit(SA), "DEVCDE_SA", pa.Caption);
+    DEVCDE_SA = Named(new TqdPopEdit(SA), "DEVCDE_SA", pa.Caption);
     DEVCDE_SA->setGeometry(75, 9, 90, 21);
     TqdEditAttr ea = editAttr("CMPNME", {}, 10, false, SA);
     ea.SaveKind = 1;
@@ -147,9 +141,9 @@ TfTE1010::TfTE1010(QWidget *owner, const TStaffKind &kind) : TSuperForm(owner), 
     if (!DEVCDE_SA->Init(&pa))
         qApp->exit(1);
     label(SA, QStringLiteral("사 원 명"), 310, 9);
-    KORNME_SA = named(new QLineEdit(SA), "KORNME_SA", QStringLiteral("사 원 명"));
+    KORNME_SA = Named(new QLineEdit(SA), "KORNME_SA", QStringLiteral("사 원 명"));
     KORNME_SA->setGeometry(385, 9, 110, 21);
-    end_chk = named(new QCheckBox(QStringLiteral("퇴사자 제외"), SA), "end_chk", QStringLiteral("퇴사자 제외"));
+    end_chk = NamedCheckBox(SA, "end_chk", QStringLiteral("퇴사자 제외"));
     end_chk->setGeometry(505, 9, 100, 21);
     opena = button(SA, "opena", QStringLiteral("엑셀저장"), {610, 6, 90, 28});
     cxButton1 = button(SA, "cxButton1", QStringLiteral("사원바코드출력"), {705, 6, 120, 28});
@@ -157,7 +151,7 @@ TfTE1010::TfTE1010(QWidget *owner, const TStaffKind &kind) : TSuperForm(owner), 
     SA->Init(&m_saAttr);
 
     // Record area, its edits in the order of their records.
-    MR = named(new TqdPanel(this), "MR");
+    MR = Named(new TqdPanel(this), "MR", {});
     MR->setFixedHeight(95);
     page->addWidget(MR);
     label(MR, kind.CompanyLabelMR, 0, 8);
@@ -166,7 +160,7 @@ TfTE1010::TfTE1010(QWidget *owner, const TStaffKind &kind) : TSuperForm(owner), 
     pa.Validate = false;
     pa.Query = kind.LookupMR;
     pa.ParentArea = MR;
-    DEVCDE_MR = named(new TqdPopEdit(MR), "DEVCDE_MR", pa.Caption);
+    DEVCDE_MR = Named(new TqdPopEdit(MR), "DEVCDE_MR", pa.Caption);
     DEVCDE_MR->setGeometry(75, 8, 90, 21);
     DEVCDE_MR->setFocusPolicy(Qt::ClickFocus);
     ea = editAttr("DEVNME", QStringLiteral("배송사명"), 13, true, MR);
@@ -184,7 +178,7 @@ TfTE1010::TfTE1010(QWidget *owner, const TStaffKind &kind) : TSuperForm(owner), 
     ea.Visible = false;
     KORNME_MR = textEdit(MR, "KORNME_MR", ea, {0, 0, 10, 21}, 30);
     label(MR, QStringLiteral("사원명"), 500, 8);
-    KORNM2_MR = named(new QLineEdit(MR), "KORNM2_MR", QStringLiteral("사원명"));
+    KORNM2_MR = Named(new QLineEdit(MR), "KORNM2_MR", QStringLiteral("사원명"));
     KORNM2_MR->setGeometry(575, 8, 140, 21);
     KORNM2_MR->setMaxLength(20);
     label(MR, QStringLiteral("모바일번호"), 0, 34);
@@ -202,7 +196,7 @@ TfTE1010::TfTE1010(QWidget *owner, const TStaffKind &kind) : TSuperForm(owner), 
         ea = editAttr("DANCHK", QStringLiteral("당일배송"), 30, false, MR);
         ea.Visible = false;
         DANCHK_MR = textEdit(MR, "DANCHK_MR", ea, {0, 0, 10, 21}, 1);
-        DANCHK = named(new QCheckBox(QStringLiteral("당일배송여부"), MR), "DANCHK", QStringLiteral("당일배송여부"));
+        DANCHK = NamedCheckBox(MR, "DANCHK", QStringLiteral("당일배송여부"));
         DANCHK->setGeometry(720, 8, 120, 21);
     }
     label(MR, QStringLiteral("이메일"), 310, 60);
@@ -216,13 +210,13 @@ TfTE1010::TfTE1010(QWidget *owner, const TStaffKind &kind) : TSuperForm(owner), 
     MR->Init(&m_mrAttr);
 
     // Grid area: the list, rows entered in the record area.
-    DG = named(new TqdPanel(this), "DG");
+    DG = Named(new TqdPanel(this), "DG", {});
     page->addWidget(DG, 1);
     auto *dgLayout = new QVBoxLayout(DG);
     areaAttr(m_dgAttr, amDG, 2, 3, CA, "T101");
     m_dgAttr.ParentArea = MR;
     DG->Init(&m_dgAttr);
-    grd = named(new TqdGrid(DG), "grd");
+    grd = Named(new TqdGrid(DG), "grd", {});
     grd->setToolTip(QStringLiteral("더블클릭 하시면 상세 자료를 보실 수 있습니다."));
     dgLayout->addWidget(grd);
     TqdGridAttr ga;

@@ -30,15 +30,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace {
-
-bool isInside(const QWidget *w, const QWidget *area)
-{
-    return w && (w == area || area->isAncestorOf(w));
-}
-
-} // namespace
-
 QString FieldText(const Net::DataSet &ds, int row, const char *column)
 {
     const int c = ds.columnIndex(QString::fromLatin1(column));
@@ -400,11 +391,11 @@ void TItemScreenBase::PickInto(TfLI9701 &popup, int record, const QString &codeC
 
 void TItemScreenBase::FocusChanged(QWidget *, QWidget *now)
 {
-    if (isInside(now, cxGrid1))
+    if (IsInside(now, cxGrid1))
         m_focusArea = TFocusArea::Grid;
-    else if (isInside(now, DG))
+    else if (IsInside(now, DG))
         m_focusArea = TFocusArea::GridArea;
-    else if (isInside(now, SA))
+    else if (IsInside(now, SA))
         m_focusArea = TFocusArea::Search;
 }
 

@@ -5,11 +5,9 @@
 #include "core/framework/qdedit.h"
 #include "core/framework/superform.h"
 #include "platform/net/request.h"
-#include "core/dialogs/plainbox.h"
 #include "platform/grid/view.h"
 #include "platform/net/dataset.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,9 +34,9 @@ QCheckBox *NamedCheckBox(QWidget *parent, const char *name, const QString &capti
     return Named(new QCheckBox(caption, parent), name, caption);
 }
 
-void ShowErrorBox(QWidget *owner, const std::exception &error)
+bool IsInside(const QWidget *w, const QWidget *area)
 {
-    MessageBox(owner, QString::fromUtf8(error.what()), QApplication::applicationName(), MB_ICONERROR);
+    return w && (w == area || area->isAncestorOf(w));
 }
 
 bool IsPartnerUser()

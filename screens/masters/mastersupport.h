@@ -1,12 +1,11 @@
 #pragma once
 // Small pieces the master screens and their popups share: named controls
-// (object name = designed name, accessible name = caption) and the error box
-// for a failure that the screen does not handle itself.
+// (object name = designed name, accessible name = caption), the navigator,
+// area and lookup records and the grid fill.
 #include "core/framework/attr.h"
 #include "core/framework/qdnavigator.h"
 
 #include <QString>
-#include <exception>
 
 class QCheckBox;
 class QLabel;
@@ -51,9 +50,8 @@ bool InitTextEdit(TqdEdit *edit, const QString &field, const QString &caption = 
 void FillGrid(Grid::View *grid, const Net::DataSet &rows);
 // The text of a record's cell by column name ("" when there is no such column).
 QString CellText(const Grid::View *grid, int record, const QString &column);
+// Whether `w` is `area` or one of its children (false for no widget).
+bool IsInside(const QWidget *w, const QWidget *area);
 // A partner user: signed in for a company of one of the partner kinds (not a
 // super user, agency or administrator); he works on his own company only.
 bool IsPartnerUser();
-// The error box of a failure no handler turns into a message of its own:
-// the exception's text in a plain box with the error icon.
-void ShowErrorBox(QWidget *owner, const std::exception &error);

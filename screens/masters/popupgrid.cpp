@@ -3,6 +3,7 @@
 #include "core/util/colors.h"
 #include "platform/net/queryman.h"
 #include "screens/masters/mastersupport.h"
+#include "core/lookup/editpopup.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -65,7 +66,7 @@ bool TPopupGrid::OpenDataSet(QWidget *owner)
     } catch (const std::exception &e) {
         m_dataSet->Close();
         Reload();
-        ShowErrorBox(owner, e);
+        ShowProgramError(owner, e);
         opened = false;
     }
     if (opened)
