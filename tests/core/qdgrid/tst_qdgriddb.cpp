@@ -4,6 +4,7 @@
 // touched), duplicates refused, deletes with the master cascade, and keys
 // of a date and a check-box column bound by their type.
 #include "../framework/dialogscript.h"
+#include "fixturedb.h"
 #include "core/lookup/editpopup.h"
 #include "gridfixture.h"
 #include "platform/net/queryman.h"
@@ -31,7 +32,7 @@ private slots:
     void leavingRows();
 
 private:
-    void exec(const QString &sql, const QVariantList &params = {}) { m_conn->Exec(sql, params); }
+    void exec(const QString &sql, const QVariantList &params = {}) { TestDb::exec(*m_conn, sql, params); }
     QStringList rows(const QString &sql);
     // A detail grid of TQG_DET under the master TQG_MST, loaded for M1.
     void detailGrid(GridForm &f, bool autoSerial);
