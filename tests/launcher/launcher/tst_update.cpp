@@ -4,6 +4,7 @@
 // whose hash does not match, or a name that is not a bare file name, is
 // refused and the old files stay.
 #include "launcher/lb9001.h"
+#include "fixturedb.h"
 #include "launcherfixture.h"
 
 #include <QBuffer>
@@ -45,7 +46,7 @@ class TstUpdate : public QObject {
         file.write(content);
     }
 
-    void clearList() { f.db->Exec("DELETE FROM S100 WHERE PROGID LIKE '%tvl%' AND PROGID <> '!tvl'"); }
+    void clearList() { TestDb::exec(*f.db, "DELETE FROM S100 WHERE PROGID LIKE '%tvl%' AND PROGID <> '!tvl'"); }
 
     void listRows(const QList<Row> &rows)
     {
@@ -61,7 +62,7 @@ class TstUpdate : public QObject {
             const QString hash = r.hash.isEmpty()
                                      ? QString::fromLatin1(QCryptographicHash::hash(r.content, QCryptographicHash::Sha256).toHex())
                                      : r.hash;
-            f.db->Exec("INSERT INTO S100 (PROGID, LSTVER, DOWNCK, HASHSUM) VALUES (?, ?, ?, ?)",
+            TestDb::exec(*f.db, "INSERT INTO S100 (PROGID, LSTVER, DOWNCK, HASHSUM) VALUES (?, ?, ?, ?)",
                        {r.name, r.version, r.downck, hash});
         }
     }
@@ -91,7 +92,7 @@ private slots:
         // The main client's lock form compares the first row of the list with
         // its installed version; a row without a version that sorts first
         // keeps tests of that form running meanwhile unaffected.
-        f.db->Exec("REPLACE INTO S100 (PROGID, LSTVER, DOWNCK, HASHSUM) VALUES ('!tvl', '', '*', '')");
+        TestDb::exec(*f.db, "REPLACE INTO S100 (PROGID, LSTVER, DOWNCK, HASHSUM) VALUES ('!tvl', '', '*', '')");
     }
 
     void newerFilesReplaceTheOldOnes()
@@ -247,11 +248,11 @@ private slots:
         if (!f.db)
             return;
         clearList();
-        f.db->Exec("DELETE FROM S100 WHERE PROGID = '!tvl'");
+        TestDb::exec(*f.db, "DELETE FROM S100 WHERE PROGID = '!tvl'");
         for (const char *id : {"LTU_USER", "LTU_OTHER", "LTU_RULE"}) {
-            f.db->Exec("DELETE FROM L001 WHERE USERID = ?", {id});
-            f.db->Exec("DELETE FROM ERRLOG WHERE SVRIPP = ?", {id});
-            f.db->Exec("DELETE FROM HANDOFF WHERE USERID = ?", {id});
+            TestDb::exec(*f.db, "DELETE FROM L001 WHERE USERID = ?", {id});
+            TestDb::exec(*f.db, "DELETE FROM ERRLOG WHERE SVRIPP = ?", {id});
+            TestDb::exec(*f.db, "DELETE FROM HANDOFF WHERE USERID = ?", {id});
         }
         for (const char *name : {"tvl_prog_a", "tvl_prog_b", "tvl_prog_c", "tvl_prog_d"})
             f.db->DeleteFile("UPDATE", name);
