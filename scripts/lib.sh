@@ -99,16 +99,20 @@ tv_db_start() {
   mkdir -p "$TV_DB_DIR"
   if tv_pid_alive "$TV_DB_PID"; then tv_log "database already running"; return; fi
   local user; user="$(id -un)"
+  mkdir -p "$TV_DB_DIR/tmp"
   if [ ! -d "$TV_DB_DIR/data/mysql" ]; then
     tv_log "initialising the private database in $TV_DB_DIR/data"
     # No name resolution at all: a machine without an /etc/hosts entry for its
     # own name (or none for localhost) must work. --skip-name-resolve makes the
     # grant rows use addresses; --force skips the install's own host look-up.
+    # Temporary tables go to a folder of this instance, not the shared /tmp.
     if ! mariadb-install-db --no-defaults --datadir="$TV_DB_DIR/data" --user="$user" \
-        --auth-root-authentication-method=socket --skip-test-db \
+        --tmpdir="$TV_DB_DIR/tmp" --auth-root-authentication-method=socket --skip-test-db \
         --skip-name-resolve --force >"$TV_DB_DIR/install.log" 2>&1; then
-      tv_log "initialising the database failed; the last lines of $TV_DB_DIR/install.log:"
-      tail -n 20 "$TV_DB_DIR/install.log" >&2
+      # The cause stands before the install's general advice at the end.
+      tv_log "initialising the database failed; from $TV_DB_DIR/install.log:"
+      { grep -iE "error|warning|fatal|neither host|can't|cannot" "$TV_DB_DIR/install.log" \
+          || tail -n 20 "$TV_DB_DIR/install.log"; } | head -n 20 >&2
       # A half-made data folder would be taken as initialised by the next run.
       rm -rf "$TV_DB_DIR/data"
       return 1
@@ -119,7 +123,7 @@ tv_db_start() {
   local mariadbd; mariadbd="$(PATH="$PATH:/usr/sbin:/sbin" command -v mariadbd)" \
     || { tv_log "mariadbd not found (package mariadb-server)"; return 1; }
   setsid "$mariadbd" --no-defaults --datadir="$TV_DB_DIR/data" --socket="$TV_DB_SOCK" \
-    --port="$TV_DB_PORT" --bind-address=127.0.0.1 --pid-file="$TV_DB_PID" \
+    --port="$TV_DB_PORT" --bind-address=127.0.0.1 --pid-file="$TV_DB_PID" --tmpdir="$TV_DB_DIR/tmp" \
     --log-error="$TV_DB_DIR/error.log" --user="$user" \
     --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
     --sql-mode=STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION \

@@ -14,7 +14,7 @@
 #include "core/framework/qdnavigator.h"
 #include "core/framework/qdpopedit.h"
 #include "core/shell/screenregistry.h"
-#include "core/util/codepage.h"
+#include "platform/text/codepage.h"
 #include "screens/masters/TE1010.h"
 #include "screens/masters/TE2010.h"
 #include "stafffixture.h"

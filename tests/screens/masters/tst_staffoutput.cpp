@@ -4,7 +4,7 @@
 // export compared with an expected file, and the barcode card sheet as a PDF
 // whose barcodes zbarimg reads back.
 #include "../../platform/report/pdftools.h"
-#include "core/util/codepage.h"
+#include "platform/text/codepage.h"
 #include "platform/net/queryman.h"
 #include "platform/report/output.h"
 #include "screens/masters/staffoutput.h"
