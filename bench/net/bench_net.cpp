@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <mysql.h>
 #include <stdexcept>
 #include <string>
@@ -25,6 +26,25 @@ std::string env(const char *name, const char *fallback = "")
     const char *v = std::getenv(name);
     return v ? v : fallback;
 }
+
+// CPU time of the calling thread: what the client itself spends, which a
+// machine busy with other work changes far less than the wall time.
+double threadCpu()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+struct Timed {
+    double wall = 1e9;
+    double cpu = 1e9;
+    void keepBest(const Timed &t)
+    {
+        wall = std::min(wall, t.wall);
+        cpu = std::min(cpu, t.cpu);
+    }
+};
 
 double secondsSince(Clock::time_point t0)
 {
@@ -100,15 +120,16 @@ std::string wideSql(int rows)
 }
 
 // The whole result stored on the client, as the middleware's client keeps it.
-double wideDirect(MYSQL *m, int rows)
+Timed wideDirect(MYSQL *m, int rows)
 {
     const std::string sql = wideSql(rows);
+    const double c0 = threadCpu();
     auto t0 = Clock::now();
     if (mysql_real_query(m, sql.data(), sql.size()) != 0) throw std::runtime_error(mysql_error(m));
     MYSQL_RES *r = mysql_store_result(m);
     if (!r || mysql_num_rows(r) != uint64_t(rows) || mysql_num_fields(r) != 20)
         throw std::runtime_error("wrong result");
-    const double t = secondsSince(t0);
+    const Timed t{secondsSince(t0), threadCpu() - c0};
     mysql_free_result(r);
     return t;
 }
@@ -126,13 +147,13 @@ double wideCli(int rows)
     return secondsSince(t0);
 }
 
-double wideMiddleware(Net::TRequest &db, int rows)
+Timed wideMiddleware(Net::TRequest &db, int rows)
 {
+    const double c0 = threadCpu();
     auto t0 = Clock::now();
     Net::DataSet ds = db.Open(QString::fromStdString(wideSql(rows)));
     if (ds.rowCount() != rows || ds.columnCount() != 20) throw std::runtime_error("wrong result");
-    const double t = secondsSince(t0);
-    return t;
+    return Timed{secondsSince(t0), threadCpu() - c0};
 }
 
 template <class F>
@@ -189,20 +210,24 @@ int main(int argc, char **argv)
                 fill(sock, filled + 1, rows);
                 filled = rows;
             }
-            const int rounds = rows > 200000 ? 2 : 3;
+            const int rounds = rows > 200000 ? 3 : 5;
             wideDirect(sock, rows);
-            double bSock = 1e9, bTcp = 1e9, bCli = 1e9, bNet = 1e9;
+            Timed bSock, bTcp, bNet;
+            double bCli = 1e9;
             for (int round = 0; round < rounds; ++round) {
-                bSock = std::min(bSock, wideDirect(sock, rows));
-                bTcp = std::min(bTcp, wideDirect(tcp, rows));
-                bNet = std::min(bNet, wideMiddleware(db, rows));
+                bSock.keepBest(wideDirect(sock, rows));
+                bTcp.keepBest(wideDirect(tcp, rows));
+                bNet.keepBest(wideMiddleware(db, rows));
                 bCli = std::min(bCli, wideCli(rows));
             }
             std::printf("(b) %d rows x 20 columns: middleware %.1f ms, libmariadb storing the result %.1f ms "
-                        "(socket) / %.1f ms (TCP)\n", rows, bNet * 1e3, bSock * 1e3, bTcp * 1e3);
-            std::printf("    ratio %.2fx against the socket, %.2fx against TCP (target <= 1.1x)\n", bNet / bSock,
-                        bNet / bTcp);
-            std::printf("    mariadb client printing the rows %.1f ms: ratio %.2fx\n", bCli * 1e3, bNet / bCli);
+                        "(socket) / %.1f ms (TCP)\n", rows, bNet.wall * 1e3, bSock.wall * 1e3, bTcp.wall * 1e3);
+            std::printf("    ratio %.2fx against the socket, %.2fx against TCP (target <= 1.1x)\n",
+                        bNet.wall / bSock.wall, bNet.wall / bTcp.wall);
+            std::printf("    the client's own CPU: middleware %.1f ms, libmariadb %.1f ms (socket) / %.1f ms (TCP): "
+                        "ratio %.2fx / %.2fx\n", bNet.cpu * 1e3, bSock.cpu * 1e3, bTcp.cpu * 1e3,
+                        bNet.cpu / bSock.cpu, bNet.cpu / bTcp.cpu);
+            std::printf("    mariadb client printing the rows %.1f ms: ratio %.2fx\n", bCli * 1e3, bNet.wall / bCli);
         }
 
         run(sock, "DROP TABLE NETBENCH_WIDE");

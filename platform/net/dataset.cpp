@@ -110,6 +110,8 @@ void DataSet::appendRows(std::string_view batch, uint32_t count)
         d.rowBatch.reserve(std::max(d.rowBatch.size() + count, 2 * d.rowBatch.capacity()));
     const size_t cellsBefore = d.cellAt.size();
     const size_t rowsBefore = d.rowBatch.size();
+    d.cellAt.resize(need);
+    d.rowBatch.resize(rowsBefore + count, base);
     // A refused batch leaves the set as it was.
     auto refuse = [&](const char *why) {
         d.cellAt.resize(cellsBefore);
@@ -117,24 +119,26 @@ void DataSet::appendRows(std::string_view batch, uint32_t count)
         throw Wire::WireError(Wire::WireError::Protocol, why);
     };
     const size_t size = batch.size();
+    const auto *bytes = reinterpret_cast<const uint8_t *>(base);
+    uint32_t *cell = d.cellAt.data() + cellsBefore;
     size_t pos = 0;
-    for (uint32_t row = 0; row < count; ++row) {
-        d.rowBatch.push_back(base);
-        for (size_t c = 0; c < ncol; ++c) {
-            const size_t start = pos;
-            uint64_t n = 0;
-            for (int shift = 0;; shift += 7) {
+    for (size_t k = 0, cells = size_t(count) * ncol; k < cells; ++k) {
+        cell[k] = uint32_t(pos);
+        if (pos == size) refuse("bad row batch");
+        uint64_t n = bytes[pos++];
+        if (n & 0x80) {   // a length of 127 bytes or more
+            n &= 0x7f;
+            for (int shift = 7;; shift += 7) {
                 if (pos == size || shift >= 64) refuse("bad row batch");
-                const uint8_t b = uint8_t(base[pos++]);
+                const uint8_t b = bytes[pos++];
                 n |= uint64_t(b & 0x7f) << shift;
                 if (!(b & 0x80)) break;
             }
-            if (n > 0) {
-                if (n - 1 > 0x7fffffff) refuse("value too long");
-                if (n - 1 > size - pos) refuse("truncated packet");
-                pos += size_t(n - 1);
-            }
-            d.cellAt.push_back(uint32_t(start));
+        }
+        if (n > 0) {
+            if (n - 1 > 0x7fffffff) refuse("value too long");
+            if (n - 1 > size - pos) refuse("truncated packet");
+            pos += size_t(n - 1);
         }
     }
     if (pos != size) refuse("bad row batch");
