@@ -281,17 +281,17 @@ void TqdGrid::currentChanged(const QModelIndex &current, const QModelIndex &prev
         }
         return;
     }
-    if (!RowEditing() && GetStateMode() == smInsert && oldRow == m_rows && oldRow > 0 && newRow < oldRow
-        && entryInGrid()) {
+    if (!RowEditing() && HasPendingRow() && oldRow == m_rows && newRow < oldRow && entryInGrid()) {
         // Left the offered new row without typing into it.
         removePendingRow();
-        return;
     }
-    if (m_focused) {
-        if (entryOutside())
+    if (entryOutside()) {
+        if (m_focused)
             RowToLinkWorkR(newRow);
-        else if (GetStateMode() == smBrowse && newRow > 0)
-            takeSnapshot(newRow - 1);
+    } else if (!RowEditing() && newRow > 0 && newRow <= m_rows && !(HasPendingRow() && newRow == m_rows)) {
+        // Whatever state the screen has set, the snapshot is the current
+        // row's: UPDATE, DELETE and cancel outside a row edit key on it.
+        takeSnapshot(newRow - 1);
     }
     if (OnRowChanged)
         OnRowChanged(this, oldRow, newRow);

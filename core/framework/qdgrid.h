@@ -119,6 +119,8 @@ public:
     TqdKeyTest TestKey() const;
     // True while a row edit (a change of a row's cells) is open.
     bool RowEditing() const { return m_rowEditRow > 0; }
+    // True while the offered new row (the last one, not yet saved) is shown.
+    bool HasPendingRow() const { return GetStateMode() == smInsert && m_rows > m_recordCount && m_rows > 0; }
 
     // The screen's handlers of the grid's events.
     std::function<void(TqdGrid *, int colNo, int dataRow, QVariant &value)> OnCellLoaded;
@@ -177,6 +179,7 @@ private:
     void undoCellEdit(int colNo, int dataRow);
     void undoRowEdit();
     bool endRowEdit();
+    bool settleUnsavedRow(int dataRow);
     void appendPendingRow();
     void removePendingRow();
     void rowCountChanged(int oldCount, int newCount);

@@ -4,7 +4,7 @@
 #include "core/framework/qdgrid.h"
 #include "core/framework/qdgridmodel.h"
 #include "core/framework/areastatements.h"
-#include "core/util/numberformat.h"
+#include "platform/text/numberformat.h"
 #include "platform/net/queryman.h"
 
 #include <QApplication>

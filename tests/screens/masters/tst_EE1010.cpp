@@ -4,6 +4,7 @@
 // its failure), and the bulk registration's row rules with a workbook of our
 // writer and one written by LibreOffice.
 #include "core/framework/qdpopedit.h"
+#include "fixturedb.h"
 #include "itemfixture.h"
 #include "platform/grid/model.h"
 #include "platform/grid/view.h"
@@ -68,7 +69,7 @@ private:
     void addStored(const char *woncus, const char *cuscde, const QString &itmlst, const QString &itmbul,
                    double prd = 500, double sun = 600, double chk = 700)
     {
-        fx->db.Exec(QStringLiteral("INSERT INTO E101 (WONCUS, ITMCDE, ITMLST, CUSCDE, ITBCDE, ITMBUL, PRDAMT, SUNAMT, "
+        TestDb::exec(fx->db, QStringLiteral("INSERT INTO E101 (WONCUS, ITMCDE, ITMLST, CUSCDE, ITBCDE, ITMBUL, PRDAMT, SUNAMT, "
                                    "CHKAMT) VALUES (?, 'OLD', ?, ?, 'OB', ?, ?, ?, ?)"),
                     {fx->code(woncus), itmlst, fx->code(cuscde), itmbul, prd, sun, chk});
     }
