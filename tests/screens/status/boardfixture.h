@@ -9,6 +9,7 @@
 #include "platform/grid/view.h"
 #include "platform/net/request.h"
 #include "screens/status/LI5135.h"
+#include "fixturedb.h"
 #include "testenv.h"
 
 #include <QSet>
@@ -56,6 +57,8 @@ public:
     }
 
     Net::TRequest &db() { return *kdm->db; }
+    // A set-up or clean-up statement, retried on a lock conflict.
+    void exec(const QString &sql, const QVariantList &params = {}) { TestDb::exec(db(), sql, params); }
     QString one(const QString &sql, const QVariantList &params = {})
     {
         const Net::DataSet ds = db().Open(sql, params);
@@ -96,8 +99,8 @@ public:
         QStringList marks;
         for (int i = 0; i < names.size(); ++i)
             marks << QStringLiteral("?");
-        db().Exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(','), marks.join(',')),
-                  values);
+        TestDb::exec(db(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(','), marks.join(',')),
+                     values);
     }
     void row(const QString &table, const QVariantMap &columns) { insert(table, columns.keys(), columns.values()); }
 
@@ -106,12 +109,12 @@ public:
     {
         const QString like = prefix + QLatin1Char('%');
         for (const char *table : {"L222", "L333", "L111_JOBS", "L117", "P111", "L222_MALL", "L111_JNG"})
-            db().Exec(QStringLiteral("DELETE FROM %1 WHERE BACODE LIKE ?").arg(QLatin1String(table)), {like});
-        db().Exec(QStringLiteral("DELETE FROM L333 WHERE ORDCDE LIKE ?"), {QStringLiteral("O") + like});
-        db().Exec(QStringLiteral("DELETE FROM L222_MALL WHERE CHLSNO LIKE ?"), {like});
-        db().Exec(QStringLiteral("DELETE FROM I101 WHERE SAUPNM LIKE ?"), {like});
-        db().Exec(QStringLiteral("DELETE FROM L315 WHERE CUSCDE LIKE ?"), {like});
-        db().Exec(QStringLiteral("DELETE FROM B005 WHERE CUSCDE LIKE ?"), {like});
+            exec(QStringLiteral("DELETE FROM %1 WHERE BACODE LIKE ?").arg(QLatin1String(table)), {like});
+        exec(QStringLiteral("DELETE FROM L333 WHERE ORDCDE LIKE ?"), {QStringLiteral("O") + like});
+        exec(QStringLiteral("DELETE FROM L222_MALL WHERE CHLSNO LIKE ?"), {like});
+        exec(QStringLiteral("DELETE FROM I101 WHERE SAUPNM LIKE ?"), {like});
+        exec(QStringLiteral("DELETE FROM L315 WHERE CUSCDE LIKE ?"), {like});
+        exec(QStringLiteral("DELETE FROM B005 WHERE CUSCDE LIKE ?"), {like});
     }
 
     std::unique_ptr<TfKDM> kdm;

@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(SortedLabels(b), (QStringList{"TBQ-RCV", "TBQ-REG"}));
         QCOMPARE(b.NumTotCount->Value(), 2.0);
         QCOMPARE(b.NumCurCount->Value(), 2.0);
-        m_fx->db().Exec("DELETE FROM L222 WHERE BACODE = 'TBQ-NEW'");
+        m_fx->exec("DELETE FROM L222 WHERE BACODE = 'TBQ-NEW'");
     }
 
     void gridFilterMode()
@@ -278,7 +278,7 @@ private slots:
         Fill(b, {.from = D, .to = D, .company = "TBF01"});
         b.DoFind();   // an empty grid: a search
         QCOMPARE(SortedLabels(b), (QStringList{"TBF-1", "TBF-2"}));
-        f.db().Exec("DELETE FROM L222 WHERE BACODE = 'TBF-1'");
+        f.exec("DELETE FROM L222 WHERE BACODE = 'TBF-1'");
         b.MEMNME_SA->setText("김하나");
         b.DoFind();   // rows loaded: the loaded rows are filtered, nothing is searched
         QCOMPARE(b.cxGrid2->model()->filteredCount(), 1);
@@ -312,11 +312,11 @@ private slots:
         QFETCH(QString, column);
         QFETCH(bool, visible);
         auto &f = *m_fx;
-        f.db().Exec("DELETE FROM L315 WHERE CUSCDE = 'TBV01'");
-        f.db().Exec("DELETE FROM B005 WHERE CUSCDE = 'TBV01'");
-        f.db().Exec("INSERT INTO L315 (CUSCDE, FLDNME, VISLNO, REMARK) VALUES ('TBV01', 'MATCDE', 'Y', ''), "
+        f.exec("DELETE FROM L315 WHERE CUSCDE = 'TBV01'");
+        f.exec("DELETE FROM B005 WHERE CUSCDE = 'TBV01'");
+        f.exec("INSERT INTO L315 (CUSCDE, FLDNME, VISLNO, REMARK) VALUES ('TBV01', 'MATCDE', 'Y', ''), "
                     "('TBV01', 'ITMLST', 'N', ''), ('TBV01', 'ORDCDE', '', ''), ('TBV01', 'GIOPT1', '', '')");
-        f.db().Exec("INSERT INTO B005 (CUSCDE, OPTCDE, OPTNME) VALUES ('TBV01', 'GIOPT2', 'TB색상')");
+        f.exec("INSERT INTO B005 (CUSCDE, OPTCDE, OPTNME) VALUES ('TBV01', 'GIOPT2', 'TB색상')");
         BoardFixture::signIn("판매자", "TBV01", "TB판매");
         TfLI5135 b(nullptr);
         b.show();
