@@ -79,8 +79,7 @@ void TqdEditBase::HandleChange()
         emit OnChange();
         return;
     }
-    auto *panel = AreaClassOf(m_parentArea) == TqdAreaClass::Panel ? static_cast<TqdPanel *>(m_parentArea.data())
-                                                                   : nullptr;
+    TqdEditArea *panel = AreaClassOf(m_parentArea) == TqdAreaClass::Panel ? AsEditArea(m_parentArea) : nullptr;
     if (panel)
         panel->KeyEdited(this);
     if (!panel || FiresKeyChangeInPanel())
@@ -90,7 +89,7 @@ void TqdEditBase::HandleChange()
 void TqdEditBase::MarkParentArea()
 {
     const TqdAreaClass cls = AreaClassOf(m_parentArea);
-    TqdAreaCore *area = cls == TqdAreaClass::None ? nullptr : AsDataArea(m_parentArea);
+    TqdEditArea *area = cls == TqdAreaClass::None ? nullptr : AsEditArea(m_parentArea);
     if (!area || area->Clearing())
         return;
     if (MarkRuleFor(cls) == MarkRule::SetAndMark)

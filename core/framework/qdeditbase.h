@@ -5,7 +5,8 @@
 // to the area), the focus and validity colours, the hint in the status bar
 // and the caption label placed left of the edit.
 #include "core/framework/qdboundedit.h"
-#include "core/framework/qdpanel.h"
+#include "core/framework/qdeditarea.h"
+#include "core/util/colors.h"
 
 #include <QLineEdit>
 #include <QPointer>

@@ -4,6 +4,7 @@
 
 #include "core/data/session.h"
 #include "core/framework/qdedit.h"
+#include "core/framework/qdpanel.h"
 #include "core/framework/qdpopedit.h"
 #include "core/shell/screenregistry.h"
 #include "core/util/text.h"
