@@ -4,6 +4,7 @@
 // (the column follows the board kind), people, numbers and flags; find either
 // searches the server or, with "그리드필터" ticked, filters the rows loaded.
 #include "core/framework/attr.h"
+#include "core/framework/qdnavigator.h"
 #include "core/framework/superform.h"
 #include "platform/net/dataset.h"
 #include "screens/status/boardstatement.h"
@@ -18,7 +19,6 @@ class QTabWidget;
 class QToolButton;
 class TqdCalEdit;
 class TqdEdit;
-class TqdNavigator;
 class TqdNumEdit;
 class TqdPanel;
 class TqdPopEdit;
