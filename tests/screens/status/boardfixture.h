@@ -37,10 +37,13 @@ public:
         kdm->db->Connect();
         db().Exec(QStringLiteral("SET timestamp = UNIX_TIMESTAMP('%1')").arg(QLatin1String(kNow)));
     }
-    // Ends the middleware's database session under the board: its next
-    // statement fails.
+    // Ends the middleware's database link under the board while a
+    // transaction is open: the middleware renews a lost link by itself, but
+    // a lost transaction fails every statement until it is rolled back
+    // (reconnect() does that).
     void killSession()
     {
+        db().StartTransaction();
         const QString id = one(QStringLiteral("SELECT CONNECTION_ID()"));
         Net::TRequest other;
         other.setHost(QString::fromStdString(TestEnv::netHost()));
@@ -52,6 +55,8 @@ public:
     }
     void reconnect()
     {
+        if (db().InTransaction())
+            db().Rollback();
         kdm->db->Disconnect();
         connect();
     }
