@@ -461,9 +461,10 @@ void Session::ping()
 {
     // A dropped link is renewed here too, so an idle client finds a working
     // session; a transaction lost meanwhile is reported at its next statement.
-    if ((m_db.linkStands() || renewLink()) && mysql_ping(m_db.handle()) == 0) return m_ch.send(Op::Ok);
-    if (Backend::lostLink(m_db.errorCode()) && renewLink() && mysql_ping(m_db.handle()) == 0)
-        return m_ch.send(Op::Ok);
+    auto answers = [this] { return mysql_ping(m_db.handle()) == 0 || m_db.fail(); };
+    if ((m_db.linkStands() || renewLink()) && answers()) return m_ch.send(Op::Ok);
+    // The link went between the look and the ping: one more try on a new one.
+    if (Backend::lostLink(m_db.errorCode()) && renewLink() && answers()) return m_ch.send(Op::Ok);
     sendDbError();
 }
 

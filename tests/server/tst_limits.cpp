@@ -108,11 +108,25 @@ TEST(Limits, NoThreadForAConnectionRefusesThatOneAndTheServerGoesOn)
 TEST(Limits, TheLogIsTheOwnersOnly)
 {
     TALVORIN_REQUIRE_SERVICES();
-    NetTest::OwnServer server;
-    ASSERT_TRUE(servedWithin(server, 5000));
-    struct stat st{};
-    ASSERT_EQ(::stat(server.logPath().toStdString().c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    QTemporaryDir dir;
+    const QString old = dir.filePath("old.log");   // left by an earlier run, readable by all
+    {
+        QFile f(old);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("2026-01-01 00:00:00 an earlier line\n");
+    }
+    ASSERT_EQ(::chmod(old.toStdString().c_str(), 0644), 0);
+    for (const QString &path : {QString(), old}) {
+        SCOPED_TRACE(path.isEmpty() ? "a new log" : "an existing log");
+        NetTest::ServerOptions o;
+        o.logFile = path;
+        NetTest::OwnServer server(o);
+        ASSERT_TRUE(servedWithin(server, 5000));
+        struct stat st{};
+        ASSERT_EQ(::stat(server.logPath().toStdString().c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+        EXPECT_TRUE(server.log().contains("listening on")) << server.log().toStdString();
+    }
 }
 
 } // namespace
