@@ -116,6 +116,8 @@ void setReceiveTimeout(int fd, int seconds)
 Session::State Session::greet()
 {
     setReceiveTimeout(m_fd, kLoginSeconds);
+    // In all, not per byte: a peer trickling its login does not hold a session.
+    m_ch.setDeadline(std::chrono::steady_clock::now() + std::chrono::seconds(kLoginSeconds));
     m_ch.setFrameLimit(Net::Wire::kMaxLoginFrame, false);
     m_challenge = Net::Wire::randomBytes(Net::Wire::kChallengeSize);
     Writer w;
@@ -160,6 +162,7 @@ Session::State Session::login()
     m_ch.setCompression(flags & Net::Wire::kFlagCompress);
     m_ch.setFrameLimit(kMaxRequestFrame, true);
     setReceiveTimeout(m_fd, 0);   // a signed-in client may stay idle as long as it likes
+    m_ch.setDeadline({});
     return State::Ready;
 }
 

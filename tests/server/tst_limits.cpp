@@ -1,10 +1,13 @@
 // Floods against a middleware of the test's own: connections beyond
 // max_connections are refused with an error and the server goes on; so does
-// a connection for which no thread can be had. The log is the owner's only.
+// a connection for which no thread can be had; a sign-in cannot be trickled
+// past its time. The log is the owner's only.
 #include "netfixture.h"
 #include "rawclient.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <fstream>
 #include <memory>
 #include <sys/resource.h>
@@ -103,6 +106,32 @@ TEST(Limits, NoThreadForAConnectionRefusesThatOneAndTheServerGoesOn)
     ::prlimit(pid_t(server.pid()), RLIMIT_AS, &none, nullptr);
     EXPECT_TRUE(servedWithin(server, 5000));
     EXPECT_TRUE(server.log().contains("cannot start a session")) << server.log().toStdString();
+}
+
+TEST(Limits, ASignInTrickledByteByByteEndsAtTheSignInTime)
+{
+    TALVORIN_REQUIRE_SERVICES();
+    NetTest::OwnServer server;
+    NetTest::RawClient c(server.port());
+    ASSERT_TRUE(c.ok());
+    // A whole login, one byte a second: each byte comes well within the time
+    // a silent peer is given, the login as a whole does not.
+    const std::string login = NetTest::rawFrame(Op::Login, NetTest::loginBody(c.challenge()));
+    QElapsedTimer clock;
+    clock.start();
+    bool closed = false;
+    for (size_t i = 0; i < login.size() && !closed && clock.elapsed() < 45000; ++i) {
+        c.send(login.substr(i, 1));
+        pollfd p{c.channel().fd(), POLLIN, 0};
+        if (::poll(&p, 1, 1000) > 0) {
+            char b;
+            closed = ::recv(p.fd, &b, 1, MSG_DONTWAIT) <= 0;
+        }
+    }
+    EXPECT_TRUE(closed) << "still open after " << clock.elapsed() << " ms";
+    EXPECT_GE(clock.elapsed(), 25000);
+    EXPECT_LE(clock.elapsed(), 40000);
+    EXPECT_TRUE(servedWithin(server, 5000));
 }
 
 TEST(Limits, TheLogIsTheOwnersOnly)
