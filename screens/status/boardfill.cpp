@@ -7,6 +7,9 @@
 #include "platform/net/dataset.h"
 #include "screens/status/boardstatus.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace StatusBoard {
 
 namespace {
@@ -72,6 +75,14 @@ RowFill::RowFill(Grid::Model *model, const Net::DataSet &rows, FillContext conte
         }
     };
     pairs(kCopied, m_copies);
+    // number columns among them read the value straight from the result
+    for (auto it = m_copies.begin(); it != m_copies.end();)
+        if (m_model->column(it->column).kind == Grid::Kind::Number) {
+            m_numbers.push_back(*it);
+            it = m_copies.erase(it);
+        } else {
+            ++it;
+        }
     pairs(kIntegers, m_integers);
     pairs(kDates, m_dates);
     pairs(kSlashDates, m_slashDates);
@@ -99,7 +110,21 @@ int RowFill::column(const char *name) const { return m_model->ColIndexByName(QSt
 
 QString RowFill::text(int row, int f) const { return f < 0 || m_rows.isNull(row, f) ? QString() : m_rows.text(row, f); }
 
-void RowFill::fill(int record, int row, int number) const
+double RowFill::number(int row, int f) const
+{
+    if (f < 0 || m_rows.isNull(row, f))
+        return std::nan("");
+    const std::string_view raw = m_rows.raw(row, f);
+    double value = 0;
+    const auto [end, error] = std::from_chars(raw.data(), raw.data() + raw.size(), value);
+    if (error == std::errc() && end == raw.data() + raw.size())
+        return value;
+    bool ok = false;
+    const double parsed = text(row, f).toDouble(&ok);
+    return ok ? parsed : std::nan("");
+}
+
+void RowFill::fill(int record, int row, int rowNumber) const
 {
     Grid::Model *m = m_model;
     RowState s;
@@ -114,7 +139,7 @@ void RowFill::fill(int record, int row, int number) const
     s.SNGCHA = text(row, fSNGCHA), s.MAKDAT = text(row, fMAKDAT), s.PRNYES = text(row, fPRNYES);
     const bool delivered = !DeliveredMark(s).isEmpty();
 
-    m->setNumber(record, cCOLCNT, number);
+    m->setNumber(record, cCOLCNT, rowNumber);
     const QString status = DerivedStatus(s, m_context.today);
     m->setText(record, cSTATUS, status);
 
@@ -140,12 +165,16 @@ void RowFill::fill(int record, int row, int number) const
     m->setText(record, cJUNBIN, text(row, fFLNAME).isEmpty() ? QStringLiteral("N") : QStringLiteral("Y"));
 
     if (m_amountForAll || (m_amountForOwn && text(row, fPANCDE) == m_context.boardCompany))
-        m->setText(record, cORDAMT, text(row, fORDAMT));
+        m->setNumber(record, cORDAMT, number(row, fORDAMT));
 
     for (const Copy &c : m_copies)
         m->setText(record, c.column, text(row, c.field));
-    for (const Copy &c : m_integers)
-        m->setNumber(record, c.column, double(text(row, c.field).toLongLong()));
+    for (const Copy &c : m_numbers)
+        m->setNumber(record, c.column, number(row, c.field));
+    for (const Copy &c : m_integers) {
+        const double value = number(row, c.field);
+        m->setNumber(record, c.column, std::isnan(value) ? 0.0 : std::trunc(value));
+    }
     {
         QString tel = text(row, fCMPTEL);
         tel.remove(QLatin1Char('-'));

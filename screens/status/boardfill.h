@@ -26,9 +26,9 @@ struct FillContext {
 class RowFill {
 public:
     RowFill(Grid::Model *model, const Net::DataSet &rows, FillContext context);
-    // Writes result row `row` into `record`, numbered `number`. Throws on a
+    // Writes result row `row` into `record`, numbered `rowNumber`. Throws on a
     // failure; the cells written before it stay.
-    void fill(int record, int row, int number) const;
+    void fill(int record, int row, int rowNumber) const;
 
 private:
     struct Copy {
@@ -38,13 +38,14 @@ private:
     int field(const char *name) const;
     int column(const char *name) const;
     QString text(int row, int field) const;
+    double number(int row, int field) const;   // NaN for NULL
 
     Grid::Model *m_model;
     const Net::DataSet &m_rows;
     FillContext m_context;
     bool m_amountForAll;     // the user kind always sees the sale price
     bool m_amountForOwn;     // only on his own seller's lines
-    std::vector<Copy> m_copies, m_integers, m_dates, m_slashDates;
+    std::vector<Copy> m_copies, m_numbers, m_integers, m_dates, m_slashDates;
     // result fields
     int fBAEDAT, fBAEDA2, fBAEDA3, fPIKCHK, fJNGCDE, fJNGNUM, fBAECD2, fBAECDE, fBANDAT, fBAEGBN, fDUNCDE, fORDCNL,
         fORCDA1, fORCDA2, fMIICDE, fMIIDAT, fDCHDAT, fDCRDAT, fYEADAT, fYEADCH, fIPPDA2, fIPPDAT, fCHNCDE, fWIICH2,
