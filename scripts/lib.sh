@@ -46,7 +46,7 @@ tv_install_packages() {
 tv_build() {
   tv_log "building in $TV_BUILD"
   cmake -S "$TV_ROOT" -B "$TV_BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${TALVORIN_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
-  cmake --build "$TV_BUILD" -j"$(nproc)"
+  cmake --build "$TV_BUILD" -j"${TALVORIN_BUILD_JOBS:-$(nproc)}"
 }
 
 tv_secret() { head -c 24 /dev/urandom | od -An -tx1 | tr -d ' \n'; }

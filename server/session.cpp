@@ -3,6 +3,7 @@
 #include "platform/net/auth.h"
 #include "server/server.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -19,7 +20,6 @@ using Net::Wire::Writer;
 Session::Session(Server &server, int fd, std::string peer)
     : m_server(server), m_fd(fd), m_peer(std::move(peer)), m_ch(fd)
 {
-    ++m_server.activeSessions();
     // A client running statements back to back sends the next one within
     // microseconds of an answer; polling briefly saves a wake-up each time.
     m_ch.setSpin(150);
@@ -28,7 +28,10 @@ Session::Session(Server &server, int fd, std::string peer)
 Session::~Session()
 {
     ::close(m_fd);
-    --m_server.activeSessions();
+}
+
+namespace {
+void closeGently(int fd);
 }
 
 void Session::run()
@@ -45,16 +48,59 @@ void Session::run()
             }
         }
     } catch (const WireError &e) {
+        if (e.reason() == WireError::Protocol) {
+            // A frame that does not add up: the peer is told, then the link closes.
+            try {
+                sendError(m_ch, 0, std::string("NetServer: bad packet: ") + e.what());
+                closeGently(m_fd);
+            } catch (const std::exception &) {
+            }
+        }
         if (e.reason() != WireError::Closed)
             m_server.log().write("session " + m_peer + " ended: " + e.what());
+    } catch (const std::exception &e) {
+        // Whatever goes wrong inside one session ends that session only.
+        m_server.log().write("session " + m_peer + " ended: " + e.what());
+    } catch (...) {
+        m_server.log().write("session " + m_peer + " ended: unknown failure");
     }
     if (!m_user.empty()) m_server.log().write("disconnected " + m_user + " from " + m_peer);
     mysql_thread_end();
 }
 
 namespace {
+// Ends the sending side and drops what the peer has sent already, so the
+// close does not reset the connection before the peer reads the error frame.
+void closeGently(int fd)
+{
+    ::shutdown(fd, SHUT_WR);
+    char buf[4096];
+    for (int i = 0; i < 64 && ::recv(fd, buf, sizeof buf, MSG_DONTWAIT) > 0; ++i) {}
+}
+} // namespace
+
+namespace {
 // A peer that connects and never logs in does not hold a session for ever.
 constexpr int kLoginSeconds = 30;
+// The largest request of a signed-in client; a larger one is read past and
+// answered with an error, and the connection goes on.
+constexpr uint32_t kMaxRequestFrame = 64u << 20;
+// The error number of a transaction that went with its database link.
+constexpr unsigned kTransactionLost = 2013;
+
+// A statement that only reads may run again after its link was lost on the
+// way; a write may have taken effect before the answer was lost.
+bool readsOnly(std::string_view sql)
+{
+    size_t i = 0;
+    while (i < sql.size() && (std::isspace(uint8_t(sql[i])) || sql[i] == '(')) ++i;
+    size_t e = i;
+    while (e < sql.size() && std::isalpha(uint8_t(sql[e]))) ++e;
+    std::string word(sql.substr(i, e - i));
+    for (char &c : word) c = char(std::toupper(uint8_t(c)));
+    return word == "SELECT" || word == "SHOW" || word == "WITH" || word == "DESCRIBE" || word == "DESC"
+        || word == "EXPLAIN";
+}
 
 void setReceiveTimeout(int fd, int seconds)
 {
@@ -66,6 +112,7 @@ void setReceiveTimeout(int fd, int seconds)
 Session::State Session::greet()
 {
     setReceiveTimeout(m_fd, kLoginSeconds);
+    m_ch.setFrameLimit(Net::Wire::kMaxLoginFrame, false);
     m_challenge = Net::Wire::randomBytes(Net::Wire::kChallengeSize);
     Writer w;
     w.u32(Net::Wire::kProtocolVersion);
@@ -107,26 +154,32 @@ Session::State Session::login()
     w.u32(Net::Wire::kProtocolVersion);
     m_ch.send(Op::Ok, w.data());
     m_ch.setCompression(flags & Net::Wire::kFlagCompress);
+    m_ch.setFrameLimit(kMaxRequestFrame, true);
     setReceiveTimeout(m_fd, 0);   // a signed-in client may stay idle as long as it likes
     return State::Ready;
 }
 
 Session::State Session::serve()
 {
-    Net::Wire::Frame f = m_ch.read();
+    Net::Wire::Frame f;
+    try {
+        f = m_ch.read();
+    } catch (const WireError &e) {
+        if (e.reason() != WireError::TooLarge) throw;
+        m_server.log().write("request of " + m_user + " refused: " + e.what());
+        sendError(m_ch, 0, std::string("NetServer: request refused: ") + e.what());
+        return State::Ready;
+    }
     Reader r(f.body);
     switch (f.op) {
     case Op::Open: open(r); break;
     case Op::Exec: exec(r); break;
     case Op::Call: call(r); break;
-    case Op::TxStart: simple("START TRANSACTION"); break;
-    case Op::TxCommit: simple("COMMIT"); break;
-    case Op::TxRollback: simple("ROLLBACK"); break;
+    case Op::TxStart: startTransaction(); break;
+    case Op::TxCommit: commit(); break;
+    case Op::TxRollback: rollback(); break;
     case Op::TxState: transactionState(); break;
-    case Op::Ping:
-        if (mysql_ping(m_db.handle()) == 0) m_ch.send(Op::Ok);
-        else sendDbError();
-        break;
+    case Op::Ping: ping(); break;
     case Op::FileGet: case Op::FilePut: case Op::FileExists: case Op::FileList: case Op::FileDelete:
         fileOp(f.op, r);
         break;
@@ -139,9 +192,51 @@ Session::State Session::serve()
 bool Session::prepare(Reader &r, std::string &sql)
 {
     const std::string_view text = r.str();
-    std::vector<Value> params(r.varint());
+    std::vector<Value> params(r.count(1));
     for (auto &p : params) p = r.value();
-    return m_db.bind(text, params, sql);
+    if (!r.atEnd()) throw WireError(WireError::Protocol, "bytes after the statement");
+    return linkReady() && m_db.bind(text, params, sql);
+}
+
+bool Session::linkReady()
+{
+    if (m_txLost) return transactionLost();
+    if (m_db.linkStands()) return true;
+    return renewLink() && (!m_txLost || transactionLost());
+}
+
+bool Session::renewLink()
+{
+    const bool inTx = m_db.wasInTransaction();
+    m_server.log().write("database link of " + m_user + " dropped" + (inTx ? " with its transaction" : "")
+                         + "; connecting again");
+    if (inTx) m_txLost = true;
+    if (m_db.reconnect()) return true;
+    m_server.log().write("database connection for " + m_user + " failed: " + m_db.error());
+    return m_db.fail(m_db.errorCode(), "NetServer: the database cannot be reached: " + m_db.error());
+}
+
+bool Session::transactionLost()
+{
+    return m_db.fail(kTransactionLost, "NetServer: transaction lost: the link to the database dropped and the "
+                                       "database rolled the transaction back");
+}
+
+bool Session::query(const std::string &sql, bool mayRepeat)
+{
+    if (m_db.query(sql)) return true;
+    if (!Backend::lostLink(m_db.errorCode())) return false;
+    const unsigned code = m_db.errorCode();
+    const std::string first = m_db.error();
+    const bool inTx = m_db.wasInTransaction();
+    if (!renewLink()) return false;
+    if (inTx) return transactionLost();
+    // A statement that never reached the database (2006), or one that only
+    // reads, runs again once; a write that may have taken effect does not.
+    if (!mayRepeat && code != 2006)
+        return m_db.fail(code, first + " (the link to the database was renewed; the statement may or may not "
+                                       "have taken effect)");
+    return m_db.query(sql);
 }
 
 void Session::sendDbError()
@@ -153,7 +248,7 @@ void Session::sendDbError()
 void Session::open(Reader &r)
 {
     std::string sql;
-    if (!prepare(r, sql) || !m_db.query(sql)) return sendDbError();
+    if (!prepare(r, sql) || !query(sql, readsOnly(sql))) return sendDbError();
     MYSQL *h = m_db.handle();
     MYSQL_RES *res = mysql_use_result(h);
     Writer cols;
@@ -220,7 +315,7 @@ void Session::open(Reader &r)
 void Session::exec(Reader &r)
 {
     std::string sql;
-    if (!prepare(r, sql) || !m_db.query(sql)) return sendDbError();
+    if (!prepare(r, sql) || !query(sql, false)) return sendDbError();
     MYSQL *h = m_db.handle();
     int64_t affected = 0;
     if (mysql_field_count(h) != 0) {
@@ -254,15 +349,19 @@ bool procedureName(std::string_view name)
     return name.front() != '.' && name.back() != '.';
 }
 
+// More output parameters than any procedure has: a broken or hostile frame.
+constexpr size_t kMaxOutputs = 1024;
+
 std::string outVariable(size_t i) { return "@__tv_out" + std::to_string(i); }
 } // namespace
 
 void Session::call(Reader &r)
 {
     const std::string name(r.str());
-    std::vector<Value> args(r.varint());
+    std::vector<Value> args(r.count(1));
     for (auto &a : args) a = r.value();
-    const size_t outs = r.varint();
+    const size_t outs = r.count(0, kMaxOutputs);
+    if (!r.atEnd()) throw WireError(WireError::Protocol, "bytes after the call");
     if (!procedureName(name)) {
         m_db.fail(0, "NetServer: bad procedure name " + name);
         return sendDbError();
@@ -274,7 +373,7 @@ void Session::call(Reader &r)
     }
     text += ")";
     std::string sql;
-    if (!m_db.bind(text, args, sql) || !m_db.query(sql)) return sendDbError();
+    if (!linkReady() || !m_db.bind(text, args, sql) || !query(sql, false)) return sendDbError();
     if (MYSQL_RES *res = mysql_store_result(m_db.handle())) mysql_free_result(res);
     if (!m_db.drain()) return sendDbError();
 
@@ -308,16 +407,71 @@ void Session::call(Reader &r)
     sendOk(w);
 }
 
-void Session::simple(const char *sql)
+void Session::simple(const char *sql, bool mayRepeat)
 {
-    if (!m_db.query(sql) || !m_db.drain()) return sendDbError();
+    if (!linkReady() || !query(sql, mayRepeat) || !m_db.drain()) return sendDbError();
     m_ch.send(Op::Ok);
+}
+
+// After a lost transaction the session refuses statements until the client
+// ends it, so nothing meant for that transaction is committed on its own.
+void Session::startTransaction()
+{
+    m_txLost = false;
+    simple("START TRANSACTION", true);
+}
+
+void Session::commit()
+{
+    if (m_txLost) {
+        m_txLost = false;
+        transactionLost();
+        return sendDbError();
+    }
+    if (!linkReady()) {
+        m_txLost = false;
+        return sendDbError();
+    }
+    if (m_db.query("COMMIT") && m_db.drain()) return m_ch.send(Op::Ok);
+    if (Backend::lostLink(m_db.errorCode())) {
+        renewLink();
+        m_txLost = false;
+        m_db.fail(kTransactionLost, "NetServer: the link to the database dropped during COMMIT: the "
+                                    "transaction may not have been committed");
+    }
+    sendDbError();
+}
+
+void Session::rollback()
+{
+    const bool lost = m_txLost;
+    m_txLost = false;
+    if (!lost && m_db.linkStands()) {
+        if (m_db.query("ROLLBACK") && m_db.drain()) return m_ch.send(Op::Ok);
+        if (m_db.linkStands()) return sendDbError();   // refused, the link still stands
+    }
+    // The transaction went with its link: the database rolled it back already.
+    const bool renewed = m_db.linkStands() || renewLink();
+    m_txLost = false;
+    if (renewed) return m_ch.send(Op::Ok);
+    sendDbError();
+}
+
+void Session::ping()
+{
+    // A dropped link is renewed here too, so an idle client finds a working
+    // session; a transaction lost meanwhile is reported at its next statement.
+    if ((m_db.linkStands() || renewLink()) && mysql_ping(m_db.handle()) == 0) return m_ch.send(Op::Ok);
+    if (Backend::lostLink(m_db.errorCode()) && renewLink() && mysql_ping(m_db.handle()) == 0)
+        return m_ch.send(Op::Ok);
+    sendDbError();
 }
 
 void Session::transactionState()
 {
+    if (!m_txLost && !m_db.linkStands() && m_db.wasInTransaction()) m_txLost = true;
     Writer w;
-    w.u8(m_db.inTransaction() ? 1 : 0);
+    w.u8(m_txLost || m_db.inTransaction() ? 1 : 0);
     sendOk(w);
 }
 

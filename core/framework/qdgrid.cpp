@@ -2,7 +2,7 @@
 
 #include "core/dialogs/msgdialog.h"
 #include "core/framework/editenv.h"
-#include "core/framework/qdareacore.h"
+#include "core/framework/qdgridhost.h"
 #include "core/framework/qdgriddelegate.h"
 #include "core/framework/qdgridmodel.h"
 #include "core/framework/qdnavigator.h"
@@ -15,9 +15,9 @@
 
 TqdGrid::TqdGrid(QWidget *parent) : QTableView(parent)
 {
-    m_model = new TqdGridModel(this);
+    m_model = new TqdGridModel(this, this);
     setModel(m_model);
-    setItemDelegate(new TqdGridDelegate(this));
+    setItemDelegate(new TqdGridDelegate(this, this));
     m_ownNavigator = new TqdNavigator(this);
     m_ownNavigator->hide();
     m_navigator = m_ownNavigator;
@@ -65,7 +65,7 @@ bool TqdGrid::Init(const TqdGridAttr *gridAttr, const TqdGridColAttrs *colAttrs)
     if (!checkInit(gridAttr, colAttrs))
         return false;
     m_gridAttr = *gridAttr;
-    bindArea(AsDataArea(gridAttr->ParentArea));
+    bindArea(AsGridHost(gridAttr->ParentArea));
     m_colAttrs.FreeAll();
     for (int i = 0; i < colAttrs->Count(); ++i)
         m_colAttrs.Add(*colAttrs->GetItem(i));
@@ -87,7 +87,7 @@ bool TqdGrid::Init(const TqdGridAttr *gridAttr, const TqdGridColAttrs *colAttrs)
     return true;
 }
 
-void TqdGrid::bindArea(TqdAreaCore *area)
+void TqdGrid::bindArea(TqdGridHost *area)
 {
     m_parentArea = area;
     m_masterArea = nullptr;
@@ -98,11 +98,10 @@ void TqdGrid::bindArea(TqdAreaCore *area)
         m_navigator = area->GetNavigator();
     m_tableName = area->GetTableName();
     SetAreaMode(area->GetAreaMode());
-    m_masterArea = area->GetParentArea();
+    m_masterArea = area->MasterHost();
     if (m_masterArea) {
         // The master builds its key list on first use.
-        m_masterArea->GetKeyEdits();
-        m_masterArea->GetKeyFields();
+        m_masterArea->BuildKeys();
     }
 }
 
@@ -154,6 +153,11 @@ void TqdGrid::buildColumns()
     }
 }
 
+bool TqdGrid::CellsEditable() const
+{
+    return entryInGrid() && (m_gridMode == gmEdit || m_gridMode == gmEditInsert);
+}
+
 bool TqdGrid::entryInGrid() const
 {
     return m_gridAttr.EntryType != etOutARec && m_gridAttr.EntryType != etOutBatch && !m_gridAttr.LinkWorkR;
@@ -164,7 +168,7 @@ bool TqdGrid::entryOutside() const
     return (m_gridAttr.EntryType == etOutARec || m_gridAttr.EntryType == etOutBatch) && m_gridAttr.LinkWorkR;
 }
 
-TqdAreaCore *TqdGrid::linkArea() const { return AsDataArea(m_gridAttr.LinkWorkR); }
+TqdGridHost *TqdGrid::linkArea() const { return AsGridHost(m_gridAttr.LinkWorkR); }
 
 void TqdGrid::enableMaster()
 {

@@ -2,7 +2,7 @@
 // edit, undo, the offered new row), cell popups, code lookups and row checks.
 #include "core/dialogs/msgdialog.h"
 #include "core/dialogs/plainbox.h"
-#include "core/framework/qdareacore.h"
+#include "core/framework/qdgridhost.h"
 #include "core/framework/qdgrid.h"
 #include "core/framework/qdgriddelegate.h"
 #include "core/framework/qdgridmodel.h"

@@ -246,6 +246,13 @@ void TRequest::Connect()
     d->ch.setCompression(false);
     try {
         Frame hello = d->ch.read();
+        if (hello.op == Op::Error) {   // refused before the greeting (too many connections)
+            Reader e(hello.body);
+            e.u32();
+            const std::string msg(e.str());
+            d->closeSocket();
+            throw NetError(NetError::Refused, where + "\n" + msg);
+        }
         if (hello.op != Op::Challenge) throw WireError(WireError::Protocol, "not a middleware server");
         Reader r(hello.body);
         r.u32();
@@ -303,14 +310,19 @@ void TRequest::pingLoop()
             continue;
         }
         if (!d->connected) return;
+        QString lost;
         try {
             d->ch.send(Op::Ping);
             answer(d->ch, {});
             d->touch();
-        } catch (const NetError &) {
-            d->touch();   // the middleware answered; its database link is the session's business
+        } catch (const NetError &e) {
+            // The middleware answered but has no database link: as good as no connection.
+            lost = e.message();
         } catch (const WireError &e) {
-            d->setError(QStringLiteral("NetServer: connection lost: ") + QString::fromUtf8(e.what()));
+            lost = QStringLiteral("NetServer: connection lost: ") + QString::fromUtf8(e.what());
+        }
+        if (!lost.isEmpty()) {
+            d->setError(lost);
             d->closeSocket();
             io.unlock();
             QMetaObject::invokeMethod(this, [this] { emit disconnected(); }, Qt::QueuedConnection);
@@ -374,7 +386,7 @@ DataSet TRequest::Open(const QString &sql, const QVariantList &params)
             Reader r(f.body);
             switch (f.op) {
             case Op::Columns: {
-                QVector<Column> cols(qsizetype(r.varint()));
+                QVector<Column> cols(qsizetype(r.count(7)));
                 for (Column &c : cols) {
                     std::string_view name = r.str();
                     c.name = QString::fromUtf8(name.data(), qsizetype(name.size()));
@@ -464,7 +476,23 @@ bool TRequest::simpleCall(int op, bool *state)
 bool TRequest::StartTransaction() { return simpleCall(int(Op::TxStart)); }
 bool TRequest::Commit() { return simpleCall(int(Op::TxCommit)); }
 bool TRequest::Rollback() { return simpleCall(int(Op::TxRollback)); }
-bool TRequest::Ping() { return simpleCall(int(Op::Ping)); }
+bool TRequest::Ping()
+{
+    if (simpleCall(int(Op::Ping))) return true;
+    // A ping the middleware answers with an error means its database link is
+    // gone and cannot be had again: reported as a lost connection, so the
+    // caller's reconnection runs.
+    bool dropped = false;
+    {
+        std::lock_guard lock(d->io);
+        if (d->connected) {
+            d->closeSocket();
+            dropped = true;
+        }
+    }
+    if (dropped) emit disconnected();
+    return false;
+}
 
 bool TRequest::InTransaction()
 {
@@ -559,7 +587,7 @@ QStringList TRequest::ListFiles(const QString &folder)
         ch.send(Op::FileList, w.data());
         Frame f = answer(ch, {});
         Reader r(f.body);
-        const size_t n = r.varint();
+        const size_t n = r.count(1);
         for (size_t i = 0; i < n; ++i) names << QString::fromStdString(std::string(r.str()));
     });
     return names;

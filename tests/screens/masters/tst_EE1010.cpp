@@ -48,10 +48,12 @@ private slots:
     }
     void saveReplacesLookAlikesAndStaysWithinTheCustomer();
     void partnerUserIsFixedAndDeletesOnlyHisRows();
+    void aRowIsSavedAndDeletedUnderItsOwnCustomer();
     void spreadsheetSaveIsTheTemplateAndSaysWhenItFails();
     void bulkRowRules();
     void bulkZeroNeverOverwrites();
-    void bulkStopsAtARefusedRow();
+    void bulkIsWholeOrNothing_data();
+    void bulkIsWholeOrNothing();
     void bulkLibreOfficeWorkbookAfterYes();
 
 private:
@@ -173,6 +175,38 @@ void TestEE1010::partnerUserIsFixedAndDeletesOnlyHisRows()
     QCOMPARE(stored("C2").size(), 2);
 }
 
+void TestEE1010::aRowIsSavedAndDeletedUnderItsOwnCustomer()
+{
+    addStored("C1", "X1", QStringLiteral("일의품목"), QStringLiteral("일의별칭"));
+    TfEE1010 s;
+    open(s, fx->code("C1"));
+    child<QPushButton>(s, "finda")->click();
+    QCOMPARE(s.GridView()->model()->recordCount(), 1);
+    // The search area now names another customer; the listed row stays C1's.
+    child<TqdPopEdit>(s, "PANCDE_SA")->setText(fx->code("C2"));
+    type(s, 0, "SUNAMT", 42.0);
+    child<QPushButton>(s, "savea")->click();
+    QCOMPARE(stored("C1"), QStringList{QStringLiteral("OLD|일의품목|TVIXX1|OB|일의별칭|500.00|42.00|700.00")});
+    QCOMPARE(stored("C2"), QStringList{});
+    script->answer("Yes\n");
+    s.GridView()->setFocus();
+    QCoreApplication::processEvents();
+    child<QPushButton>(s, "deletea")->click();
+    QCOMPARE(stored("C1"), QStringList{});
+
+    // A row without a customer is refused with the screen's message and writes nothing.
+    child<TqdPopEdit>(s, "PANCDE_SA")->setText(fx->code("C1"));
+    child<QPushButton>(s, "newa")->click();
+    const int record = s.GridView()->model()->recordCount() - 1;
+    s.SetCell(record, "WONCUS", QString());
+    type(s, record, "ITMLST", QStringLiteral("주인없음"));
+    type(s, record, "ITMBUL", QStringLiteral("주인없음B"));
+    child<QPushButton>(s, "savea")->click();
+    QCOMPARE(messages(*script).last(), QStringLiteral("업체를 먼저 지정해 주세요."));
+    QCOMPARE(fx->one(QStringLiteral("SELECT COUNT(*) FROM E101 WHERE ITMLST = ?"), {QStringLiteral("주인없음")}),
+             QStringLiteral("0"));
+}
+
 void TestEE1010::spreadsheetSaveIsTheTemplateAndSaysWhenItFails()
 {
     addStored("C1", "X1", QStringLiteral("품목"), QStringLiteral("별칭"), 1000, 0, 0);
@@ -242,16 +276,42 @@ void TestEE1010::bulkZeroNeverOverwrites()
              QStringLiteral("0.00"));
 }
 
-void TestEE1010::bulkStopsAtARefusedRow()
+void TestEE1010::bulkIsWholeOrNothing_data()
 {
-    QList<QStringList> rows = templateHeadings();
-    rows << QStringList{"1", "", "먼저", "", "", "", "먼저B", "10", "", ""}
-         << QStringList{"2", "", "틀림", "", "", "", "틀림B", "abc", "", ""}
-         << QStringList{"3", "", "나중", "", "", "", "나중B", "10", "", ""};
-    QCOMPARE(runBulk(fx->workbook("bad.xlsx", rows), "No"), int(mrNone));   // the dialog stays open
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("question");
+    QTest::newRow("unreadable file, Yes") << "broken" << QByteArray("Yes");
+    QTest::newRow("fifth row no number, Yes") << "badcharge" << QByteArray("Yes");
+    QTest::newRow("fifth row no number, No") << "badcharge" << QByteArray("No");
+    QTest::newRow("fifth row too long for the server, Yes") << "toolong" << QByteArray("Yes");
+}
+
+void TestEE1010::bulkIsWholeOrNothing()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, question);
+    addStored("C1", "X1", QStringLiteral("있던것"), QStringLiteral("있던B"));
+    const QStringList before = stored("C1");
+    QString path;
+    if (file == "broken") {
+        path = fx->dir.filePath("broken.xlsx");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("PK\x03\x04 this is no workbook");
+    } else {
+        QList<QStringList> rows = templateHeadings();
+        rows << QStringList{"1", "", "먼저", "", "", "", "먼저B", "10", "", ""}
+             << QStringList{"2", "", "있던것", "", "", "", "있던B", "20", "", ""};
+        if (file == "badcharge")
+            rows << QStringList{"3", "", "틀림", "", "", "", "틀림B", "abc", "", ""};
+        else // an item code longer than its column: refused by the server after two rows were written
+            rows << QStringList{"3", QString(70, 'k'), "김", "", "", "", "김B", "1", "", ""};
+        rows << QStringList{"4", "", "나중", "", "", "", "나중B", "10", "", ""};
+        path = fx->workbook((file + ".xlsx").toLatin1().constData(), rows);
+    }
+    QCOMPARE(runBulk(path, question), int(mrNone)); // the dialog stays open
     QCOMPARE(messages(*script).last(), QStringLiteral(" 데이터 등록중에 에러가 발생하였습니다. 다시 등록해 주세요.  "));
-    QCOMPARE(fx->rows(QStringLiteral("SELECT ITMLST FROM E101 WHERE WONCUS = ?"), {fx->code("C1")}),
-             QStringList{QStringLiteral("먼저")});
+    QCOMPARE(stored("C1"), before);
 }
 
 void TestEE1010::bulkLibreOfficeWorkbookAfterYes()

@@ -122,6 +122,11 @@ private slots:
         w.DoFind();
         const QStringList before = numbers(w);
         w.SHPCDE_MR->setText(mall);
+        if (seller.size() > 20) { // the column's width stops it in the edit; the refused statement is caught too
+            QCOMPARE(w.PANCDE_SA->maxLength(), 20);
+            w.PANCDE_SA->setMaxLength(32767);
+            w.PANCDE_SA->setText(seller);
+        }
         w.RegisterB->click();
         QCOMPARE(journalTexts(script), QStringList{message});
         QCOMPARE(script.journal().first().value("title").toString(), QString("쇼핑몰신용코드등록-[LE1003]"));
