@@ -35,6 +35,9 @@ private:
     void transactionState();
     void fileOp(Net::Wire::Op op, Net::Wire::Reader &r);
 
+    // The count of bound values that follows; false with the error set when
+    // it is over the limit.
+    bool parameterCount(Net::Wire::Reader &r, size_t &n);
     bool prepare(Net::Wire::Reader &r, std::string &sql);
     // The database link, renewed when the database dropped it (restart, KILL).
     // False with the error set when no link can be had, or when a transaction
