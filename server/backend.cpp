@@ -2,8 +2,10 @@
 
 #include "platform/net/sqltext.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <thread>
 
 namespace Server {
 
@@ -104,6 +106,17 @@ bool Backend::query(const std::string &sql)
 {
     if (mysql_real_query(m_db, sql.data(), (unsigned long)sql.size()) != 0) return fail();
     return true;
+}
+
+bool Backend::querySingle(const std::string &sql)
+{
+    const bool alone = !inTransaction();
+    for (int attempt = 1;; ++attempt) {
+        if (query(sql)) return true;
+        if (!alone || m_code != 1213 || attempt >= kConflictAttempts) return false;
+        // A short, growing pause lets the other writer finish first.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2 * attempt));
+    }
 }
 
 bool Backend::drain()

@@ -1,6 +1,7 @@
 #include "server/session.h"
 
 #include "platform/net/auth.h"
+#include "server/numbering.h"
 #include "server/server.h"
 
 #include <cstdlib>
@@ -102,6 +103,7 @@ Session::State Session::login()
         return State::Closed;
     }
     m_user = user;
+    m_database = database;
     m_server.log().write("connected " + user + " (" + app + ", " + database + ") from " + m_peer);
     Writer w;
     w.u32(Net::Wire::kProtocolVersion);
@@ -144,16 +146,30 @@ bool Session::prepare(Reader &r, std::string &sql)
     return m_db.bind(text, params, sql);
 }
 
-void Session::sendDbError()
+void Session::sendDbError() { sendDbError(m_db); }
+
+void Session::sendDbError(Backend &db)
 {
-    m_server.log().write("statement of " + m_user + " failed: " + m_db.error());
-    sendError(m_ch, m_db.errorCode(), m_db.error());
+    m_server.log().write("statement of " + m_user + " failed: " + db.error());
+    sendError(m_ch, db.errorCode(), db.error());
+}
+
+Backend *Session::numberingLink()
+{
+    if (m_numbering) return m_numbering.get();
+    auto link = std::make_unique<Backend>();
+    if (!link->connect(m_server.config(), m_database)) {
+        m_db.fail(link->errorCode(), "NetServer: numbering link failed: " + link->error());
+        return nullptr;
+    }
+    m_numbering = std::move(link);
+    return m_numbering.get();
 }
 
 void Session::open(Reader &r)
 {
     std::string sql;
-    if (!prepare(r, sql) || !m_db.query(sql)) return sendDbError();
+    if (!prepare(r, sql) || !m_db.querySingle(sql)) return sendDbError();
     MYSQL *h = m_db.handle();
     MYSQL_RES *res = mysql_use_result(h);
     Writer cols;
@@ -220,7 +236,7 @@ void Session::open(Reader &r)
 void Session::exec(Reader &r)
 {
     std::string sql;
-    if (!prepare(r, sql) || !m_db.query(sql)) return sendDbError();
+    if (!prepare(r, sql) || !m_db.querySingle(sql)) return sendDbError();
     MYSQL *h = m_db.handle();
     int64_t affected = 0;
     if (mysql_field_count(h) != 0) {
@@ -273,21 +289,29 @@ void Session::call(Reader &r)
         text += i < args.size() ? "?" : outVariable(i - args.size());
     }
     text += ")";
+    Backend *link = isNumberingProcedure(name) ? numberingLink() : &m_db;
+    if (!link) return sendDbError();
+    Backend &db = *link;
+    // A numbering link that lost its database is opened anew on the next call.
+    auto failed = [&] {
+        sendDbError(db);
+        if (&db == m_numbering.get() && (db.errorCode() == 2006 || db.errorCode() == 2013)) m_numbering.reset();
+    };
     std::string sql;
-    if (!m_db.bind(text, args, sql) || !m_db.query(sql)) return sendDbError();
-    if (MYSQL_RES *res = mysql_store_result(m_db.handle())) mysql_free_result(res);
-    if (!m_db.drain()) return sendDbError();
+    if (!db.bind(text, args, sql) || !db.querySingle(sql)) return failed();
+    if (MYSQL_RES *res = mysql_store_result(db.handle())) mysql_free_result(res);
+    if (!db.drain()) return failed();
 
     Writer w;
     w.varint(outs);
     if (outs) {
         std::string select = "SELECT ";
         for (size_t i = 0; i < outs; ++i) select += (i ? "," : "") + outVariable(i);
-        if (!m_db.query(select)) return sendDbError();
-        MYSQL_RES *res = mysql_store_result(m_db.handle());
+        if (!db.query(select)) return failed();
+        MYSQL_RES *res = mysql_store_result(db.handle());
         if (!res) {
-            m_db.fail();
-            return sendDbError();
+            db.fail();
+            return failed();
         }
         MYSQL_ROW row = mysql_fetch_row(res);
         const unsigned long *len = mysql_fetch_lengths(res);

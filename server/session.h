@@ -5,6 +5,7 @@
 #include "platform/net/wire.h"
 #include "server/backend.h"
 
+#include <memory>
 #include <string>
 
 namespace Server {
@@ -33,6 +34,10 @@ private:
 
     bool prepare(Net::Wire::Reader &r, std::string &sql);
     void sendDbError();
+    void sendDbError(Backend &db);
+    // The link that runs numbering procedures (server/numbering.h), opened
+    // on first use; null with the failure in m_db's error when it cannot be.
+    Backend *numberingLink();
     void sendOk(const Net::Wire::Writer &w) { m_ch.send(Net::Wire::Op::Ok, w.data()); }
 
     Server &m_server;
@@ -42,6 +47,8 @@ private:
     std::string m_challenge;
     Net::Wire::Channel m_ch;
     Backend m_db;
+    std::string m_database;
+    std::unique_ptr<Backend> m_numbering;
 };
 
 } // namespace Server

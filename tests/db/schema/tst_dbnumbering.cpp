@@ -84,27 +84,21 @@ TEST_F(DbProcedures, ConcurrentLabelBlocksNeverOverlap)
     }
 }
 
-// A client that drew numbers inside a transaction it keeps open holds no one
-// else up, and rolling back does not give its numbers out again.
-TEST_F(DbProcedures, AnOpenTransactionNeitherBlocksNorReturnsItsNumbers)
+// A direct client inside a transaction of its own draws inside it (the
+// middleware draws on a link of its own instead, tst_dbmiddleware): its
+// numbers are locked until it ends and come back when it rolls back, and
+// nobody gets one of them meanwhile.
+TEST_F(DbProcedures, ADrawInsideTheCallersTransactionIsPartOfIt)
 {
     Connection other;
     ASSERT_TRUE(other.ok());
     m_db.exec("START TRANSACTION");
     m_db.query("CALL gm_LastSongJangNumber('01', '5', @s, @f, @t)");
     const long long mine = std::stoll(m_db.scalar("SELECT @f * 1000000000 + @s"));
-
-    other.exec("SET SESSION innodb_lock_wait_timeout = 2");
-    other.query("CALL gm_LastSongJangNumber('01', '1', @s, @f, @t)");
-    const long long theirs = std::stoll(other.scalar("SELECT @f * 1000000000 + @s"));
-    EXPECT_GE(theirs, mine + 5);
-    other.query("CALL gm_MaxChh_Find2('TSTOPEN', '20991230', @c)");
-    EXPECT_NE(other.scalar("SELECT @c"), "0");
-
+    EXPECT_EQ(m_db.scalar("SELECT @@in_transaction"), "1");
     m_db.exec("ROLLBACK");
     other.query("CALL gm_LastSongJangNumber('01', '1', @s, @f, @t)");
-    EXPECT_GT(std::stoll(other.scalar("SELECT @f * 1000000000 + @s")), theirs);
-    other.exec("DELETE FROM CHHSEQ WHERE CUSCDE = 'TSTOPEN'");
+    EXPECT_EQ(std::stoll(other.scalar("SELECT @f * 1000000000 + @s")), mine);
 }
 
 TEST_F(DbProcedures, RefusedRequestsAnswerSerialZero)
