@@ -47,10 +47,11 @@ inline int freePort()
     return probe.localPort();
 }
 
-// A middleware of the test's own on the suite's database.
+// A middleware of the test's own on the suite's database, or with dbPort on
+// another database server of this machine (TCP, e.g. a second cluster node).
 class OwnServer {
 public:
-    OwnServer()
+    explicit OwnServer(int dbPort = 0)
     {
         app();
         m_port = freePort();
@@ -58,7 +59,8 @@ public:
         conf.open(QIODevice::WriteOnly);
         const std::string text = "listen_address=127.0.0.1\nlisten_port=" + std::to_string(m_port)
             + "\nconnection_password=" + TestEnv::netPassword() + "\ndb_host=" + TestEnv::dbHost()
-            + "\ndb_port=" + std::to_string(TestEnv::dbPort()) + "\ndb_socket=" + TestEnv::dbSocket()
+            + "\ndb_port=" + std::to_string(dbPort ? dbPort : TestEnv::dbPort())
+            + "\ndb_socket=" + (dbPort ? std::string() : TestEnv::dbSocket())
             + "\ndb_user=" + TestEnv::dbUser() + "\ndb_password=" + TestEnv::dbPassword()
             + "\nfiles_root=" + m_dir.filePath("files").toStdString()
             + "\nlog_file=" + m_dir.filePath("server.log").toStdString() + "\n";
