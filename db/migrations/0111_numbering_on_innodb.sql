@@ -88,7 +88,7 @@ proc: BEGIN
       IF NOT v_joined THEN COMMIT; END IF;
       SET sernum = v_last + 1, fixnum = v_fix, takcde = p_kind;
     END draw;
-    IF v_retry = 1 THEN DO SLEEP(RAND() * 0.002 * v_attempt); END IF;
+    IF v_retry = 1 THEN DO SLEEP(RAND() * LEAST(0.001 * POW(2, LEAST(v_attempt, 6)), 0.05)); END IF;
   END WHILE;
 END //
 
@@ -145,7 +145,7 @@ proc: BEGIN
       IF NOT v_joined THEN COMMIT; END IF;
       SET sernum = v_next;
     END draw;
-    IF v_retry = 1 THEN DO SLEEP(RAND() * 0.002 * v_attempt); END IF;
+    IF v_retry = 1 THEN DO SLEEP(RAND() * LEAST(0.001 * POW(2, LEAST(v_attempt, 6)), 0.05)); END IF;
   END WHILE;
 END //
 
@@ -199,7 +199,7 @@ proc: BEGIN
       IF NOT v_joined THEN COMMIT; END IF;
       SET sernum = v_first;
     END draw;
-    IF v_retry = 1 THEN DO SLEEP(RAND() * 0.002 * v_attempt); END IF;
+    IF v_retry = 1 THEN DO SLEEP(RAND() * LEAST(0.001 * POW(2, LEAST(v_attempt, 6)), 0.05)); END IF;
   END WHILE;
 END //
 
