@@ -116,6 +116,9 @@ void TfLB9001::buildLoginPage(QWidget *page)
     connect(m_signInButton, &QPushButton::clicked, this, &TfLB9001::SignInClick);
     connect(PASSWD_LG, &QLineEdit::returnPressed, this, &TfLB9001::SignInClick);
     connect(member, &QPushButton::clicked, this, &TfLB9001::MemberClick);
+    // Another id or password is not the one that was checked.
+    connect(USERID_LG, &QLineEdit::textChanged, this, &TfLB9001::endSignIn);
+    connect(PASSWD_LG, &QLineEdit::textChanged, this, &TfLB9001::endSignIn);
 
     auto *form = new QVBoxLayout(page);
     form->addWidget(label(page, "lblUserId_LG", QStringLiteral("아이디")));
@@ -186,7 +189,7 @@ void TfLB9001::buildUpdatePage(QWidget *page)
     m_gauge->setRange(0, 100);
     m_updateMsg = label(page, "lblMessage", QStringLiteral("업데이트 중 입니다 .."));
     m_progressText = label(page, "lblProgress", QStringLiteral("/"));
-    connect(m_consent, &QCheckBox::toggled, m_updateButton, &QWidget::setEnabled);
+    connect(m_consent, &QCheckBox::toggled, this, &TfLB9001::updateButtonState);
     connect(m_updateButton, &QPushButton::clicked, this, &TfLB9001::UpdateClick);
 
     auto *form = new QVBoxLayout(page);
@@ -219,6 +222,15 @@ void TfLB9001::sayUnreachable()
                 Settings::read(Launcher::kSupportTel));
 }
 
+void TfLB9001::endSignIn()
+{
+    m_signedIn = false;
+    m_signedInId.clear();
+    updateButtonState();
+}
+
+void TfLB9001::updateButtonState() { m_updateButton->setEnabled(m_signedIn && m_consent->isChecked()); }
+
 void TfLB9001::toPasswordChange(const QString &userId, const QString &password)
 {
     ShowPage(OptionPage);
@@ -236,6 +248,7 @@ void TfLB9001::SignInClick()
         return;
     m_signInButton->setEnabled(false);
     const auto enable = qScopeGuard([this] { m_signInButton->setEnabled(true); });
+    endSignIn(); // a new attempt, whatever it answers, ends the earlier sign-in
     const QString userId = USERID_LG->text().trimmed();
     const QString password = PASSWD_LG->text();
     if (userId.isEmpty() || password.trimmed().isEmpty()) {
@@ -262,8 +275,10 @@ void TfLB9001::SignInClick()
         return;
     }
     // Only a sign-in that passed the password rule may update and start the
-    // main client, also from the Update page's button.
+    // main client, also from the Update page's button; a user routed to the
+    // change above signs in again after it.
     m_signedIn = true;
+    m_signedInId = userId;
     try {
         Launcher::EnsureConnected(db);
         m_updateRows = Launcher::NewerRows(db, Settings::read(Launcher::kVersion));
@@ -280,7 +295,7 @@ void TfLB9001::SignInClick()
     if (RunUpdate())
         LaunchMainClient();
     else // the user may close what holds the files and try again
-        m_updateButton->setEnabled(m_consent->isChecked());
+        updateButtonState();
 }
 
 bool TfLB9001::IsInitialPassword(const QString &userId, const QString &password)
@@ -492,12 +507,14 @@ void TfLB9001::UpdateClick()
     if (RunUpdate())
         LaunchMainClient();
     else
-        m_updateButton->setEnabled(m_consent->isChecked());
+        updateButtonState();
 }
 
 bool TfLB9001::LaunchMainClient()
 {
-    const QString userId = USERID_LG->text().trimmed();
+    if (!m_signedIn || m_signedInId.isEmpty())
+        return false;
+    const QString userId = m_signedInId;
     const QString program = Launcher::MainClientPath();
     const auto close = qScopeGuard([this] { db.Disconnect(); });
     try {

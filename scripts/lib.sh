@@ -13,7 +13,9 @@ TV_NET_HOST="${TALVORIN_NET_HOST:-127.0.0.1}"
 # TALVORIN_DB_HOST is set (with TALVORIN_DB_PORT, TALVORIN_DB_USER, TALVORIN_DB_PASSWORD).
 TV_DB_EXTERNAL="${TALVORIN_DB_HOST:+1}"
 
-# Debian packages the build, the services and the tests need.
+# Debian packages the build, the services and the tests need. The fonts are
+# every family the font table (platform/fonts) resolves the designed fonts to:
+# Nanum for Hangul, Liberation for the Windows Latin faces, DejaVu for the UI faces.
 TV_PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
@@ -21,7 +23,7 @@ TV_PACKAGES=(
   mariadb-server mariadb-client libmariadb-dev
   libzint-dev libxlsxwriter-dev libfreexl-dev libzip-dev libpugixml-dev
   libssl-dev zlib1g-dev libjpeg-dev
-  fonts-nanum fonts-liberation
+  fonts-nanum fonts-liberation fonts-dejavu-core
   zbar-tools poppler-utils python3 xvfb xauth
 )
 
@@ -44,7 +46,7 @@ tv_install_packages() {
 tv_build() {
   tv_log "building in $TV_BUILD"
   cmake -S "$TV_ROOT" -B "$TV_BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${TALVORIN_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
-  cmake --build "$TV_BUILD" -j"$(nproc)"
+  cmake --build "$TV_BUILD" -j"${TALVORIN_BUILD_JOBS:-$(nproc)}"
 }
 
 tv_secret() { head -c 24 /dev/urandom | od -An -tx1 | tr -d ' \n'; }
@@ -69,6 +71,10 @@ tv_pid_alive() { [ -f "$1" ] && kill -0 "$(cat "$1")" 2>/dev/null; }
 TV_DB_DIR="$TV_STATE/db"
 TV_DB_SOCK="$TV_DB_DIR/mysqld.sock"
 TV_DB_PID="$TV_DB_DIR/mysqld.pid"
+# The run script's database is a system of record: every commit is written to
+# disk before it returns (1). Test and benchmark instances are thrown away
+# after the run, so tv_start_isolated lets them flush once a second (2).
+TV_DB_FLUSH=1
 
 # Administrative client of the database (schema loading, grants). The scripts
 # are UTF-8: the client character set is named, never taken from the locale
@@ -94,21 +100,35 @@ tv_db_start() {
   mkdir -p "$TV_DB_DIR"
   if tv_pid_alive "$TV_DB_PID"; then tv_log "database already running"; return; fi
   local user; user="$(id -un)"
+  mkdir -p "$TV_DB_DIR/tmp"
   if [ ! -d "$TV_DB_DIR/data/mysql" ]; then
     tv_log "initialising the private database in $TV_DB_DIR/data"
-    mariadb-install-db --no-defaults --datadir="$TV_DB_DIR/data" --user="$user" \
-      --auth-root-authentication-method=socket --skip-test-db >"$TV_DB_DIR/install.log" 2>&1
+    # No name resolution at all: a machine without an /etc/hosts entry for its
+    # own name (or none for localhost) must work. --skip-name-resolve makes the
+    # grant rows use addresses; --force skips the install's own host look-up.
+    # Temporary tables go to a folder of this instance, not the shared /tmp.
+    if ! mariadb-install-db --no-defaults --datadir="$TV_DB_DIR/data" --user="$user" \
+        --tmpdir="$TV_DB_DIR/tmp" --auth-root-authentication-method=socket --skip-test-db \
+        --skip-name-resolve --force >"$TV_DB_DIR/install.log" 2>&1; then
+      # The cause stands before the install's general advice at the end.
+      tv_log "initialising the database failed; from $TV_DB_DIR/install.log:"
+      { grep -iE "error|warning|fatal|neither host|can't|cannot" "$TV_DB_DIR/install.log" \
+          || tail -n 20 "$TV_DB_DIR/install.log"; } | head -n 20 >&2
+      # A half-made data folder would be taken as initialised by the next run.
+      rm -rf "$TV_DB_DIR/data"
+      return 1
+    fi
   fi
   tv_log "starting the private database on 127.0.0.1:$TV_DB_PORT"
   # mariadbd lives in /usr/sbin, which is not on an ordinary user's PATH.
   local mariadbd; mariadbd="$(PATH="$PATH:/usr/sbin:/sbin" command -v mariadbd)" \
     || { tv_log "mariadbd not found (package mariadb-server)"; return 1; }
   setsid "$mariadbd" --no-defaults --datadir="$TV_DB_DIR/data" --socket="$TV_DB_SOCK" \
-    --port="$TV_DB_PORT" --bind-address=127.0.0.1 --pid-file="$TV_DB_PID" \
+    --port="$TV_DB_PORT" --bind-address=127.0.0.1 --pid-file="$TV_DB_PID" --tmpdir="$TV_DB_DIR/tmp" \
     --log-error="$TV_DB_DIR/error.log" --user="$user" \
     --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
     --sql-mode=STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION \
-    --max-connections=1000 --innodb-buffer-pool-size=1G --innodb-flush-log-at-trx-commit=2 \
+    --max-connections=1000 --innodb-buffer-pool-size=1G --innodb-flush-log-at-trx-commit="$TV_DB_FLUSH" \
     --skip-name-resolve --log-bin-trust-function-creators=1 \
     </dev/null >"$TV_DB_DIR/mariadbd.out" 2>&1 &
   local i
@@ -263,6 +283,7 @@ tv_start_isolated() {
   if [ -z "${TALVORIN_DB_HOST:-}" ]; then TV_DB_PORT="$(tv_free_port)"; fi
   TV_NET_PORT="$(tv_free_port)"
   trap 'tv_server_stop; tv_db_stop' EXIT
+  TV_DB_FLUSH=2
   tv_db_start
 }
 

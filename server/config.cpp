@@ -24,6 +24,17 @@ int toPort(const std::string &key, const std::string &v)
     }
     throw std::runtime_error("bad port for " + key + ": " + v);
 }
+
+int toCount(const std::string &key, const std::string &v)
+{
+    try {
+        size_t used = 0;
+        int n = std::stoi(v, &used);
+        if (used == v.size() && n > 0) return n;
+    } catch (const std::exception &) {
+    }
+    throw std::runtime_error("bad number for " + key + ": " + v);
+}
 } // namespace
 
 Config loadConfig(const std::string &path)
@@ -49,6 +60,7 @@ Config loadConfig(const std::string &path)
         else if (key == "db_password") c.dbPassword = value;
         else if (key == "files_root") c.filesRoot = value;
         else if (key == "log_file") c.logFile = value;
+        else if (key == "max_connections") c.maxConnections = toCount(key, value);
         else throw std::runtime_error("unknown setting " + key + " in " + path);
     }
     if (c.connectionPassword.empty())

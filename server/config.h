@@ -15,6 +15,7 @@ struct Config {
     std::string dbPassword;
     std::string filesRoot;
     std::string logFile;              // empty: standard error
+    int maxConnections = 500;         // further connections are refused with an error frame
 };
 
 // Reads the file; throws std::runtime_error naming the fault.

@@ -1,11 +1,13 @@
 #pragma once
 // The middleware server: owns the settings, the log, the listening socket and
-// the counters; each accepted client gets a session on a thread of its own.
+// the counters; each accepted client gets a session on a thread of its own,
+// up to max_connections at once.
 #include "server/config.h"
 #include "server/fileservice.h"
 #include "server/log.h"
 
 #include <atomic>
+#include <string>
 
 namespace Server {
 
@@ -22,6 +24,9 @@ public:
     std::atomic<long> &activeSessions() { return m_active; }
 
 private:
+    // Answers a connection that gets no session with an error frame and closes it.
+    void refuse(int fd, const std::string &message);
+
     Config m_cfg;
     Log m_log;
     FileService m_files;

@@ -20,7 +20,6 @@ using Net::Wire::Writer;
 Session::Session(Server &server, int fd, std::string peer)
     : m_server(server), m_fd(fd), m_peer(std::move(peer)), m_ch(fd)
 {
-    ++m_server.activeSessions();
     // A client running statements back to back sends the next one within
     // microseconds of an answer; polling briefly saves a wake-up each time.
     m_ch.setSpin(150);
@@ -29,7 +28,10 @@ Session::Session(Server &server, int fd, std::string peer)
 Session::~Session()
 {
     ::close(m_fd);
-    --m_server.activeSessions();
+}
+
+namespace {
+void closeGently(int fd);
 }
 
 void Session::run()
@@ -46,16 +48,43 @@ void Session::run()
             }
         }
     } catch (const WireError &e) {
+        if (e.reason() == WireError::Protocol) {
+            // A frame that does not add up: the peer is told, then the link closes.
+            try {
+                sendError(m_ch, 0, std::string("NetServer: bad packet: ") + e.what());
+                closeGently(m_fd);
+            } catch (const std::exception &) {
+            }
+        }
         if (e.reason() != WireError::Closed)
             m_server.log().write("session " + m_peer + " ended: " + e.what());
+    } catch (const std::exception &e) {
+        // Whatever goes wrong inside one session ends that session only.
+        m_server.log().write("session " + m_peer + " ended: " + e.what());
+    } catch (...) {
+        m_server.log().write("session " + m_peer + " ended: unknown failure");
     }
     if (!m_user.empty()) m_server.log().write("disconnected " + m_user + " from " + m_peer);
     mysql_thread_end();
 }
 
 namespace {
+// Ends the sending side and drops what the peer has sent already, so the
+// close does not reset the connection before the peer reads the error frame.
+void closeGently(int fd)
+{
+    ::shutdown(fd, SHUT_WR);
+    char buf[4096];
+    for (int i = 0; i < 64 && ::recv(fd, buf, sizeof buf, MSG_DONTWAIT) > 0; ++i) {}
+}
+} // namespace
+
+namespace {
 // A peer that connects and never logs in does not hold a session for ever.
 constexpr int kLoginSeconds = 30;
+// The largest request of a signed-in client; a larger one is read past and
+// answered with an error, and the connection goes on.
+constexpr uint32_t kMaxRequestFrame = 64u << 20;
 
 void setReceiveTimeout(int fd, int seconds)
 {
@@ -67,6 +96,7 @@ void setReceiveTimeout(int fd, int seconds)
 Session::State Session::greet()
 {
     setReceiveTimeout(m_fd, kLoginSeconds);
+    m_ch.setFrameLimit(Net::Wire::kMaxLoginFrame, false);
     m_challenge = Net::Wire::randomBytes(Net::Wire::kChallengeSize);
     Writer w;
     w.u32(Net::Wire::kProtocolVersion);
@@ -109,13 +139,22 @@ Session::State Session::login()
     w.u32(Net::Wire::kProtocolVersion);
     m_ch.send(Op::Ok, w.data());
     m_ch.setCompression(flags & Net::Wire::kFlagCompress);
+    m_ch.setFrameLimit(kMaxRequestFrame, true);
     setReceiveTimeout(m_fd, 0);   // a signed-in client may stay idle as long as it likes
     return State::Ready;
 }
 
 Session::State Session::serve()
 {
-    Net::Wire::Frame f = m_ch.read();
+    Net::Wire::Frame f;
+    try {
+        f = m_ch.read();
+    } catch (const WireError &e) {
+        if (e.reason() != WireError::TooLarge) throw;
+        m_server.log().write("request of " + m_user + " refused: " + e.what());
+        sendError(m_ch, 0, std::string("NetServer: request refused: ") + e.what());
+        return State::Ready;
+    }
     Reader r(f.body);
     switch (f.op) {
     case Op::Open: open(r); break;
@@ -141,8 +180,9 @@ Session::State Session::serve()
 bool Session::prepare(Reader &r, std::string &sql)
 {
     const std::string_view text = r.str();
-    std::vector<Value> params(r.varint());
+    std::vector<Value> params(r.count(1));
     for (auto &p : params) p = r.value();
+    if (!r.atEnd()) throw WireError(WireError::Protocol, "bytes after the statement");
     return m_db.bind(text, params, sql);
 }
 
@@ -270,15 +310,19 @@ bool procedureName(std::string_view name)
     return name.front() != '.' && name.back() != '.';
 }
 
+// More output parameters than any procedure has: a broken or hostile frame.
+constexpr size_t kMaxOutputs = 1024;
+
 std::string outVariable(size_t i) { return "@__tv_out" + std::to_string(i); }
 } // namespace
 
 void Session::call(Reader &r)
 {
     const std::string name(r.str());
-    std::vector<Value> args(r.varint());
+    std::vector<Value> args(r.count(1));
     for (auto &a : args) a = r.value();
-    const size_t outs = r.varint();
+    const size_t outs = r.count(0, kMaxOutputs);
+    if (!r.atEnd()) throw WireError(WireError::Protocol, "bytes after the call");
     if (!procedureName(name)) {
         m_db.fail(0, "NetServer: bad procedure name " + name);
         return sendDbError();

@@ -1,7 +1,7 @@
 #include "core/data/kdm.h"
 
 #include "core/data/session.h"
-#include "core/util/codepage.h"
+#include "platform/text/codepage.h"
 #include "core/util/dateformat.h"
 #include "platform/net/clientconfig.h"
 #include "platform/net/queryman.h"

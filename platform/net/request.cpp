@@ -249,6 +249,13 @@ void TRequest::Connect()
     d->ch.setCompression(false);
     try {
         Frame hello = d->ch.read();
+        if (hello.op == Op::Error) {   // refused before the greeting (too many connections)
+            Reader e(hello.body);
+            e.u32();
+            const std::string msg(e.str());
+            d->closeSocket();
+            throw NetError(NetError::Refused, where + "\n" + msg);
+        }
         if (hello.op != Op::Challenge) throw WireError(WireError::Protocol, "not a middleware server");
         Reader r(hello.body);
         r.u32();
@@ -378,7 +385,7 @@ DataSet TRequest::Open(const QString &sql, const QVariantList &params)
             Reader r(f.body);
             switch (f.op) {
             case Op::Columns: {
-                QVector<Column> cols(qsizetype(r.varint()));
+                QVector<Column> cols(qsizetype(r.count(7)));
                 for (Column &c : cols) {
                     std::string_view name = r.str();
                     c.name = QString::fromUtf8(name.data(), qsizetype(name.size()));
@@ -563,7 +570,7 @@ QStringList TRequest::ListFiles(const QString &folder)
         ch.send(Op::FileList, w.data());
         Frame f = answer(ch, {});
         Reader r(f.body);
-        const size_t n = r.varint();
+        const size_t n = r.count(1);
         for (size_t i = 0; i < n; ++i) names << QString::fromStdString(std::string(r.str()));
     });
     return names;

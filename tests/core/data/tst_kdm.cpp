@@ -7,6 +7,7 @@
 #include "platform/net/queryman.h"
 #include "platform/net/request.h"
 #include "testenv.h"
+#include "fixturedb.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -60,7 +61,7 @@ protected:
         m_kdm->db->setPingInterval(0);
         m_kdm->db->Connect();
     }
-    void exec(const QString &sql, const QVariantList &params = {}) { m_kdm->db->Exec(sql, params); }
+    void exec(const QString &sql, const QVariantList &params = {}) { TestDb::exec(*m_kdm->db, sql, params); }
     void addLine(const QString &bacode, const QVariantMap &cols)
     {
         QStringList names{"BACODE", "ORDCDE", "MATCDE"};

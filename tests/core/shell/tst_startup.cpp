@@ -2,6 +2,7 @@
 // run: the exits of the start-up road with their messages, and the one-shot
 // hand-off token.
 #include "core/shell/handoff.h"
+#include "fixturedb.h"
 #include "platform/settings/store.h"
 #include "shellfixture.h"
 
@@ -133,7 +134,7 @@ private slots:
 
         // an expired token
         const QString expired = Handoff::NewToken();
-        m_db->Exec("INSERT INTO HANDOFF (TOKHSH, USERID, EXPTIM) VALUES (?, 'SHB_SUPER', NOW() - INTERVAL 1 SECOND)",
+        TestDb::exec(*m_db, "INSERT INTO HANDOFF (TOKHSH, USERID, EXPTIM) VALUES (?, 'SHB_SUPER', NOW() - INTERVAL 1 SECOND)",
                    {Handoff::TokenHash(expired)});
         Settings::Store(Settings::Key::TalvorinInfo).setValue("hashcode", expired);
         const Run late = run(startArgs("SHB_SUPER"));

@@ -25,7 +25,10 @@ protected:
         TALVORIN_REQUIRE_SERVICES();
         if (node2Port() == 0)
             GTEST_SKIP() << "no second cluster node (run scripts/test.sh --cluster)";
-        m_node2 = std::make_unique<NetTest::OwnServer>(node2Port());
+        NetTest::ServerOptions node2;
+        node2.dbPort = node2Port();
+        node2.dbSocket.clear();   // TCP to the second node, not the suite's socket
+        m_node2 = std::make_unique<NetTest::OwnServer>(node2);
     }
     // Clients alternate between the two middlewares.
     std::unique_ptr<Net::TRequest> client(int i)

@@ -3,6 +3,7 @@
 // user id on the server, the forced password change and the start of the
 // main client with an armed hand-off token.
 #include "core/shell/handoff.h"
+#include "fixturedb.h"
 #include "launcher/lb9001.h"
 #include "launcherfixture.h"
 
@@ -48,7 +49,7 @@ private slots:
 
     void unknownIdAndEmptyFields()
     {
-        f.db->Exec("DELETE FROM ERRLOG WHERE SVRIPP = 'LTS_NOBODY'");
+        TestDb::exec(*f.db, "DELETE FROM ERRLOG WHERE SVRIPP = 'LTS_NOBODY'");
         auto w = launcher();
         signIn(*w, "LTS_NOBODY", "whatever123");
         QCOMPARE(f.takeTexts(), (QStringList{kNoId, kRetype}));
@@ -136,7 +137,7 @@ private slots:
         // 89 days and the server's older hash still sign in, but the password breaks the rule
         f.addUser("LTS_RULE", "short1", "PASDAT = DATE_FORMAT(NOW() - INTERVAL 89 DAY, '%Y%m%d')");
         const Net::DataSet legacy = f.db->Open("SELECT PASSWORD('short1')");
-        f.db->Exec("UPDATE L001 SET NEWPASS = ? WHERE USERID = 'LTS_RULE'", {legacy.text(0, 0)});
+        TestDb::exec(*f.db, "UPDATE L001 SET NEWPASS = ? WHERE USERID = 'LTS_RULE'", {legacy.text(0, 0)});
         auto w = launcher();
         signIn(*w, "LTS_RULE", "short1");
         QCOMPARE(f.takeTexts(), QStringList{kRule});
@@ -186,8 +187,8 @@ private slots:
     void failedPasswordUpdateIsReported()
     {
         f.addUser("LTS_NOSAVE", "short1");
-        f.db->Exec("DROP TRIGGER IF EXISTS LTS_NOSAVE_T");
-        f.db->Exec("CREATE TRIGGER LTS_NOSAVE_T BEFORE UPDATE ON L001 FOR EACH ROW "
+        TestDb::exec(*f.db, "DROP TRIGGER IF EXISTS LTS_NOSAVE_T");
+        TestDb::exec(*f.db, "CREATE TRIGGER LTS_NOSAVE_T BEFORE UPDATE ON L001 FOR EACH ROW "
                    "BEGIN IF NEW.USERID = 'LTS_NOSAVE' AND NEW.NEWPASS <> OLD.NEWPASS THEN "
                    "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF; END");
         auto w = launcher();
@@ -195,7 +196,7 @@ private slots:
         f.takeTexts();
         w->findChild<QLineEdit *>("PASSW2_CH")->setText(kGood);
         w->findChild<QPushButton *>("imgApply_CH")->click();
-        f.db->Exec("DROP TRIGGER IF EXISTS LTS_NOSAVE_T");
+        TestDb::exec(*f.db, "DROP TRIGGER IF EXISTS LTS_NOSAVE_T");
         QCOMPARE(f.takeTexts(), QStringList{QString::fromUtf8("데이타가 저장이 안되었습니다")});
         QCOMPARE(w->CurrentPage(), TfLB9001::OptionPage);
         QCOMPARE(f.userValue("LTS_NOSAVE", "NEWPASS"), TfKDM::Sha256Hex("short1"));
@@ -257,9 +258,9 @@ private slots:
         if (f.db)
             for (const char *id : {"LTS_NOBODY", "LTS_LOCK", "LTS_RESET", "LTS_OTHER", "LTS_REFUSED", "LTS_RULE",
                                    "LTS_FIRST", "LTS_NOSAVE", "LTS_START", "LTS_REAL"}) {
-                f.db->Exec("DELETE FROM L001 WHERE USERID = ?", {id});
-                f.db->Exec("DELETE FROM ERRLOG WHERE SVRIPP = ?", {id});
-                f.db->Exec("DELETE FROM HANDOFF WHERE USERID = ?", {id});
+                TestDb::exec(*f.db, "DELETE FROM L001 WHERE USERID = ?", {id});
+                TestDb::exec(*f.db, "DELETE FROM ERRLOG WHERE SVRIPP = ?", {id});
+                TestDb::exec(*f.db, "DELETE FROM HANDOFF WHERE USERID = ?", {id});
             }
     }
 };
