@@ -290,7 +290,9 @@ tv_start_isolated() {
 # --- local Galera cluster (scripts/cluster.sh, scripts/test.sh --cluster) ----
 
 TV_CLUSTER_DIR="${TALVORIN_CLUSTER_DIR:-$TV_STATE/cluster}"
-TV_CLUSTER_NODES=3
+# Three nodes unless told otherwise (the two-node tests need two); the count
+# is kept with the ports, so stop and status see the nodes that were started.
+TV_CLUSTER_NODES="${TALVORIN_CLUSTER_NODES:-3}"
 
 tv_cluster_node_dir() { echo "$TV_CLUSTER_DIR/node$1"; }
 
@@ -300,14 +302,20 @@ tv_cluster_settings() {
   mkdir -p "$TV_CLUSTER_DIR"
   local f="$TV_CLUSTER_DIR/ports.env" n
   if [ ! -f "$f" ]; then
+    case "$TV_CLUSTER_NODES" in
+      2|3|4|5) ;;
+      *) tv_log "TALVORIN_CLUSTER_NODES must be 2 to 5, not $TV_CLUSTER_NODES"; return 1 ;;
+    esac
     ( umask 077
-      for n in $(seq 1 "$TV_CLUSTER_NODES"); do
-        echo "SQL$n=$(tv_free_port) GCOMM$n=$(tv_free_port) IST$n=$(tv_free_port) SST$n=$(tv_free_port)"
-      done > "$f"
+      { echo "NODES=$TV_CLUSTER_NODES"
+        for n in $(seq 1 "$TV_CLUSTER_NODES"); do
+          echo "SQL$n=$(tv_free_port) GCOMM$n=$(tv_free_port) IST$n=$(tv_free_port) SST$n=$(tv_free_port)"
+        done; } > "$f"
       echo "CLUSTER_APP_PASSWORD=$(tv_secret)" > "$TV_CLUSTER_DIR/secrets.env" )
   fi
   # shellcheck disable=SC1090
   . "$f"; . "$TV_CLUSTER_DIR/secrets.env"
+  TV_CLUSTER_NODES="${NODES:-$TV_CLUSTER_NODES}"
 }
 
 tv_cluster_admin() {
@@ -385,7 +393,7 @@ tv_cluster_node_start() {
 }
 
 tv_cluster_start() {
-  tv_cluster_settings
+  tv_cluster_settings || return 1
   local d1; d1="$(tv_cluster_node_dir 1)"
   local fresh=""
   if [ ! -d "$d1/data/mysql" ]; then
@@ -411,12 +419,15 @@ SQL
   ( umask 077
     printf 'export TALVORIN_DB_HOST=127.0.0.1 TALVORIN_DB_PORT=%s TALVORIN_DB_USER=talvorin TALVORIN_DB_PASSWORD=%s\n' \
       "$SQL1" "$CLUSTER_APP_PASSWORD" > "$TV_CLUSTER_DIR/node1.env" )
-  tv_log "cluster of $TV_CLUSTER_NODES nodes synced: SQL ports $SQL1 $SQL2 $SQL3"
+  local ports=""
+  for n in $(seq 1 "$TV_CLUSTER_NODES"); do eval "ports=\"\$ports \$SQL$n\""; done
+  tv_log "cluster of $TV_CLUSTER_NODES nodes synced: SQL ports$ports"
   tv_log "node 1's settings for run.sh and test.sh: . $TV_CLUSTER_DIR/node1.env"
 }
 
 tv_cluster_stop() {
-  [ -d "$TV_CLUSTER_DIR" ] || return 0
+  [ -f "$TV_CLUSTER_DIR/ports.env" ] || return 0
+  tv_cluster_settings
   local n dir i
   # Node 1 stops last, so it is the one that may found the cluster again.
   for n in $(seq "$TV_CLUSTER_NODES" -1 1); do
@@ -439,7 +450,7 @@ tv_cluster_use_node1() {
 }
 
 tv_cluster_status() {
-  tv_cluster_settings
+  tv_cluster_settings || return 1
   local n
   for n in $(seq 1 "$TV_CLUSTER_NODES"); do
     eval "echo \"node $n 127.0.0.1:\$SQL$n \$(tv_cluster_node_state $n || true)\""

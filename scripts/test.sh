@@ -4,8 +4,9 @@
 # so a running demo instance is not touched), runs ctest, stops them again.
 # Extra arguments go to ctest (e.g. -L unit, -R Net).
 # With --cluster (first argument) the suite runs against node 1 of a fresh
-# local three-node Galera cluster (scripts/cluster.sh), with a state folder of
-# its own, and the two-node tests (label cluster) run as well.
+# local Galera cluster (scripts/cluster.sh; two nodes, or
+# TALVORIN_CLUSTER_NODES), with a state folder of its own, and the two-node
+# tests (label cluster) run as well.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 CLUSTER=""
@@ -13,6 +14,8 @@ if [ "${1:-}" = "--cluster" ]; then CLUSTER=1; shift; fi
 if [ -n "$CLUSTER" ]; then
   export TALVORIN_STATE_DIR="${TALVORIN_TEST_STATE_DIR:-$ROOT/.state/test-cluster}"
   unset TALVORIN_DB_HOST TALVORIN_DB_PORT TALVORIN_DB_USER TALVORIN_DB_PASSWORD
+  # The two-node tests need two; a third would only cost the machine more.
+  export TALVORIN_CLUSTER_NODES="${TALVORIN_CLUSTER_NODES:-2}"
 else
   export TALVORIN_STATE_DIR="${TALVORIN_TEST_STATE_DIR:-$ROOT/.state/test}"
 fi

@@ -29,6 +29,8 @@ bool Backend::fail()
 {
     m_code = mysql_errno(m_db);
     m_error = mysql_error(m_db);
+    // A deadlock or a cluster conflict rolled the whole transaction back.
+    if (m_code == 1213) m_transactionLost = true;
     return false;
 }
 
@@ -117,6 +119,7 @@ bool Backend::query(const std::string &sql)
                               + " bytes exceeds the database's max_allowed_packet of "
                               + std::to_string(m_maxPacket) + " bytes");
     if (mysql_real_query(m_db, sql.data(), (unsigned long)sql.size()) != 0) return fail();
+    m_transactionLost = false;   // the answer carries the current state again
     return true;
 }
 
@@ -149,6 +152,9 @@ bool Backend::drain()
 
 bool Backend::inTransaction()
 {
+    // An error answer does not carry the state: after a rolled-back
+    // transaction the last known one would still say "in a transaction".
+    if (m_transactionLost) return false;
     unsigned status = 0;
     mariadb_get_infov(m_db, MARIADB_CONNECTION_SERVER_STATUS, &status);
     return status & SERVER_STATUS_IN_TRANS;

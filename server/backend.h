@@ -52,6 +52,7 @@ private:
     uint64_t m_maxPacket = 0;   // the database's max_allowed_packet; 0 unknown
     unsigned m_code = 0;
     std::string m_error;
+    bool m_transactionLost = false;   // since the last answer, a 1213 ended the transaction
 };
 
 // The kind of a result column as the client sees it.
