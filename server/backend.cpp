@@ -2,10 +2,12 @@
 
 #include "platform/net/sqltext.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <thread>
 
 namespace Server {
@@ -129,8 +131,11 @@ bool Backend::querySingle(const std::string &sql)
     for (int attempt = 1;; ++attempt) {
         if (query(sql)) return true;
         if (!alone || m_code != 1213 || attempt >= kConflictAttempts) return false;
-        // A short, growing pause lets the other writer finish first.
-        std::this_thread::sleep_for(std::chrono::milliseconds(2 * attempt));
+        // A random pause below a doubling ceiling: writers that met once do
+        // not meet again in step, and the other one finishes first.
+        static thread_local std::mt19937 random{std::random_device{}()};
+        const int ceiling = std::min(2 << attempt, 100);
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(1, ceiling)(random)));
     }
 }
 

@@ -34,7 +34,7 @@ public:
     // kConflictAttempts times in all. Inside a transaction the database has
     // rolled the whole transaction back, so the error goes to the client.
     bool querySingle(const std::string &sql);
-    static constexpr int kConflictAttempts = 5;
+    static constexpr int kConflictAttempts = 10;
     // Reads and frees every further result of the last statement (a CALL
     // sends a status result behind its own ones).
     bool drain();

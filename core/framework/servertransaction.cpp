@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
 const QString kSavepoint = QStringLiteral("tv_unit");
 
@@ -81,7 +83,9 @@ bool TServerTransaction::Run(Net::TRequest *connection, const std::function<bool
         conflict = conflict || connection->ConflictCount() != conflictsBefore;
         if (!conflict || nested || attempt >= kAttempts)
             return false;
-        // A growing pause of some randomness lets the other writer finish first.
-        QThread::msleep(10UL * ulong(attempt) + QRandomGenerator::global()->bounded(10U));
+        // A random pause below a doubling ceiling: writers that met once do
+        // not meet again in step, and the other one finishes first.
+        const quint32 ceiling = std::min(5U << attempt, 200U);
+        QThread::msleep(1 + QRandomGenerator::global()->bounded(ceiling));
     }
 }

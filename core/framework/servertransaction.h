@@ -33,7 +33,7 @@ public:
     // conflict has rolled that transaction back, so the unit runs once, as a
     // savepoint. Other exceptions pass through to the caller.
     static bool Run(Net::TRequest *connection, const std::function<bool()> &unit);
-    static constexpr int kAttempts = 5;
+    static constexpr int kAttempts = 10;
 
 private:
     Net::TRequest *m_conn;

@@ -60,11 +60,18 @@ TEST_F(TwoNodes, NumbersDrawnOnBothNodesAreNeverIssuedTwice)
     std::vector<qint64> labels, batches;
     std::vector<std::string> errors;
     const QString company = QStringLiteral("TCL%1").arg(QCoreApplication::applicationPid() % 100000);
+    // A numbering kind of the test's own: the other test programs draw the
+    // shared kinds meanwhile and would meet this load.
+    desks.front()->Exec("REPLACE INTO NUMSEQ (TAKCDE, FIXNUM, LSTNUM, WIDTH) VALUES ('TC', 1, 0, 9)");
+    // Node 2 has the counter before anyone draws there.
+    desks[1]->Exec("SET SESSION wsrep_sync_wait = 1");
+    ASSERT_EQ(desks[1]->Open("SELECT LSTNUM FROM NUMSEQ WHERE TAKCDE = 'TC'").rowCount(), 1);
+    desks[1]->Exec("SET SESSION wsrep_sync_wait = 0");
     inThreads(kDesks, [&](int i) {
         Net::TRequest &db = *desks[size_t(i)];
         try {
             for (int n = 0; n < kLabels; ++n) {
-                const Net::ProcResult r = db.CallProc("gm_LastSongJangNumber", {"01", "1"}, {"sernum", "fixnum", "takcde"});
+                const Net::ProcResult r = db.CallProc("gm_LastSongJangNumber", {"TC", "1"}, {"sernum", "fixnum", "takcde"});
                 const qint64 serial = r.value("sernum").toLongLong();
                 std::lock_guard g(lock);
                 if (!r.ok || serial == 0)
@@ -98,6 +105,7 @@ TEST_F(TwoNodes, NumbersDrawnOnBothNodesAreNeverIssuedTwice)
     EXPECT_EQ(batches.size(), size_t(kDesks * kBatches));
     EXPECT_EQ(duplicates(batches), 0u);
     desks.front()->Exec("DELETE FROM CHHSEQ WHERE CUSCDE = ?", {company});
+    desks.front()->Exec("DELETE FROM NUMSEQ WHERE TAKCDE = 'TC'");
 }
 
 // Read-then-write units and single statements on the same rows from both

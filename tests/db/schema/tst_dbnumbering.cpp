@@ -92,13 +92,19 @@ TEST_F(DbProcedures, ADrawInsideTheCallersTransactionIsPartOfIt)
 {
     Connection other;
     ASSERT_TRUE(other.ok());
+    // A kind of our own: other test programs draw the shared ones meanwhile.
+    m_db.exec("REPLACE INTO NUMSEQ (TAKCDE, FIXNUM, LSTNUM, WIDTH) VALUES ('T8', 1, 100, 9)");
     m_db.exec("START TRANSACTION");
-    m_db.query("CALL gm_LastSongJangNumber('01', '5', @s, @f, @t)");
-    const long long mine = std::stoll(m_db.scalar("SELECT @f * 1000000000 + @s"));
+    m_db.query("CALL gm_LastSongJangNumber('T8', '5', @s, @f, @t)");
+    EXPECT_EQ(m_db.scalar("SELECT CONCAT(@f, '/', @s)"), "1/101");
     EXPECT_EQ(m_db.scalar("SELECT @@in_transaction"), "1");
+    other.exec("SET SESSION innodb_lock_wait_timeout = 1");
+    other.query("CALL gm_LastSongJangNumber('T8', '1', @s, @f, @t)");
+    EXPECT_EQ(other.scalar("SELECT @s"), "0");
     m_db.exec("ROLLBACK");
-    other.query("CALL gm_LastSongJangNumber('01', '1', @s, @f, @t)");
-    EXPECT_EQ(std::stoll(other.scalar("SELECT @f * 1000000000 + @s")), mine);
+    other.query("CALL gm_LastSongJangNumber('T8', '1', @s, @f, @t)");
+    EXPECT_EQ(other.scalar("SELECT CONCAT(@f, '/', @s)"), "1/101");
+    m_db.exec("DELETE FROM NUMSEQ WHERE TAKCDE = 'T8'");
 }
 
 TEST_F(DbProcedures, RefusedRequestsAnswerSerialZero)
