@@ -4,6 +4,7 @@
 #include "server/numbering.h"
 #include "server/server.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -85,6 +86,26 @@ constexpr int kLoginSeconds = 30;
 // The largest request of a signed-in client; a larger one is read past and
 // answered with an error, and the connection goes on.
 constexpr uint32_t kMaxRequestFrame = 64u << 20;
+// The error number of a transaction that went with its database link.
+constexpr unsigned kTransactionLost = 2013;
+// Each bound value takes some 50 bytes of memory for its 1 byte on the wire:
+// the count is capped (at what a prepared statement of the database may have),
+// so a frame of NULL values cannot make a session hold many times the frame.
+constexpr size_t kMaxParameters = 65535;
+
+// A statement that only reads may run again after its link was lost on the
+// way; a write may have taken effect before the answer was lost.
+bool readsOnly(std::string_view sql)
+{
+    size_t i = 0;
+    while (i < sql.size() && (std::isspace(uint8_t(sql[i])) || sql[i] == '(')) ++i;
+    size_t e = i;
+    while (e < sql.size() && std::isalpha(uint8_t(sql[e]))) ++e;
+    std::string word(sql.substr(i, e - i));
+    for (char &c : word) c = char(std::toupper(uint8_t(c)));
+    return word == "SELECT" || word == "SHOW" || word == "WITH" || word == "DESCRIBE" || word == "DESC"
+        || word == "EXPLAIN";
+}
 
 void setReceiveTimeout(int fd, int seconds)
 {
@@ -96,6 +117,8 @@ void setReceiveTimeout(int fd, int seconds)
 Session::State Session::greet()
 {
     setReceiveTimeout(m_fd, kLoginSeconds);
+    // In all, not per byte: a peer trickling its login does not hold a session.
+    m_ch.setDeadline(std::chrono::steady_clock::now() + std::chrono::seconds(kLoginSeconds));
     m_ch.setFrameLimit(Net::Wire::kMaxLoginFrame, false);
     m_challenge = Net::Wire::randomBytes(Net::Wire::kChallengeSize);
     Writer w;
@@ -141,6 +164,7 @@ Session::State Session::login()
     m_ch.setCompression(flags & Net::Wire::kFlagCompress);
     m_ch.setFrameLimit(kMaxRequestFrame, true);
     setReceiveTimeout(m_fd, 0);   // a signed-in client may stay idle as long as it likes
+    m_ch.setDeadline({});
     return State::Ready;
 }
 
@@ -160,14 +184,11 @@ Session::State Session::serve()
     case Op::Open: open(r); break;
     case Op::Exec: exec(r); break;
     case Op::Call: call(r); break;
-    case Op::TxStart: simple("START TRANSACTION"); break;
-    case Op::TxCommit: simple("COMMIT"); break;
-    case Op::TxRollback: simple("ROLLBACK"); break;
+    case Op::TxStart: startTransaction(); break;
+    case Op::TxCommit: commit(); break;
+    case Op::TxRollback: rollback(); break;
     case Op::TxState: transactionState(); break;
-    case Op::Ping:
-        if (mysql_ping(m_db.handle()) == 0) m_ch.send(Op::Ok);
-        else sendDbError();
-        break;
+    case Op::Ping: ping(); break;
     case Op::FileGet: case Op::FilePut: case Op::FileExists: case Op::FileList: case Op::FileDelete:
         fileOp(f.op, r);
         break;
@@ -177,13 +198,65 @@ Session::State Session::serve()
     return State::Ready;
 }
 
+bool Session::parameterCount(Reader &r, size_t &n)
+{
+    n = r.count(1);   // one the frame cannot hold does not add up: the connection closes
+    if (n <= kMaxParameters) return true;
+    return m_db.fail(0, "NetServer: a statement of " + std::to_string(n) + " parameters exceeds the limit of "
+                            + std::to_string(kMaxParameters));
+}
+
 bool Session::prepare(Reader &r, std::string &sql)
 {
     const std::string_view text = r.str();
-    std::vector<Value> params(r.count(1));
+    size_t n = 0;
+    if (!parameterCount(r, n)) return false;   // the frame was read whole: the stream stays in step
+    std::vector<Value> params(n);
     for (auto &p : params) p = r.value();
     if (!r.atEnd()) throw WireError(WireError::Protocol, "bytes after the statement");
-    return m_db.bind(text, params, sql);
+    return linkReady() && m_db.bind(text, params, sql);
+}
+
+bool Session::linkReady()
+{
+    if (m_txLost) return transactionLost();
+    if (m_db.linkStands()) return true;
+    return renewLink() && (!m_txLost || transactionLost());
+}
+
+bool Session::renewLink()
+{
+    const bool inTx = m_db.wasInTransaction();
+    m_server.log().write("database link of " + m_user + " dropped" + (inTx ? " with its transaction" : "")
+                         + "; connecting again");
+    if (inTx) m_txLost = true;
+    if (m_db.reconnect()) return true;
+    m_server.log().write("database connection for " + m_user + " failed: " + m_db.error());
+    return m_db.fail(m_db.errorCode(), "NetServer: the database cannot be reached: " + m_db.error());
+}
+
+bool Session::transactionLost()
+{
+    return m_db.fail(kTransactionLost, "NetServer: transaction lost: the link to the database dropped and the "
+                                       "database rolled the transaction back");
+}
+
+bool Session::query(const std::string &sql, bool mayRepeat)
+{
+    // Outside a transaction a statement refused by a conflict runs again.
+    if (m_db.querySingle(sql)) return true;
+    if (!Backend::lostLink(m_db.errorCode())) return false;
+    const unsigned code = m_db.errorCode();
+    const std::string first = m_db.error();
+    const bool inTx = m_db.wasInTransaction();
+    if (!renewLink()) return false;
+    if (inTx) return transactionLost();
+    // A statement that never reached the database (2006), or one that only
+    // reads, runs again once; a write that may have taken effect does not.
+    if (!mayRepeat && code != 2006)
+        return m_db.fail(code, first + " (the link to the database was renewed; the statement may or may not "
+                                       "have taken effect)");
+    return m_db.querySingle(sql);
 }
 
 void Session::sendDbError() { sendDbError(m_db); }
@@ -209,7 +282,7 @@ Backend *Session::numberingLink()
 void Session::open(Reader &r)
 {
     std::string sql;
-    if (!prepare(r, sql) || !m_db.querySingle(sql)) return sendDbError();
+    if (!prepare(r, sql) || !query(sql, readsOnly(sql))) return sendDbError();
     MYSQL *h = m_db.handle();
     MYSQL_RES *res = mysql_use_result(h);
     Writer cols;
@@ -276,7 +349,7 @@ void Session::open(Reader &r)
 void Session::exec(Reader &r)
 {
     std::string sql;
-    if (!prepare(r, sql) || !m_db.querySingle(sql)) return sendDbError();
+    if (!prepare(r, sql) || !query(sql, false)) return sendDbError();
     MYSQL *h = m_db.handle();
     int64_t affected = 0;
     if (mysql_field_count(h) != 0) {
@@ -319,7 +392,9 @@ std::string outVariable(size_t i) { return "@__tv_out" + std::to_string(i); }
 void Session::call(Reader &r)
 {
     const std::string name(r.str());
-    std::vector<Value> args(r.count(1));
+    size_t n = 0;
+    if (!parameterCount(r, n)) return sendDbError();
+    std::vector<Value> args(n);
     for (auto &a : args) a = r.value();
     const size_t outs = r.count(0, kMaxOutputs);
     if (!r.atEnd()) throw WireError(WireError::Protocol, "bytes after the call");
@@ -333,16 +408,29 @@ void Session::call(Reader &r)
         text += i < args.size() ? "?" : outVariable(i - args.size());
     }
     text += ")";
-    Backend *link = isNumberingProcedure(name) ? numberingLink() : &m_db;
+    const bool numbering = isNumberingProcedure(name);
+    // Numbers are not part of a transaction, but after a lost one the
+    // session still says so first.
+    if (numbering && m_txLost) {
+        transactionLost();
+        return sendDbError();
+    }
+    Backend *link = numbering ? numberingLink() : &m_db;
     if (!link) return sendDbError();
     Backend &db = *link;
-    // A numbering link that lost its database is opened anew on the next call.
-    auto failed = [&] {
-        sendDbError(db);
-        if (&db == m_numbering.get() && (db.errorCode() == 2006 || db.errorCode() == 2013)) m_numbering.reset();
-    };
+    auto failed = [&] { sendDbError(db); };
     std::string sql;
-    if (!db.bind(text, args, sql) || !db.querySingle(sql)) return failed();
+    if (numbering) {
+        // A draw runs in autocommit: after a lost link it runs once more on a
+        // new one; if the first one was done after all, a number is skipped,
+        // never issued twice.
+        if (!db.bind(text, args, sql)) return failed();
+        if (!db.querySingle(sql)
+            && !(Backend::lostLink(db.errorCode()) && db.reconnect() && db.querySingle(sql)))
+            return failed();
+    } else if (!linkReady() || !m_db.bind(text, args, sql) || !query(sql, false)) {
+        return sendDbError();
+    }
     if (MYSQL_RES *res = mysql_store_result(db.handle())) mysql_free_result(res);
     if (!db.drain()) return failed();
 
@@ -376,16 +464,72 @@ void Session::call(Reader &r)
     sendOk(w);
 }
 
-void Session::simple(const char *sql)
+void Session::simple(const char *sql, bool mayRepeat)
 {
-    if (!m_db.query(sql) || !m_db.drain()) return sendDbError();
+    if (!linkReady() || !query(sql, mayRepeat) || !m_db.drain()) return sendDbError();
     m_ch.send(Op::Ok);
+}
+
+// After a lost transaction the session refuses statements until the client
+// ends it, so nothing meant for that transaction is committed on its own.
+void Session::startTransaction()
+{
+    m_txLost = false;
+    simple("START TRANSACTION", true);
+}
+
+void Session::commit()
+{
+    if (m_txLost) {
+        m_txLost = false;
+        transactionLost();
+        return sendDbError();
+    }
+    if (!linkReady()) {
+        m_txLost = false;
+        return sendDbError();
+    }
+    if (m_db.query("COMMIT") && m_db.drain()) return m_ch.send(Op::Ok);
+    if (Backend::lostLink(m_db.errorCode())) {
+        renewLink();
+        m_txLost = false;
+        m_db.fail(kTransactionLost, "NetServer: the link to the database dropped during COMMIT: the "
+                                    "transaction may not have been committed");
+    }
+    sendDbError();
+}
+
+void Session::rollback()
+{
+    const bool lost = m_txLost;
+    m_txLost = false;
+    if (!lost && m_db.linkStands()) {
+        if (m_db.query("ROLLBACK") && m_db.drain()) return m_ch.send(Op::Ok);
+        if (m_db.linkStands()) return sendDbError();   // refused, the link still stands
+    }
+    // The transaction went with its link: the database rolled it back already.
+    const bool renewed = m_db.linkStands() || renewLink();
+    m_txLost = false;
+    if (renewed) return m_ch.send(Op::Ok);
+    sendDbError();
+}
+
+void Session::ping()
+{
+    // A dropped link is renewed here too, so an idle client finds a working
+    // session; a transaction lost meanwhile is reported at its next statement.
+    auto answers = [this] { return mysql_ping(m_db.handle()) == 0 || m_db.fail(); };
+    if ((m_db.linkStands() || renewLink()) && answers()) return m_ch.send(Op::Ok);
+    // The link went between the look and the ping: one more try on a new one.
+    if (Backend::lostLink(m_db.errorCode()) && renewLink() && answers()) return m_ch.send(Op::Ok);
+    sendDbError();
 }
 
 void Session::transactionState()
 {
+    if (!m_txLost && !m_db.linkStands() && m_db.wasInTransaction()) m_txLost = true;
     Writer w;
-    w.u8(m_db.inTransaction() ? 1 : 0);
+    w.u8(m_txLost || m_db.inTransaction() ? 1 : 0);
     sendOk(w);
 }
 

@@ -28,11 +28,28 @@ private:
     void open(Net::Wire::Reader &r);
     void exec(Net::Wire::Reader &r);
     void call(Net::Wire::Reader &r);
-    void simple(const char *sql);
+    void simple(const char *sql, bool mayRepeat);
+    void startTransaction();
+    void commit();
+    void rollback();
+    void ping();
     void transactionState();
     void fileOp(Net::Wire::Op op, Net::Wire::Reader &r);
 
+    // The count of bound values that follows; false with the error set when
+    // it is over the limit.
+    bool parameterCount(Net::Wire::Reader &r, size_t &n);
     bool prepare(Net::Wire::Reader &r, std::string &sql);
+    // The database link, renewed when the database dropped it (restart, KILL).
+    // False with the error set when no link can be had, or when a transaction
+    // went with the old link: that is reported until the client ends it.
+    bool linkReady();
+    bool renewLink();
+    bool transactionLost();
+    // Runs the statement; a link lost on the way is renewed, and outside a
+    // transaction the statement runs once more when mayRepeat (or when it
+    // never reached the database).
+    bool query(const std::string &sql, bool mayRepeat);
     void sendDbError();
     void sendDbError(Backend &db);
     // The link that runs numbering procedures (server/numbering.h), opened
@@ -47,6 +64,7 @@ private:
     std::string m_challenge;
     Net::Wire::Channel m_ch;
     Backend m_db;
+    bool m_txLost = false;
     std::string m_database;
     std::unique_ptr<Backend> m_numbering;
 };
