@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <cmath>
 
 namespace {
 
@@ -33,6 +34,17 @@ bool TqdGridDelegate::AcceptsChar(std::uint8_t dataType, QChar c)
     if (dataType != dttNumber && dataType != dttDate)
         return true;
     return c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-') || c.category() == QChar::Other_Control;
+}
+
+int TqdGridDelegate::InputLength(std::uint8_t dataType, double length)
+{
+    if (length <= 0 || (dataType != dttText && dataType != dttNumber))
+        return 0;
+    const int whole = int(std::floor(length));
+    if (dataType == dttText)
+        return whole;
+    const int decimals = int(std::lround((length - whole) * 10)) % 10;
+    return whole + (decimals > 0 ? 1 + decimals : 0);
 }
 
 void TqdGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -72,6 +84,8 @@ QWidget *TqdGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
     const int colNo = index.column() + 1, dataRow = index.row() + 1;
     edit->setProperty("tvCol", colNo);
     edit->setProperty("tvRow", dataRow);
+    if (const int limit = col ? InputLength(col->DataType, col->Length) : 0; limit > 0)
+        edit->setMaxLength(limit);
     if (col && col->ColKind == 0) {
         QAction *button = edit->addAction(cellButtonIcon(), QLineEdit::TrailingPosition);
         button->setObjectName(QStringLiteral("CellButton"));
@@ -88,8 +102,13 @@ QWidget *TqdGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
 
 void TqdGridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
-    if (QLineEdit *edit = LineEditOf(editor); edit && !edit->property(kChanged).toBool())
-        edit->setText(index.data(Qt::EditRole).toString());
+    if (QLineEdit *edit = LineEditOf(editor); edit && !edit->property(kChanged).toBool()) {
+        const QString text = index.data(Qt::EditRole).toString();
+        // A stored value longer than the input length is shown whole, never cut.
+        if (edit->maxLength() < text.size())
+            edit->setMaxLength(int(text.size()));
+        edit->setText(text);
+    }
 }
 
 void TqdGridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
