@@ -128,7 +128,12 @@ TEST(Reconnect, InsideATransactionTheClientIsToldItIsLostAndNothingIsCommitted)
                 EXPECT_TRUE(c->Rollback()) << c->LastError().toStdString();
             } else {
                 EXPECT_FALSE(c->Commit());
-                EXPECT_TRUE(c->LastError().contains("transaction lost")) << c->LastError().toStdString();
+                // A KILL whose socket the middleware has not seen close yet is
+                // met by the COMMIT itself, which cannot tell whether it arrived.
+                const QString error = c->LastError();
+                EXPECT_TRUE(error.contains("transaction lost")
+                            || (end == Commit && error.contains("may not have been committed")))
+                    << error.toStdString();
             }
             EXPECT_FALSE(c->InTransaction());
             EXPECT_EQ(rig.killer->Open("SELECT COUNT(*) FROM NETTEST_RECON WHERE TAG = ?", {tag}).text(0, 0), "0");
