@@ -11,11 +11,14 @@
 #include "platform/sheet/writer.h"
 #include "screens/intake/BE1118.h"
 #include "screens/intake/BE1118X.h"
+#include "screens/intake/layoutopening.h"
+#include "core/shell/lm0002.h"
 #include "screens/masters/mastersupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -328,6 +331,25 @@ private slots:
         QCOMPARE(dialogTexts(script), QString("레이아웃타입을 입력하여 주세요.."));
         open(w, 1, "양식");
         QVERIFY(w.grd1->model()->recordCount() > 50);
+    }
+
+    void theUploadOpensOneTabWithoutMenuCaption()
+    {
+        DialogScript script;
+        TfLM0002 main(m_fx->kdm.get(), {});
+        Session.MainWindow = &main;
+        const int before = main.pc1()->count();
+        QWidget *first = Intake::OpenUploadLayouts(kCompany, QStringLiteral("TI판매"));
+        QWidget *again = Intake::OpenUploadLayouts(kCompany, QStringLiteral("TI판매"));
+        Session.MainWindow = nullptr;
+        auto *w = qobject_cast<TfBE1118 *>(first);
+        QVERIFY(w);
+        QCOMPARE(again, first);
+        QCOMPARE(main.pc1()->count(), before + 1);
+        QCOMPARE(main.pc1()->tabText(main.pc1()->currentIndex()), QString("엑셀레이아웃설정"));
+        QCOMPARE(main.pc1()->tabToolTip(main.pc1()->currentIndex()), QString("TfBE1118"));
+        QCOMPARE(w->DEVCDE_SA->text(), kCompany);
+        QCOMPARE(w->MenuCaption(), QString());
     }
 
 private:
