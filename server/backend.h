@@ -5,6 +5,7 @@
 #include "server/config.h"
 
 #include <mysql.h>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,11 @@ public:
     // Opens the session on the given database with the house character set
     // and SQL mode; false with error() set on failure.
     bool connect(const Config &cfg, const std::string &database);
+    // The same on another account of the database server.
+    bool connect(const Config &cfg, const std::string &user, const std::string &password,
+                 const std::string &database);
+    bool connected() const { return m_db != nullptr; }
+    void close();
 
     // The statement text with each '?' marker outside literals replaced by
     // the matching value as a correctly escaped literal.
@@ -31,6 +37,12 @@ public:
     // sends a status result behind its own ones).
     bool drain();
     bool inTransaction();
+
+    // Statements of the middleware's own operations: '?' markers bound to the
+    // values, every row as texts (a NULL as nullopt); false with error() set.
+    using Row = std::vector<std::optional<std::string>>;
+    bool select(std::string_view sql, const std::vector<Net::Wire::Value> &params, std::vector<Row> &rows);
+    bool run(std::string_view sql, const std::vector<Net::Wire::Value> &params, uint64_t *affected = nullptr);
 
     MYSQL *handle() { return m_db; }
     unsigned errorCode() const { return m_code; }

@@ -47,12 +47,18 @@ Config loadConfig(const std::string &path)
         else if (key == "db_socket") c.dbSocket = value;
         else if (key == "db_user") c.dbUser = value;
         else if (key == "db_password") c.dbPassword = value;
+        else if (key == "auth_db_user") c.authDbUser = value;
+        else if (key == "auth_db_password") c.authDbPassword = value;
         else if (key == "files_root") c.filesRoot = value;
         else if (key == "log_file") c.logFile = value;
         else throw std::runtime_error("unknown setting " + key + " in " + path);
     }
     if (c.connectionPassword.empty())
         throw std::runtime_error("connection_password is not set in " + path);
+    if (c.authDbUser.empty()) {
+        c.authDbUser = c.dbUser;
+        c.authDbPassword = c.dbPassword;
+    }
     if (c.filesRoot.empty()) throw std::runtime_error("files_root is not set in " + path);
     return c;
 }

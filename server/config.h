@@ -13,6 +13,11 @@ struct Config {
     std::string dbSocket;             // empty: TCP to dbHost:dbPort
     std::string dbUser;
     std::string dbPassword;
+    // The account of the middleware's own operations (sign-in, passwords,
+    // hand-off, update list); the only one with rights on the credentials.
+    // Empty: the statements' account serves both (a single-account database).
+    std::string authDbUser;
+    std::string authDbPassword;
     std::string filesRoot;
     std::string logFile;              // empty: standard error
 };

@@ -17,7 +17,7 @@ using Net::Wire::WireError;
 using Net::Wire::Writer;
 
 Session::Session(Server &server, int fd, std::string peer)
-    : m_server(server), m_fd(fd), m_peer(std::move(peer)), m_ch(fd)
+    : m_server(server), m_fd(fd), m_peer(std::move(peer)), m_ch(fd), m_accounts(server, m_ch, m_peer)
 {
     ++m_server.activeSessions();
     // A client running statements back to back sends the next one within
@@ -48,7 +48,7 @@ void Session::run()
         if (e.reason() != WireError::Closed)
             m_server.log().write("session " + m_peer + " ended: " + e.what());
     }
-    if (!m_user.empty()) m_server.log().write("disconnected " + m_user + " from " + m_peer);
+    if (!m_user.empty()) m_server.log().write("disconnected " + who() + " from " + m_peer);
     mysql_thread_end();
 }
 
@@ -111,11 +111,46 @@ Session::State Session::login()
     return State::Ready;
 }
 
+std::string Session::who() const
+{
+    const std::string &bound = m_accounts.boundUser();
+    return bound.empty() ? "(not signed in: " + m_user + ")" : bound;
+}
+
+namespace {
+// The update folder is written by the set-up, never through the middleware.
+constexpr std::string_view kUpdateFolder = "UPDATE";
+} // namespace
+
+bool Session::allowed(Op op, Reader r) const
+{
+    switch (op) {
+    case Op::Ping: case Op::Named: return true;
+    case Op::FileGet: case Op::FileExists: case Op::FileList:
+        return !m_accounts.boundUser().empty() || r.str() == kUpdateFolder;
+    case Op::FilePut: case Op::FileDelete:
+        return !m_accounts.boundUser().empty() && r.str() != kUpdateFolder;
+    default:
+        return !m_accounts.boundUser().empty();
+    }
+}
+
 Session::State Session::serve()
 {
     Net::Wire::Frame f = m_ch.read();
     Reader r(f.body);
+    if (!allowed(f.op, r)) {
+        // (an upload's data follows only after the server's ready answer)
+        const bool update = f.op == Op::FilePut || f.op == Op::FileDelete;
+        m_server.log().write("refused operation " + std::to_string(int(f.op)) + " of " + who() + " from " + m_peer);
+        sendError(m_ch, 0, m_accounts.boundUser().empty() ? "NetServer: sign in first (only sign-in, the server time "
+                                                            "and the update list are served before)"
+                           : update ? "NetServer: the folder UPDATE is read-only"
+                                    : "NetServer: operation refused");
+        return State::Ready;
+    }
     switch (f.op) {
+    case Op::Named: named(r); break;
     case Op::Open: open(r); break;
     case Op::Exec: exec(r); break;
     case Op::Call: call(r); break;
@@ -144,9 +179,17 @@ bool Session::prepare(Reader &r, std::string &sql)
     return m_db.bind(text, params, sql);
 }
 
+void Session::named(Reader &r)
+{
+    const std::string name(r.str());
+    std::vector<Value> args(r.varint());
+    for (auto &a : args) a = r.value();
+    m_accounts.handle(name, args);
+}
+
 void Session::sendDbError()
 {
-    m_server.log().write("statement of " + m_user + " failed: " + m_db.error());
+    m_server.log().write("statement of " + who() + " failed: " + m_db.error());
     sendError(m_ch, m_db.errorCode(), m_db.error());
 }
 

@@ -4,6 +4,7 @@
 #include "core/util/codepage.h"
 #include "core/util/dateformat.h"
 #include "platform/net/clientconfig.h"
+#include "platform/net/credentials.h"
 #include "platform/net/queryman.h"
 #include "platform/net/request.h"
 
@@ -291,15 +292,7 @@ QString TfKDM::MySqlPassword(const QString &text)
     return hash;
 }
 
-QString TfKDM::Sha256Hex(const QString &text)
-{
-    const QByteArray bytes = CodePage::toLegacy(text);
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int len = 0;
-    if (EVP_Digest(bytes.constData(), size_t(bytes.size()), digest, &len, EVP_sha256(), nullptr) != 1)
-        return {};
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(digest), int(len)).toHex());
-}
+QString TfKDM::Sha256Hex(const QString &text) { return Net::PasswordDigest(text); }
 
 bool TfKDM::IsWaybillUsable(const QString &waybill, const QString &sellerCode)
 {

@@ -88,6 +88,7 @@ private:
     int m_tabCount = 0;
     bool m_shown = false;
     bool m_ended = false;
+    bool m_handoffRefused = false; // the start ended at the hand-off's own message
     bool m_locking = false;
     bool m_reconnecting = false;
     bool m_destroying = false;

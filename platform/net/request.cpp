@@ -131,6 +131,7 @@ struct TRequest::Impl {
     QString app = QStringLiteral("MerakoSoft");
     QString database = QStringLiteral("TALVRDB");
     QString password;
+    QString sessionKey;
     QString user = qEnvironmentVariable("USER");
     int timeout = 30;
     int pingInterval = 30;
@@ -193,6 +194,8 @@ QString TRequest::applicationName() const { return d->app; }
 void TRequest::setDatabaseName(const QString &name) { d->database = name; }
 QString TRequest::databaseName() const { return d->database; }
 void TRequest::setPassword(const QString &password) { d->password = password; }
+void TRequest::setSessionKey(const QString &key) { d->sessionKey = key; }
+QString TRequest::sessionKey() const { return d->sessionKey; }
 void TRequest::setClientUserName(const QString &name) { d->user = name; }
 QString TRequest::clientUserName() const { return d->user; }
 void TRequest::setTimeOut(int seconds) { d->timeout = seconds; }
@@ -267,6 +270,23 @@ void TRequest::Connect()
             throw NetError(NetError::Refused, where + "\n" + msg);
         }
         if (reply.op != Op::Ok) throw WireError(WireError::Protocol, "unexpected answer");
+        if (!d->sessionKey.isEmpty()) {
+            // A new link of a signed-in program runs as the same user.
+            Writer k;
+            k.str("ResumeSession");
+            k.varint(1);
+            k.value(Wire::Value::text(d->sessionKey.toStdString()));
+            d->ch.send(Op::Named, k.data());
+            Frame bound = d->ch.read();
+            if (bound.op == Op::Error) {
+                Reader e(bound.body);
+                e.u32();
+                const std::string msg(e.str());
+                d->closeSocket();
+                throw NetError(NetError::Refused, where + "\n" + msg);
+            }
+            if (bound.op != Op::Ok) throw WireError(WireError::Protocol, "unexpected answer");
+        }
     } catch (const WireError &e) {
         d->closeSocket();
         throw NetError(NetError::ConnectionLost, where + "\n" + e.what());
@@ -414,6 +434,30 @@ ExecResult TRequest::Exec(const QString &sql, const QVariantList &params)
         res.rowsAffected = r.i64();
         res.lastInsertId = r.u64();
     });
+    return res;
+}
+
+NamedResult TRequest::Named(const QString &name, const QVariantList &args)
+{
+    NamedResult res;
+    const std::string heading = "NetServer: " + name.toStdString();
+    exchange(heading, [&](Channel &ch) {
+        Writer w;
+        putStr(w, name);
+        w.varint(size_t(args.size()));
+        for (const QVariant &a : args) w.value(toWire(a));
+        ch.send(Op::Named, w.data());
+        Frame f = answer(ch, heading);
+        if (f.op != Op::Ok) throw WireError(WireError::Protocol, "unexpected answer");
+        Reader r(f.body);
+        const size_t n = r.varint();
+        for (size_t i = 0; i < n; ++i) {
+            const std::string_view key = r.str();
+            res.values.insert(QString::fromUtf8(key.data(), qsizetype(key.size())), fromWire(r.value()).toString());
+        }
+    });
+    if (res.values.contains(QStringLiteral("key")))
+        d->sessionKey = res.values.value(QStringLiteral("key"));
     return res;
 }
 

@@ -22,6 +22,10 @@ enum class Op : uint8_t {
     // client -> server
     Login = 1, Open, Exec, Call, TxStart, TxCommit, TxRollback, TxState, Ping,
     FileGet, FilePut, FileExists, FileList, FileDelete,
+    // A named operation of the server (sign-in, password, hand-off, update
+    // list): body str(name), varint(count), count values. The answer is Ok
+    // with varint(count) pairs of str(key) and value, or a result set.
+    Named = 20,
     // both directions
     FileData = 40, FileEnd,
     // server -> client

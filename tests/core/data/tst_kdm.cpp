@@ -7,6 +7,7 @@
 #include "platform/net/queryman.h"
 #include "platform/net/request.h"
 #include "testenv.h"
+#include "testsignin.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -57,6 +58,7 @@ protected:
         m_kdm->db->setPassword(QString::fromStdString(TestEnv::netPassword()));
         m_kdm->db->setPingInterval(0);
         m_kdm->db->Connect();
+        TestEnv::signIn(*m_kdm->db);
     }
     void exec(const QString &sql, const QVariantList &params = {}) { m_kdm->db->Exec(sql, params); }
     void addLine(const QString &bacode, const QVariantMap &cols)

@@ -12,6 +12,7 @@
 #include "platform/net/request.h"
 #include "schemasample.h"
 #include "testenv.h"
+#include "testsignin.h"
 
 using namespace DbTest;
 
@@ -27,6 +28,7 @@ std::unique_ptr<Net::TRequest> connectNet()
     r->setTimeOut(60);
     r->setPingInterval(0);
     r->Connect();
+    TestEnv::signIn(*r);
     return r;
 }
 

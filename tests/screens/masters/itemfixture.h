@@ -13,6 +13,7 @@
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/writer.h"
 #include "testenv.h"
+#include "testsignin.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -29,6 +30,7 @@ public:
         db.setPassword(QString::fromStdString(TestEnv::netPassword()));
         db.setPingInterval(0);
         db.Connect();
+        TestEnv::signIn(db);
         clear();
     }
     ~ItemFixture() { clear(); }
@@ -106,6 +108,7 @@ inline std::unique_ptr<TfKDM> connectDataModule()
     kdm->db->setPassword(QString::fromStdString(TestEnv::netPassword()));
     kdm->db->setPingInterval(0);
     kdm->db->Connect();
+    TestEnv::signIn(*kdm->db);
     InstallLookupHooks();
     return kdm;
 }
