@@ -223,6 +223,20 @@ SQL
   echo "FLUSH PRIVILEGES;"
 }
 
+# Test runs only: the scratch tables and procedures that tests create and
+# drop through the middleware (the desk account may create no table or
+# procedure of its own otherwise).
+TV_TEST_SCRATCH_TABLES="NETTEST_ROWS NETTEST_MANY TQG_MST TQG_DET TQG_CODE TQG_DCK"
+tv_db_test_grants() {
+  local host t
+  for host in $(tv_db_account_hosts); do
+    for t in $TV_TEST_SCRATCH_TABLES; do
+      echo "GRANT ALL PRIVILEGES ON TALVRDB.\`$t\` TO '$TV_DB_DESK'@'$host';"
+    done
+    echo "GRANT CREATE ROUTINE, ALTER ROUTINE ON TALVRDB.* TO '$TV_DB_DESK'@'$host';"
+  done | tv_db_admin
+}
+
 # Creates or updates both accounts and their grants (needs an administrator
 # of the database: the private instance's owner, or TALVORIN_DB_USER).
 tv_db_grants() {

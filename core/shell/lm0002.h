@@ -72,6 +72,9 @@ private:
     void OpenStartScreens();
     void ShowStartupWindows();
     void SaveStartOrder();
+    // Redeems the launcher's token: the main connection then runs as its user.
+    bool RedeemHandoff();
+    // Overwrites the used token so that a second start needs the launcher.
     bool CheckHandoff();
 
     TfKDM *m_dm;

@@ -94,6 +94,10 @@ bool TfLM0002::RoadSteps()
         Shell::sayPlain(QStringLiteral("실행할 수 없는 파일입니다. "));
         return false;
     }
+    // The token was redeemed before the user was read; the start that used
+    // it overwrites it here, before the road writes anything or opens a screen.
+    if (!CheckHandoff())
+        return false;
 
     // A server error from here on shows the error box and skips the rest of the road.
     try {
@@ -156,7 +160,7 @@ bool TfLM0002::LoadLoginUser()
     // The hand-off binds the connection to the launcher's signed-in user:
     // nothing is read before it.
     m_hashcode = Store(Key::TalvorinInfo).text(QStringLiteral("hashcode"));
-    if (!CheckHandoff()) {
+    if (!RedeemHandoff()) {
         m_handoffRefused = true;
         return false;
     }
@@ -244,7 +248,7 @@ bool TfLM0002::LoadLoginUser()
     return true;
 }
 
-bool TfLM0002::CheckHandoff()
+bool TfLM0002::RedeemHandoff()
 {
     bool accepted = false;
     try {
@@ -260,6 +264,11 @@ bool TfLM0002::CheckHandoff()
     const QString key = Shell::mainConnection(m_dm).sessionKey();
     for (Net::TRequest *other : {&Shell::lockConnection(m_dm), &Shell::transConnection(m_dm)})
         other->setSessionKey(key);
+    return true;
+}
+
+bool TfLM0002::CheckHandoff()
+{
     Store info(Key::TalvorinInfo);
     info.setValue(QStringLiteral("hashcode"), QString::fromLatin1(Handoff::kDisarmed));
     info.sync();

@@ -50,24 +50,39 @@ inline void setPassword(Net::TRequest &db, const QString &userId, const QString 
     db.Named(QStringLiteral("SetPassword"), {userId, password});
 }
 
-// Runs a statement as the database's owner account, beside the middleware
+// A quoted SQL text literal of a test's own value (for ownerExec).
+inline QString sqlText(const QString &v)
+{
+    QString q = v;
+    q.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + q + QLatin1Char('\'');
+}
+
+// Runs statements as the database's owner account, beside the middleware
 // (for fixture rows the desk account may not write, such as an expired
-// hand-off token). Throws std::runtime_error when it fails.
-inline void ownerExec(const QString &sql)
+// hand-off token); answers what the client printed (rows tab-separated,
+// no column names). Throws std::runtime_error when it fails.
+inline QString ownerQuery(const QString &sql)
 {
     QStringList args{QStringLiteral("--no-defaults"), QStringLiteral("--default-character-set=utf8mb4"),
-                     QStringLiteral("-u"), QString::fromStdString(dbUser()),
-                     QStringLiteral("-p") + QString::fromStdString(dbPassword())};
+                     QStringLiteral("-N"), QStringLiteral("-B"), QStringLiteral("-u"),
+                     QString::fromStdString(dbUser()), QStringLiteral("-p") + QString::fromStdString(dbPassword())};
     if (!dbSocket().empty())
         args << QStringLiteral("--socket=") + QString::fromStdString(dbSocket());
     else
         args << QStringLiteral("-h") << QString::fromStdString(dbHost()) << QStringLiteral("-P")
              << QString::number(dbPort());
-    args << QStringLiteral("TALVRDB") << QStringLiteral("-e") << sql;
+    args << QStringLiteral("TALVRDB");
     QProcess p;
     p.start(QStringLiteral("mariadb"), args);
+    // Its own delimiter: a trigger's body holds semicolons.
+    p.write(("DELIMITER $$\n" + sql + "$$\n").toUtf8());
+    p.closeWriteChannel();
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         throw std::runtime_error("owner statement failed: " + p.readAllStandardError().toStdString());
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
+
+inline void ownerExec(const QString &sql) { ownerQuery(sql); }
 
 } // namespace TestEnv

@@ -65,8 +65,11 @@ inline QString arm(const QString &userId, const QString &password = QStringLiter
     db.setPassword(QString::fromStdString(TestEnv::netPassword()));
     db.setClientUserName(QStringLiteral("shell-fixture"));
     db.Connect();
+    // The launcher's sign-in writes a usage row; the tests count only the main client's.
     TestEnv::signIn(db, userId, password);
-    return Handoff::Arm(db);
+    const QString token = Handoff::Arm(db);
+    db.Exec("DELETE FROM ERRLOG WHERE SVRIPP = ? AND CURLOG = 'LOGIN' ORDER BY NUM DESC LIMIT 1", {userId});
+    return token;
 }
 
 // Dialog journal of a run: one JSON object per line.

@@ -196,7 +196,14 @@ private slots:
     {
         QFETCH(QString, user);
         QFETCH(QStringList, texts);
-        ShellFixture::arm(user);
+        if (user == "SHB_NOBODY") {
+            // removed between the launcher's sign-in and the start
+            ShellFixture::addUser(*m_db, [] { ShellFixture::User u; u.id = "SHB_NOBODY"; u.userck = "Y"; return u; }());
+            ShellFixture::arm(user);
+            m_db->Exec("DELETE FROM L001 WHERE USERID = 'SHB_NOBODY'");
+        } else {
+            ShellFixture::arm(user);
+        }
         const Run r = run(startArgs(user));
         QVERIFY(r.finished);
         QCOMPARE(r.texts, texts);

@@ -45,7 +45,9 @@ class TstUpdate : public QObject {
         file.write(content);
     }
 
-    void clearList() { f.db->Exec("DELETE FROM S100 WHERE PROGID LIKE '%tvl%' AND PROGID <> '!tvl'"); }
+    // The update list and folder are the set-up's: written beside the middleware.
+    void clearList() { TestEnv::ownerExec("DELETE FROM S100 WHERE PROGID LIKE '%tvl%' AND PROGID <> '!tvl'"); }
+    static QString updateFolder() { return qEnvironmentVariable("TALVORIN_FILES_ROOT") + "/UPDATE"; }
 
     void listRows(const QList<Row> &rows)
     {
@@ -53,16 +55,17 @@ class TstUpdate : public QObject {
         for (const Row &r : rows) {
             if (!r.name.contains('/') && !r.name.contains(".."))
             {
-                QBuffer src;
-                src.setData(r.content);
-                src.open(QIODevice::ReadOnly);
-                f.db->PutFile("UPDATE", r.name, src);
+                QDir().mkpath(updateFolder());
+                QFile file(updateFolder() + "/" + r.name);
+                QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                file.write(r.content);
             }
             const QString hash = r.hash.isEmpty()
                                      ? QString::fromLatin1(QCryptographicHash::hash(r.content, QCryptographicHash::Sha256).toHex())
                                      : r.hash;
-            f.db->Exec("INSERT INTO S100 (PROGID, LSTVER, DOWNCK, HASHSUM) VALUES (?, ?, ?, ?)",
-                       {r.name, r.version, r.downck, hash});
+            TestEnv::ownerExec("INSERT INTO S100 (PROGID, LSTVER, DOWNCK, HASHSUM) VALUES (" + TestEnv::sqlText(r.name)
+                               + ", " + TestEnv::sqlText(r.version) + ", " + TestEnv::sqlText(r.downck) + ", "
+                               + TestEnv::sqlText(hash) + ")");
         }
     }
 
@@ -91,7 +94,7 @@ private slots:
         // The main client's lock form compares the first row of the list with
         // its installed version; a row without a version that sorts first
         // keeps tests of that form running meanwhile unaffected.
-        f.db->Exec("REPLACE INTO S100 (PROGID, LSTVER, DOWNCK, HASHSUM) VALUES ('!tvl', '', '*', '')");
+        TestEnv::ownerExec("REPLACE INTO S100 (PROGID, LSTVER, DOWNCK, HASHSUM) VALUES ('!tvl', '', '*', '')");
     }
 
     void newerFilesReplaceTheOldOnes()
@@ -184,12 +187,12 @@ private slots:
         if (!f.db)
             return;
         clearList();
-        f.db->Exec("DELETE FROM S100 WHERE PROGID = '!tvl'");
+        TestEnv::ownerExec("DELETE FROM S100 WHERE PROGID = '!tvl'");
         f.db->Exec("DELETE FROM L001 WHERE USERID = 'LTU_USER'");
         f.db->Exec("DELETE FROM ERRLOG WHERE SVRIPP = 'LTU_USER'");
-        f.db->Exec("DELETE FROM HANDOFF WHERE USERID = 'LTU_USER'");
+        TestEnv::ownerExec("DELETE FROM HANDOFF WHERE USERID = 'LTU_USER'");
         for (const char *name : {"tvl_prog_a", "tvl_prog_b", "tvl_prog_c", "tvl_prog_d"})
-            f.db->DeleteFile("UPDATE", name);
+            QFile::remove(updateFolder() + "/" + name);
     }
 };
 
