@@ -13,12 +13,16 @@ function(talvorin_add_subdirs)
   endforeach()
 endfunction()
 
-# talvorin_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [QTEST] [DB] [TIMEOUT <s>])
+# talvorin_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [QTEST] [DB] [TIMEOUT <s>]
+#                   [TABLES <group...>])
 # GoogleTest unless QTEST is given. DB marks a test that needs the private
 # database and the middleware started by scripts/test.sh (label "db").
-# GUI tests run on the offscreen platform.
+# TABLES names table groups the test writes together with other test programs
+# in ways their own keys do not keep apart (whole-range clean-ups, the
+# screens' own multi-row saves): ctest runs the programs of one group one at
+# a time (RESOURCE_LOCK). GUI tests run on the offscreen platform.
 function(talvorin_add_test)
-  cmake_parse_arguments(T "QTEST;DB" "NAME;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "QTEST;DB" "NAME;TIMEOUT" "SOURCES;LIBS;TABLES" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   if(T_QTEST)
@@ -37,4 +41,7 @@ function(talvorin_add_test)
   set_tests_properties(${T_NAME} PROPERTIES
     LABELS "${labels}" TIMEOUT ${T_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TALVORIN_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(T_TABLES)
+    set_tests_properties(${T_NAME} PROPERTIES RESOURCE_LOCK "${T_TABLES}")
+  endif()
 endfunction()

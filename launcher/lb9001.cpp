@@ -117,6 +117,9 @@ void TfLB9001::buildLoginPage(QWidget *page)
     connect(m_signInButton, &QPushButton::clicked, this, &TfLB9001::SignInClick);
     connect(PASSWD_LG, &QLineEdit::returnPressed, this, &TfLB9001::SignInClick);
     connect(member, &QPushButton::clicked, this, &TfLB9001::MemberClick);
+    // Another id or password is not the one that was checked.
+    connect(USERID_LG, &QLineEdit::textChanged, this, &TfLB9001::endSignIn);
+    connect(PASSWD_LG, &QLineEdit::textChanged, this, &TfLB9001::endSignIn);
 
     auto *form = new QVBoxLayout(page);
     form->addWidget(label(page, "lblUserId_LG", QStringLiteral("아이디")));
@@ -187,7 +190,7 @@ void TfLB9001::buildUpdatePage(QWidget *page)
     m_gauge->setRange(0, 100);
     m_updateMsg = label(page, "lblMessage", QStringLiteral("업데이트 중 입니다 .."));
     m_progressText = label(page, "lblProgress", QStringLiteral("/"));
-    connect(m_consent, &QCheckBox::toggled, m_updateButton, &QWidget::setEnabled);
+    connect(m_consent, &QCheckBox::toggled, this, &TfLB9001::updateButtonState);
     connect(m_updateButton, &QPushButton::clicked, this, &TfLB9001::UpdateClick);
 
     auto *form = new QVBoxLayout(page);
@@ -220,6 +223,20 @@ void TfLB9001::sayUnreachable()
                 Settings::read(Launcher::kSupportTel));
 }
 
+void TfLB9001::endSignIn()
+{
+    m_signedIn = false;
+    m_signedInId.clear();
+    // The server's binding of the earlier sign-in goes with it.
+    if (!db.sessionKey().isEmpty()) {
+        db.Disconnect();
+        db.setSessionKey({});
+    }
+    updateButtonState();
+}
+
+void TfLB9001::updateButtonState() { m_updateButton->setEnabled(m_signedIn && m_consent->isChecked()); }
+
 void TfLB9001::toPasswordChange(const QString &userId, const QString &password)
 {
     ShowPage(OptionPage);
@@ -237,6 +254,7 @@ void TfLB9001::SignInClick()
         return;
     m_signInButton->setEnabled(false);
     const auto enable = qScopeGuard([this] { m_signInButton->setEnabled(true); });
+    endSignIn(); // a new attempt, whatever it answers, ends the earlier sign-in
     const QString userId = USERID_LG->text().trimmed();
     const QString password = PASSWD_LG->text();
     if (userId.isEmpty() || password.trimmed().isEmpty()) {
@@ -246,8 +264,10 @@ void TfLB9001::SignInClick()
     if (!CheckLogin(userId, password))
         return;
     // Only a sign-in that passed the password rule may update and start the
-    // main client, also from the Update page's button.
+    // main client, also from the Update page's button; a user routed to the
+    // change above signs in again after it.
     m_signedIn = true;
+    m_signedInId = userId;
     try {
         Launcher::EnsureConnected(db);
         m_updateRows = Launcher::NewerRows(db, Settings::read(Launcher::kVersion));
@@ -264,7 +284,7 @@ void TfLB9001::SignInClick()
     if (RunUpdate())
         LaunchMainClient();
     else // the user may close what holds the files and try again
-        m_updateButton->setEnabled(m_consent->isChecked());
+        updateButtonState();
 }
 
 // The server checks the password, counts wrong ones and locks the id, applies
@@ -412,12 +432,14 @@ void TfLB9001::UpdateClick()
     if (RunUpdate())
         LaunchMainClient();
     else
-        m_updateButton->setEnabled(m_consent->isChecked());
+        updateButtonState();
 }
 
 bool TfLB9001::LaunchMainClient()
 {
-    const QString userId = USERID_LG->text().trimmed();
+    if (!m_signedIn || m_signedInId.isEmpty())
+        return false;
+    const QString userId = m_signedInId;
     const QString program = Launcher::MainClientPath();
     const auto close = qScopeGuard([this] { db.Disconnect(); });
     try {

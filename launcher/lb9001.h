@@ -36,7 +36,8 @@ public:
     bool CheckLogin(const QString &userId, const QString &password);
     bool RunUpdate();
     void ShowDownloadProgress(qint64 total, qint64 done);
-    // Arms the hand-off token, starts the main client and closes the window.
+    // Arms the hand-off token, starts the main client for the signed-in user
+    // and closes the window; refuses without a sign-in.
     bool LaunchMainClient();
     // The process id of the main client started last (0 before).
     qint64 LaunchedPid() const { return m_launchedPid; }
@@ -50,6 +51,10 @@ private:
     QPushButton *picture(QWidget *page, const char *name, const QString &caption);
     void toPasswordChange(const QString &userId, const QString &password);
     void sayUnreachable();
+    // Ends the sign-in of this run: no update and no start until the next
+    // sign-in that passes every check.
+    void endSignIn();
+    void updateButtonState();
 
     QStackedWidget *m_pages;
     QLineEdit *USERID_LG, *PASSWD_LG, *USERID_CH, *PASSWD_CH, *PASSW2_CH;
@@ -59,7 +64,8 @@ private:
     QProgressBar *m_gauge;
 
     bool m_reached = false;  // the last sign-in check reached the server
-    bool m_signedIn = false; // a sign-in passed every check in this run
+    bool m_signedIn = false; // a sign-in passed every check and its fields are unchanged
+    QString m_signedInId;    // the id that passed; the only one the main client is started for
     QList<Launcher::UpdateRow> m_updateRows;
     qint64 m_launchedPid = 0;
 };

@@ -13,7 +13,9 @@ void SetUpConnection(Net::TRequest &db)
     db.setPort(Shell::middlewarePort());
     db.setApplicationName(QStringLiteral("MerakoSoft"));
     db.setDatabaseName(QStringLiteral("TALVRDB"));
-    db.setPassword(Net::loadClientConfig().password);
+    const Net::ClientConfig cfg = Net::loadClientConfig();
+    db.setPassword(cfg.password);
+    db.setFingerprint(cfg.fingerprint);
     db.setClientUserName(QStringLiteral("TalvorinUpdate"));
     db.setTimeOut(10);
     db.setPingInterval(0);

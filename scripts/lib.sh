@@ -13,15 +13,17 @@ TV_NET_HOST="${TALVORIN_NET_HOST:-127.0.0.1}"
 # TALVORIN_DB_HOST is set (with TALVORIN_DB_PORT, TALVORIN_DB_USER, TALVORIN_DB_PASSWORD).
 TV_DB_EXTERNAL="${TALVORIN_DB_HOST:+1}"
 
-# Debian packages the build, the services and the tests need.
+# Debian packages the build, the services and the tests need. The fonts are
+# every family the font table (platform/fonts) resolves the designed fonts to:
+# Nanum for Hangul, Liberation for the Windows Latin faces, DejaVu for the UI faces.
 TV_PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
   libgtest-dev googletest
   mariadb-server mariadb-client libmariadb-dev
   libzint-dev libxlsxwriter-dev libfreexl-dev libzip-dev libpugixml-dev
-  libssl-dev libsodium-dev zlib1g-dev libjpeg-dev
-  fonts-nanum fonts-liberation
+  libssl-dev openssl libsodium-dev zlib1g-dev libjpeg-dev
+  fonts-nanum fonts-liberation fonts-dejavu-core
   zbar-tools poppler-utils python3 xvfb xauth
 )
 
@@ -44,7 +46,7 @@ tv_install_packages() {
 tv_build() {
   tv_log "building in $TV_BUILD"
   cmake -S "$TV_ROOT" -B "$TV_BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${TALVORIN_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
-  cmake --build "$TV_BUILD" -j"$(nproc)"
+  cmake --build "$TV_BUILD" -j"${TALVORIN_BUILD_JOBS:-$(nproc)}"
 }
 
 tv_secret() { head -c 24 /dev/urandom | od -An -tx1 | tr -d ' \n'; }
@@ -69,6 +71,10 @@ tv_pid_alive() { [ -f "$1" ] && kill -0 "$(cat "$1")" 2>/dev/null; }
 TV_DB_DIR="$TV_STATE/db"
 TV_DB_SOCK="$TV_DB_DIR/mysqld.sock"
 TV_DB_PID="$TV_DB_DIR/mysqld.pid"
+# The run script's database is a system of record: every commit is written to
+# disk before it returns (1). Test and benchmark instances are thrown away
+# after the run, so tv_start_isolated lets them flush once a second (2).
+TV_DB_FLUSH=1
 
 # Administrative client of the database (schema loading, grants). The scripts
 # are UTF-8: the client character set is named, never taken from the locale
@@ -93,21 +99,35 @@ tv_db_start() {
   mkdir -p "$TV_DB_DIR"
   if tv_pid_alive "$TV_DB_PID"; then tv_log "database already running"; return; fi
   local user; user="$(id -un)"
+  mkdir -p "$TV_DB_DIR/tmp"
   if [ ! -d "$TV_DB_DIR/data/mysql" ]; then
     tv_log "initialising the private database in $TV_DB_DIR/data"
-    mariadb-install-db --no-defaults --datadir="$TV_DB_DIR/data" --user="$user" \
-      --auth-root-authentication-method=socket --skip-test-db >"$TV_DB_DIR/install.log" 2>&1
+    # No name resolution at all: a machine without an /etc/hosts entry for its
+    # own name (or none for localhost) must work. --skip-name-resolve makes the
+    # grant rows use addresses; --force skips the install's own host look-up.
+    # Temporary tables go to a folder of this instance, not the shared /tmp.
+    if ! mariadb-install-db --no-defaults --datadir="$TV_DB_DIR/data" --user="$user" \
+        --tmpdir="$TV_DB_DIR/tmp" --auth-root-authentication-method=socket --skip-test-db \
+        --skip-name-resolve --force >"$TV_DB_DIR/install.log" 2>&1; then
+      # The cause stands before the install's general advice at the end.
+      tv_log "initialising the database failed; from $TV_DB_DIR/install.log:"
+      { grep -iE "error|warning|fatal|neither host|can't|cannot" "$TV_DB_DIR/install.log" \
+          || tail -n 20 "$TV_DB_DIR/install.log"; } | head -n 20 >&2
+      # A half-made data folder would be taken as initialised by the next run.
+      rm -rf "$TV_DB_DIR/data"
+      return 1
+    fi
   fi
   tv_log "starting the private database on 127.0.0.1:$TV_DB_PORT"
   # mariadbd lives in /usr/sbin, which is not on an ordinary user's PATH.
   local mariadbd; mariadbd="$(PATH="$PATH:/usr/sbin:/sbin" command -v mariadbd)" \
     || { tv_log "mariadbd not found (package mariadb-server)"; return 1; }
   setsid "$mariadbd" --no-defaults --datadir="$TV_DB_DIR/data" --socket="$TV_DB_SOCK" \
-    --port="$TV_DB_PORT" --bind-address=127.0.0.1 --pid-file="$TV_DB_PID" \
+    --port="$TV_DB_PORT" --bind-address=127.0.0.1 --pid-file="$TV_DB_PID" --tmpdir="$TV_DB_DIR/tmp" \
     --log-error="$TV_DB_DIR/error.log" --user="$user" \
     --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
     --sql-mode=STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION \
-    --max-connections=1000 --innodb-buffer-pool-size=1G --innodb-flush-log-at-trx-commit=2 \
+    --max-connections=1000 --innodb-buffer-pool-size=1G --innodb-flush-log-at-trx-commit="$TV_DB_FLUSH" \
     --skip-name-resolve --log-bin-trust-function-creators=1 \
     </dev/null >"$TV_DB_DIR/mariadbd.out" 2>&1 &
   local i
@@ -260,6 +280,9 @@ TV_NET_PID="$TV_NET_DIR/server.pid"
 TV_NET_CONF="$TV_NET_DIR/server.conf"
 TV_CLIENT_CONF="$TV_STATE/client.conf"
 
+# Whether the middleware's address is a loopback one (it then speaks plain).
+tv_is_loopback() { case "$1" in 127.*|localhost) return 0 ;; *) return 1 ;; esac; }
+
 tv_write_server_conf() {
   tv_load_secrets
   tv_secret_ensure DB_DESK_PASSWORD
@@ -267,6 +290,22 @@ tv_write_server_conf() {
   mkdir -p "$TV_NET_DIR" "$TV_STATE/files"
   local dbhost="${TALVORIN_DB_HOST:-127.0.0.1}" dbsock=""
   [ -n "$TV_DB_EXTERNAL" ] || dbsock="$TV_DB_SOCK"
+  # Off loopback the middleware speaks TLS: a self-signed certificate made
+  # once (or the files TALVORIN_TLS_CERT and TALVORIN_TLS_KEY name), pinned
+  # by its SHA-256 fingerprint in client.conf.
+  local tls="" fingerprint=""
+  if ! tv_is_loopback "$TV_NET_HOST"; then
+    local cert="${TALVORIN_TLS_CERT:-$TV_NET_DIR/server.crt}" key="${TALVORIN_TLS_KEY:-$TV_NET_DIR/server.key}"
+    if [ -z "${TALVORIN_TLS_CERT:-}" ] && { [ ! -s "$cert" ] || [ ! -s "$key" ]; }; then
+      tv_log "making the middleware's TLS certificate $cert"
+      ( umask 077
+        openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 3650 \
+          -subj "/CN=talvorin-server" -keyout "$key" -out "$cert" 2>/dev/null )
+    fi
+    fingerprint="$(openssl x509 -in "$cert" -noout -fingerprint -sha256 | sed 's/^.*=//')"
+    tls="tls_cert=$cert
+tls_key=$key"
+  fi
   ( umask 077
     cat > "$TV_NET_CONF" <<CONF
 listen_address=$TV_NET_HOST
@@ -281,8 +320,10 @@ auth_db_user=$TV_DB_AUTH
 auth_db_password=$DB_AUTH_PASSWORD
 files_root=$TV_STATE/files
 log_file=$TV_NET_DIR/server.log
+$tls
 CONF
-    printf 'net_host=%s\nnet_port=%s\nnet_password=%s\n' "$TV_NET_HOST" "$TV_NET_PORT" "$NET_PASSWORD" > "$TV_CLIENT_CONF" )
+    printf 'net_host=%s\nnet_port=%s\nnet_password=%s\n' "$TV_NET_HOST" "$TV_NET_PORT" "$NET_PASSWORD" > "$TV_CLIENT_CONF"
+    if [ -n "$fingerprint" ]; then echo "net_fingerprint=$fingerprint" >> "$TV_CLIENT_CONF"; fi )
 }
 
 tv_server_start() {
@@ -339,5 +380,6 @@ tv_start_isolated() {
   if [ -z "${TALVORIN_DB_HOST:-}" ]; then TV_DB_PORT="$(tv_free_port)"; fi
   TV_NET_PORT="$(tv_free_port)"
   trap 'tv_server_stop; tv_db_stop' EXIT
+  TV_DB_FLUSH=2
   tv_db_start
 }

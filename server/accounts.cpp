@@ -16,6 +16,7 @@ using Net::Wire::Writer;
 namespace {
 
 constexpr int kMaxWrongPasswords = 5;
+constexpr int kPasswordDays = 90;   // a password this old must be changed
 constexpr int kHandoffSeconds = 60;
 constexpr int kSessionKeySeconds = 7 * 24 * 3600;   // a desk that runs for a week re-binds its links
 
@@ -164,24 +165,30 @@ bool Accounts::legacyHash(const std::string &password, std::string &out)
     return true;
 }
 
-bool Accounts::matches(const std::string &stored, const std::string &password, const char *table,
-                       const char *keyColumn, const std::string &key)
+Passwords::Verdict Accounts::matches(const std::string &stored, const std::string &password, const char *table,
+                                     const char *keyColumn, const std::string &key)
 {
     using Passwords::Form;
+    using Passwords::Verdict;
     std::string legacy;
     bool ok = false;
     const Form form = Passwords::formOf(stored);
     switch (form) {
     case Form::Wrapped: return Passwords::verifyWrapped(stored, Passwords::digest(password));
-    case Form::WrappedLegacy: return legacyHash(password, legacy) && Passwords::verifyWrapped(stored, legacy);
+    case Form::WrappedLegacy:
+        if (!legacyHash(password, legacy)) return Verdict::Failed;
+        return Passwords::verifyWrapped(stored, legacy);
     case Form::Digest: {
         std::string lower = stored;
         for (char &c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
         ok = lower == Passwords::digest(password);
         break;
     }
-    case Form::LegacyDigest: ok = legacyHash(password, legacy) && legacy == stored; break;
-    default: return false;
+    case Form::LegacyDigest:
+        if (!legacyHash(password, legacy)) return Verdict::Failed;
+        ok = legacy == stored;
+        break;
+    default: return Verdict::Mismatch;
     }
     if (ok) {
         // A row written after the start in the older form: wrap it now.
@@ -190,20 +197,29 @@ bool Accounts::matches(const std::string &stored, const std::string &password, c
             m_auth.run(std::string("UPDATE ") + table + " SET NEWPASS = ? WHERE " + keyColumn + " = ? AND NEWPASS = ?",
                        {t(wrapped), t(key), t(stored)});
     }
-    return ok;
+    return ok ? Verdict::Match : Verdict::Mismatch;
 }
 
-bool Accounts::storeHash(const std::string &userId, const std::string &password)
+void Accounts::checkFailed(const std::string &userId)
+{
+    // Not a wrong password: nothing is counted.
+    m_server.log().write("password of " + userId + " from " + m_peer
+                         + " could not be checked (no memory for Argon2id, or the database failed)");
+    refuse("NetServer: the password cannot be checked now; try again");
+}
+
+bool Accounts::storeHash(const std::string &userId, const std::string &password, int ageDays)
 {
     const std::string wrapped = Passwords::wrap(Passwords::digest(password), false);
     if (wrapped.empty()) {
         m_auth.fail(0, "cannot compute the password hash");
         return false;
     }
+    // A new password lifts a lock and starts the count of wrong ones again.
     uint64_t n = 0;
-    return m_auth.run("UPDATE L001 SET NEWPASS = ?, PASDAT = DATE_FORMAT(NOW(), '%Y%m%d'), PASERR = 0 "
-                      "WHERE USERID = ?",
-                      {t(wrapped), t(userId)}, &n);
+    return m_auth.run("UPDATE L001 SET NEWPASS = ?, PASDAT = DATE_FORMAT(NOW() - INTERVAL ? DAY, '%Y%m%d'), "
+                      "PASSCK = 'N', PASERR = 0 WHERE USERID = ?",
+                      {t(wrapped), Value::integer(ageDays), t(userId)}, &n);
 }
 
 void Accounts::usageRow(const std::string &userId, const char *what, const std::string &localAddress)
@@ -216,11 +232,12 @@ void Accounts::usageRow(const std::string &userId, const char *what, const std::
 
 int Accounts::countWrongPassword(const std::string &userId)
 {
-    std::vector<Row> rows;
-    if (!m_auth.run("UPDATE L001 SET PASERR = PASERR + 1 WHERE USERID = ?", {t(userId)})
-        || !m_auth.select("SELECT PASERR FROM L001 WHERE USERID = ?", {t(userId)}, rows) || rows.empty())
+    // The count comes back with the update itself (no second read of the row).
+    uint64_t n = 0;
+    if (!m_auth.run("UPDATE L001 SET PASERR = LAST_INSERT_ID(PASERR + 1) WHERE USERID = ?", {t(userId)}, &n)
+        || n != 1)
         return kMaxWrongPasswords;
-    return std::atoi(col(rows[0], 0).c_str());
+    return int(mysql_insert_id(m_auth.handle()));
 }
 
 bool Accounts::lockUser(const std::string &userId)
@@ -269,12 +286,15 @@ void Accounts::signIn(const Args &a)
                       passck = col(u, 4), saupnm = withoutDashes(col(u, 5));
     // A partner head administrator's first password is his business number:
     // he must choose his own before anything else.
-    if (cuschk == "Y" && password == saupnm && matches(stored, password, "L001", "USERID", id)) {
+    using Passwords::Verdict;
+    const Verdict verdict = matches(stored, password, "L001", "USERID", id);
+    if (verdict == Verdict::Failed) return checkFailed(id);
+    if (cuschk == "Y" && password == saupnm && verdict == Verdict::Match) {
         reply.add("reason", "initial");
         return answer("change", " 처음 사용자는 패스워드를 변경등록 하셔야 합니다.");
     }
     if (passck != "N") return refused(kLocked);
-    if (!matches(stored, password, "L001", "USERID", id)) {
+    if (verdict != Verdict::Match) {
         const int wrong = countWrongPassword(id);
         if (wrong < kMaxWrongPasswords)
             return refused("5회 입력 오류시(현재" + std::to_string(kMaxWrongPasswords - wrong)
@@ -287,7 +307,7 @@ void Accounts::signIn(const Args &a)
     m_auth.run("UPDATE L001 SET PASERR = 0 WHERE USERID = ? AND PASERR <> 0", {t(id)});
     if (usegbn == "Y") return refused("사용권한이 일시 중지 되었습니다. 해당 사업장 관리자에게 문의해 주세요.  ");
     if (cuschk == "Y" && sungin == "N") return refused("승인 권한이 해제되었습니다.  ");
-    if (u.size() > 7 && u[7] && std::atoll(u[7]->c_str()) >= 90) {
+    if (u.size() > 7 && u[7] && std::atoll(u[7]->c_str()) >= kPasswordDays) {
         reply.add("reason", "age");
         return refused("패스워드는 90일 마다 변경해 줘야 합니다. 암호변경을 해주세요.  ");
     }
@@ -314,7 +334,9 @@ void Accounts::changePassword(const Args &a)
     if (!m_auth.select("SELECT NEWPASS, PASSCK FROM L001 WHERE USERID = ?", {t(id)}, rows)) return dbFailure();
     if (rows.empty()) return answer("refused", kRetype);
     if (col(rows[0], 1) != "N") return answer("refused", kLockedChange);
-    if (!matches(col(rows[0], 0), old, "L001", "USERID", id)) {
+    const Passwords::Verdict verdict = matches(col(rows[0], 0), old, "L001", "USERID", id);
+    if (verdict == Passwords::Verdict::Failed) return checkFailed(id);
+    if (verdict != Passwords::Verdict::Match) {
         // Guesses through the change count like those of the sign-in.
         if (countWrongPassword(id) >= kMaxWrongPasswords) {
             if (!lockUser(id)) return dbFailure();
@@ -349,7 +371,9 @@ void Accounts::setPassword(const Args &a, bool reset)
         return refuse("NetServer: " + m_bound + " may not set the password of " + target);
     }
     if (!validPassword(fresh)) return refuse(kRule);
-    if (!storeHash(target, fresh)) return dbFailure();
+    // A temporary password is dated 90 days back: the launcher's age rule
+    // then sends its user to choose his own before anything else.
+    if (!storeHash(target, fresh, reset ? kPasswordDays : 0)) return dbFailure();
     m_server.log().write(std::string(reset ? "password reset for " : "password set for ") + target + " by "
                          + m_bound + " from " + m_peer);
     Reply reply;
@@ -362,8 +386,10 @@ void Accounts::checkPassword(const Args &a)
 {
     std::vector<Row> rows;
     if (!m_auth.select("SELECT NEWPASS FROM L001 WHERE USERID = ?", {t(m_bound)}, rows)) return dbFailure();
-    const bool ok = !rows.empty() && matches(col(rows[0], 0), arg(a, 0), "L001", "USERID", m_bound);
-    Reply().add("match", ok ? "1" : "0").send(m_ch);
+    const Passwords::Verdict verdict = rows.empty() ? Passwords::Verdict::Mismatch
+                                                    : matches(col(rows[0], 0), arg(a, 0), "L001", "USERID", m_bound);
+    if (verdict == Passwords::Verdict::Failed) return checkFailed(m_bound);
+    Reply().add("match", verdict == Passwords::Verdict::Match ? "1" : "0").send(m_ch);
 }
 
 // --- hand-off and session keys -------------------------------------------------

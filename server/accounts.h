@@ -6,6 +6,7 @@
 // a session run only once it is bound.
 #include "platform/net/wire.h"
 #include "server/backend.h"
+#include "server/passwords.h"
 
 #include <string>
 #include <string_view>
@@ -56,8 +57,10 @@ private:
 
     // The password against a stored hash of any form; a bare digest that
     // matches is wrapped in place (the row found by the key's column).
-    bool matches(const std::string &stored, const std::string &password, const char *table,
-                 const char *keyColumn, const std::string &key);
+    Passwords::Verdict matches(const std::string &stored, const std::string &password, const char *table,
+                               const char *keyColumn, const std::string &key);
+    // Answers a check that could not run (counts nothing).
+    void checkFailed(const std::string &userId);
     bool legacyHash(const std::string &password, std::string &out);
     void usageRow(const std::string &userId, const char *what, const std::string &localAddress);
     // Counts a wrong password; the count so far (5 when unreadable).
@@ -65,7 +68,8 @@ private:
     bool lockUser(const std::string &userId);
     // Binds the session and answers a fresh session key for further links.
     bool bind(const std::string &userId, Reply &reply);
-    bool storeHash(const std::string &userId, const std::string &password);
+    // The password's hash, dated ageDays before the server's date.
+    bool storeHash(const std::string &userId, const std::string &password, int ageDays = 0);
 
     Server &m_server;
     Net::Wire::Channel &m_ch;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace Server {
 
@@ -65,6 +66,13 @@ bool Backend::connect(const Config &cfg, const std::string &user, const std::str
                             viaSocket ? 0 : unsigned(cfg.dbPort),
                             viaSocket ? cfg.dbSocket.c_str() : nullptr, CLIENT_MULTI_RESULTS))
         return fail();
+    // The database drops a link whose statement exceeds this; such a
+    // statement is refused here instead, and the link stays.
+    if (mysql_query(m_db, "SELECT @@max_allowed_packet") != 0) return fail();
+    if (MYSQL_RES *res = mysql_store_result(m_db)) {
+        if (MYSQL_ROW row = mysql_fetch_row(res); row && row[0]) m_maxPacket = std::strtoull(row[0], nullptr, 10);
+        mysql_free_result(res);
+    }
     return true;
 }
 
@@ -115,6 +123,10 @@ bool Backend::bind(std::string_view sql, const std::vector<Value> &params, std::
 
 bool Backend::query(const std::string &sql)
 {
+    if (m_maxPacket && sql.size() + 1 > m_maxPacket)
+        return fail(1153, "NetServer: the statement of " + std::to_string(sql.size())
+                              + " bytes exceeds the database's max_allowed_packet of "
+                              + std::to_string(m_maxPacket) + " bytes");
     if (mysql_real_query(m_db, sql.data(), (unsigned long)sql.size()) != 0) return fail();
     return true;
 }

@@ -4,6 +4,7 @@
 #include "platform/net/wire.h"
 #include "server/config.h"
 
+#include <cstdint>
 #include <mysql.h>
 #include <optional>
 #include <string>
@@ -53,6 +54,7 @@ public:
 
 private:
     MYSQL *m_db = nullptr;
+    uint64_t m_maxPacket = 0;   // the database's max_allowed_packet; 0 unknown
     unsigned m_code = 0;
     std::string m_error;
 };

@@ -1,5 +1,7 @@
 #include "server/config.h"
 
+#include "platform/net/tls.h"
+
 #include <fstream>
 #include <stdexcept>
 
@@ -23,6 +25,17 @@ int toPort(const std::string &key, const std::string &v)
     } catch (const std::exception &) {
     }
     throw std::runtime_error("bad port for " + key + ": " + v);
+}
+
+int toCount(const std::string &key, const std::string &v)
+{
+    try {
+        size_t used = 0;
+        int n = std::stoi(v, &used);
+        if (used == v.size() && n > 0) return n;
+    } catch (const std::exception &) {
+    }
+    throw std::runtime_error("bad number for " + key + ": " + v);
 }
 } // namespace
 
@@ -51,6 +64,9 @@ Config loadConfig(const std::string &path)
         else if (key == "auth_db_password") c.authDbPassword = value;
         else if (key == "files_root") c.filesRoot = value;
         else if (key == "log_file") c.logFile = value;
+        else if (key == "tls_cert") c.tlsCert = value;
+        else if (key == "tls_key") c.tlsKey = value;
+        else if (key == "max_connections") c.maxConnections = toCount(key, value);
         else throw std::runtime_error("unknown setting " + key + " in " + path);
     }
     if (c.connectionPassword.empty())
@@ -60,6 +76,9 @@ Config loadConfig(const std::string &path)
         c.authDbPassword = c.dbPassword;
     }
     if (c.filesRoot.empty()) throw std::runtime_error("files_root is not set in " + path);
+    if (!Net::Wire::Tls::isLoopback(c.listenAddress) && (c.tlsCert.empty() || c.tlsKey.empty()))
+        throw std::runtime_error("listen_address " + c.listenAddress
+                                 + " is not a loopback address: tls_cert and tls_key must be set in " + path);
     return c;
 }
 

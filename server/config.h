@@ -20,6 +20,11 @@ struct Config {
     std::string authDbPassword;
     std::string filesRoot;
     std::string logFile;              // empty: standard error
+    // The certificate and key (PEM files) of TLS, which the server speaks
+    // whenever listenAddress is not a loopback address; required then.
+    std::string tlsCert;
+    std::string tlsKey;
+    int maxConnections = 500;         // further connections are refused with an error frame
 };
 
 // Reads the file; throws std::runtime_error naming the fault.

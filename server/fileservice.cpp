@@ -108,13 +108,22 @@ void FileService::put(Channel &ch, std::string_view folder, std::string_view nam
     ch.send(Op::Ok);   // ready for the data
     std::string failure;
     for (;;) {
-        Net::Wire::Frame fr = ch.read();
+        Net::Wire::Frame fr;
+        try {
+            fr = ch.read();
+        } catch (const Net::Wire::WireError &) {
+            ::unlink(temp.c_str());   // nothing half-written stays behind
+            throw;
+        }
         if (fr.op == Op::FileEnd) break;
         if (fr.op == Op::Error) {   // the client could not read its own file
             failure = "NetServer: upload abandoned by the client";
             break;
         }
-        if (fr.op != Op::FileData) throw Net::Wire::WireError(Net::Wire::WireError::Protocol, "upload out of order");
+        if (fr.op != Op::FileData) {
+            ::unlink(temp.c_str());
+            throw Net::Wire::WireError(Net::Wire::WireError::Protocol, "upload out of order");
+        }
         size_t done = 0;
         while (failure.empty() && done < fr.body.size()) {
             ssize_t n = ::write(f.fd, fr.body.data() + done, fr.body.size() - done);

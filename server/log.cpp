@@ -1,15 +1,22 @@
 #include "server/log.h"
 
 #include <ctime>
+#include <fcntl.h>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace Server {
 
 Log::Log(const std::string &path) : m_file(stderr)
 {
     if (!path.empty()) {
-        m_file = std::fopen(path.c_str(), "a");
-        if (!m_file) throw std::runtime_error("cannot open the log file " + path);
+        // Owner-only, like the other state files: the log names users and peers.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+        m_file = fd >= 0 ? ::fdopen(fd, "a") : nullptr;
+        if (!m_file) {
+            if (fd >= 0) ::close(fd);
+            throw std::runtime_error("cannot open the log file " + path);
+        }
     }
 }
 

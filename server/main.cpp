@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <malloc.h>
 #include <mysql.h>
 #include <stdexcept>
 
@@ -21,6 +22,9 @@ int main(int argc, char **argv)
         return 2;
     }
     std::signal(SIGPIPE, SIG_IGN);
+    // Buffers of large frames are mapped apart and go back to the system when
+    // freed, instead of staying in the heap of the session thread that had them.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     try {
         Server::Config cfg = Server::loadConfig(configPath);
         mysql_library_init(0, nullptr, nullptr);

@@ -2,6 +2,7 @@
 
 #include "platform/net/credentials.h"
 
+#include <cerrno>
 #include <sodium.h>
 
 namespace Server::Passwords {
@@ -58,12 +59,15 @@ std::string wrapStored(std::string_view stored)
     }
 }
 
-bool verifyWrapped(std::string_view stored, std::string_view innerDigest)
+Verdict verifyWrapped(std::string_view stored, std::string_view innerDigest)
 {
     const Form f = formOf(stored);
-    if (f != Form::Wrapped && f != Form::WrappedLegacy) return false;
+    if (f != Form::Wrapped && f != Form::WrappedLegacy) return Verdict::Mismatch;
     const std::string hash(f == Form::WrappedLegacy ? stored.substr(1) : stored);
-    return crypto_pwhash_str_verify(hash.c_str(), innerDigest.data(), innerDigest.size()) == 0;
+    // libsodium answers -1 for both; a mismatch alone sets EINVAL.
+    errno = 0;
+    if (crypto_pwhash_str_verify(hash.c_str(), innerDigest.data(), innerDigest.size()) == 0) return Verdict::Match;
+    return errno == EINVAL ? Verdict::Mismatch : Verdict::Failed;
 }
 
 } // namespace Server::Passwords

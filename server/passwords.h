@@ -23,8 +23,11 @@ std::string wrap(std::string_view innerDigest, bool legacy);
 // The wrapped form of a bare stored digest (Digest or LegacyDigest); the
 // stored text unchanged for any other form.
 std::string wrapStored(std::string_view stored);
-// Whether the inner digest matches a wrapped hash (either form).
-bool verifyWrapped(std::string_view stored, std::string_view innerDigest);
+// Whether the inner digest matches a wrapped hash (either form). Failed: the
+// check could not run (no memory for Argon2id, a malformed hash), which is
+// no answer about the password.
+enum class Verdict { Match, Mismatch, Failed };
+Verdict verifyWrapped(std::string_view stored, std::string_view innerDigest);
 
 // Must run once before any of the above.
 bool initialise();

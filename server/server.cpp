@@ -16,6 +16,10 @@ namespace Server {
 Server::Server(Config cfg)
     : m_cfg(std::move(cfg)), m_log(m_cfg.logFile), m_files(m_cfg.filesRoot)
 {
+    if (!Net::Wire::Tls::isLoopback(m_cfg.listenAddress)) {
+        m_tls = std::make_unique<Net::Wire::Tls::ServerContext>(m_cfg.tlsCert, m_cfg.tlsKey);
+        m_log.write("TLS with the certificate " + m_cfg.tlsCert + " (SHA-256 " + m_tls->fingerprint() + ")");
+    }
 }
 
 int Server::run()
@@ -52,11 +56,43 @@ int Server::run()
         ::inet_ntop(AF_INET, &peer.sin_addr, ip, sizeof ip);
         std::string who = std::string(ip) + ":" + std::to_string(ntohs(peer.sin_port));
         ++m_total;
-        std::thread([this, fd, who] {
-            Session s(*this, fd, who);
-            s.run();
-        }).detach();
+        if (m_active >= m_cfg.maxConnections) {
+            m_log.write("refused " + who + ": " + std::to_string(m_cfg.maxConnections) + " connections open");
+            refuse(fd, "NetServer: connection refused: the server has reached its limit of "
+                           + std::to_string(m_cfg.maxConnections) + " connections");
+            continue;
+        }
+        ++m_active;
+        try {
+            std::thread([this, fd, who] {
+                try {
+                    Session s(*this, fd, who);
+                    s.run();
+                } catch (...) {   // only the session's own set-up can get here (out of memory)
+                    ::close(fd);
+                }
+                --m_active;
+            }).detach();
+        } catch (const std::exception &e) {
+            // No thread to be had (a process limit, no memory): this connection
+            // is refused, the server goes on accepting.
+            --m_active;
+            m_log.write("refused " + who + ": cannot start a session: " + e.what());
+            refuse(fd, "NetServer: connection refused: the server cannot start a session now");
+        }
     }
+}
+
+void Server::refuse(int fd, const std::string &message)
+{
+    timeval tv{1, 0};   // a peer that reads nothing does not hold the accepting thread
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+    try {
+        Net::Wire::Channel ch(fd);
+        sendError(ch, 0, message);
+    } catch (const std::exception &) {
+    }
+    ::close(fd);
 }
 
 } // namespace Server

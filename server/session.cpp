@@ -19,7 +19,6 @@ using Net::Wire::Writer;
 Session::Session(Server &server, int fd, std::string peer)
     : m_server(server), m_fd(fd), m_peer(std::move(peer)), m_ch(fd), m_accounts(server, m_ch, m_peer)
 {
-    ++m_server.activeSessions();
     // A client running statements back to back sends the next one within
     // microseconds of an answer; polling briefly saves a wake-up each time.
     m_ch.setSpin(150);
@@ -28,7 +27,10 @@ Session::Session(Server &server, int fd, std::string peer)
 Session::~Session()
 {
     ::close(m_fd);
-    --m_server.activeSessions();
+}
+
+namespace {
+void closeGently(int fd);
 }
 
 void Session::run()
@@ -45,16 +47,43 @@ void Session::run()
             }
         }
     } catch (const WireError &e) {
+        if (e.reason() == WireError::Protocol) {
+            // A frame that does not add up: the peer is told, then the link closes.
+            try {
+                sendError(m_ch, 0, std::string("NetServer: bad packet: ") + e.what());
+                closeGently(m_fd);
+            } catch (const std::exception &) {
+            }
+        }
         if (e.reason() != WireError::Closed)
             m_server.log().write("session " + m_peer + " ended: " + e.what());
+    } catch (const std::exception &e) {
+        // Whatever goes wrong inside one session ends that session only.
+        m_server.log().write("session " + m_peer + " ended: " + e.what());
+    } catch (...) {
+        m_server.log().write("session " + m_peer + " ended: unknown failure");
     }
     if (!m_user.empty()) m_server.log().write("disconnected " + who() + " from " + m_peer);
     mysql_thread_end();
 }
 
 namespace {
+// Ends the sending side and drops what the peer has sent already, so the
+// close does not reset the connection before the peer reads the error frame.
+void closeGently(int fd)
+{
+    ::shutdown(fd, SHUT_WR);
+    char buf[4096];
+    for (int i = 0; i < 64 && ::recv(fd, buf, sizeof buf, MSG_DONTWAIT) > 0; ++i) {}
+}
+} // namespace
+
+namespace {
 // A peer that connects and never logs in does not hold a session for ever.
 constexpr int kLoginSeconds = 30;
+// The largest request of a signed-in client; a larger one is read past and
+// answered with an error, and the connection goes on.
+constexpr uint32_t kMaxRequestFrame = 64u << 20;
 
 void setReceiveTimeout(int fd, int seconds)
 {
@@ -66,11 +95,24 @@ void setReceiveTimeout(int fd, int seconds)
 Session::State Session::greet()
 {
     setReceiveTimeout(m_fd, kLoginSeconds);
+    m_ch.setFrameLimit(Net::Wire::kMaxLoginFrame, false);
     m_challenge = Net::Wire::randomBytes(Net::Wire::kChallengeSize);
+    const Net::Wire::Tls::ServerContext *tls = m_server.tls();
     Writer w;
     w.u32(Net::Wire::kProtocolVersion);
     w.raw(m_challenge);
+    w.u32(tls ? Net::Wire::kGreetTls : 0);
     m_ch.send(Op::Challenge, w.data());
+    if (tls) {
+        // Off loopback everything after the greeting travels inside TLS.
+        std::string error;
+        Net::Wire::Tls::Ssl ssl = tls->accept(m_fd, error);
+        if (!ssl) {
+            m_server.log().write("TLS handshake with " + m_peer + " failed: " + error);
+            return State::Closed;
+        }
+        m_ch.startTls(std::move(ssl));
+    }
     return State::Login;
 }
 
@@ -107,6 +149,7 @@ Session::State Session::login()
     w.u32(Net::Wire::kProtocolVersion);
     m_ch.send(Op::Ok, w.data());
     m_ch.setCompression(flags & Net::Wire::kFlagCompress);
+    m_ch.setFrameLimit(kMaxRequestFrame, true);
     setReceiveTimeout(m_fd, 0);   // a signed-in client may stay idle as long as it likes
     return State::Ready;
 }
@@ -137,7 +180,17 @@ bool Session::allowed(Op op, Reader r) const
 
 Session::State Session::serve()
 {
-    Net::Wire::Frame f = m_ch.read();
+    // Until a user signs in, requests stay as small as the login's.
+    m_ch.setFrameLimit(m_accounts.boundUser().empty() ? Net::Wire::kMaxLoginFrame : kMaxRequestFrame, true);
+    Net::Wire::Frame f;
+    try {
+        f = m_ch.read();
+    } catch (const WireError &e) {
+        if (e.reason() != WireError::TooLarge) throw;
+        m_server.log().write("request of " + m_user + " refused: " + e.what());
+        sendError(m_ch, 0, std::string("NetServer: request refused: ") + e.what());
+        return State::Ready;
+    }
     Reader r(f.body);
     if (!allowed(f.op, r)) {
         // (an upload's data follows only after the server's ready answer)
@@ -174,16 +227,18 @@ Session::State Session::serve()
 bool Session::prepare(Reader &r, std::string &sql)
 {
     const std::string_view text = r.str();
-    std::vector<Value> params(r.varint());
+    std::vector<Value> params(r.count(1));
     for (auto &p : params) p = r.value();
+    if (!r.atEnd()) throw WireError(WireError::Protocol, "bytes after the statement");
     return m_db.bind(text, params, sql);
 }
 
 void Session::named(Reader &r)
 {
     const std::string name(r.str());
-    std::vector<Value> args(r.varint());
+    std::vector<Value> args(r.count(1));
     for (auto &a : args) a = r.value();
+    if (!r.atEnd()) throw WireError(WireError::Protocol, "bytes after the operation's values");
     m_accounts.handle(name, args);
 }
 
@@ -297,15 +352,19 @@ bool procedureName(std::string_view name)
     return name.front() != '.' && name.back() != '.';
 }
 
+// More output parameters than any procedure has: a broken or hostile frame.
+constexpr size_t kMaxOutputs = 1024;
+
 std::string outVariable(size_t i) { return "@__tv_out" + std::to_string(i); }
 } // namespace
 
 void Session::call(Reader &r)
 {
     const std::string name(r.str());
-    std::vector<Value> args(r.varint());
+    std::vector<Value> args(r.count(1));
     for (auto &a : args) a = r.value();
-    const size_t outs = r.varint();
+    const size_t outs = r.count(0, kMaxOutputs);
+    if (!r.atEnd()) throw WireError(WireError::Protocol, "bytes after the call");
     if (!procedureName(name)) {
         m_db.fail(0, "NetServer: bad procedure name " + name);
         return sendDbError();

@@ -1,12 +1,11 @@
 // The program block of Vistrel: the viewer window started on the command
 // line; it ends when the window closes, or at once after a print run.
+#include "core/dialogs/guardedapp.h"
 #include "viewer/AP101W.h"
-
-#include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    TGuardedApplication app(argc, argv); // logs to standard error: the viewer has no database
     QApplication::setApplicationName(QStringLiteral("Vistrel"));
     QApplication::setApplicationDisplayName(QStringLiteral("Vistrel"));
     TfAP101W window;

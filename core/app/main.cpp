@@ -2,14 +2,13 @@
 // whose first showing walks the start-up road; the program ends when the main
 // window closes.
 #include "core/data/kdm.h"
+#include "core/dialogs/guardedapp.h"
 #include "core/lookup/editpopup.h"
 #include "core/shell/lm0002.h"
 
-#include <QApplication>
-
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    TGuardedApplication app(argc, argv); // a failure in a handler never ends the program
     QApplication::setApplicationName(QStringLiteral("Talvorin System"));
     QApplication::setApplicationDisplayName(QStringLiteral("Talvorin System"));
 

@@ -1,7 +1,7 @@
 #include "core/data/kdm.h"
 
 #include "core/data/session.h"
-#include "core/util/codepage.h"
+#include "platform/text/codepage.h"
 #include "core/util/dateformat.h"
 #include "platform/net/clientconfig.h"
 #include "platform/net/credentials.h"
@@ -25,8 +25,10 @@ void configure(Net::TRequest *r, int timeOut, const Net::ClientConfig &cfg)
     r->setCompression(false);
     r->setTimeOut(timeOut);
     r->setHost(cfg.host);
-    if (cfg.loaded)
+    if (cfg.loaded) {
         r->setPassword(cfg.password);
+        r->setFingerprint(cfg.fingerprint);
+    }
 }
 
 } // namespace
@@ -96,13 +98,15 @@ QString TfKDM::GetServerTime(const QString &pattern)
 
 void TfKDM::WriteErrLog(const QString &localAddress, const QString &where, const QString &what)
 {
+    WriteErrLog(*db, Session.UserId, localAddress, where + QLatin1Char(':') + what);
+}
+
+void TfKDM::WriteErrLog(Net::TRequest &db, const QString &userId, const QString &localAddress, const QString &text)
+{
     try {
-        comquery->setSQL(QStringLiteral("INSERT INTO ERRLOG (LOGTIM, SVRIPP, CURLOG, DNSIPP) "
-                                        "VALUES (DATE_FORMAT(NOW(), '%Y%m%d%H%i%s'), :SVRIPP, :CURLOG, :DNSIPP)"));
-        comquery->setParam(QStringLiteral("SVRIPP"), Session.UserId);
-        comquery->setParam(QStringLiteral("CURLOG"), where + QLatin1Char(':') + what);
-        comquery->setParam(QStringLiteral("DNSIPP"), localAddress);
-        comquery->ExecSQL();
+        db.Exec(QStringLiteral("INSERT INTO ERRLOG (LOGTIM, SVRIPP, CURLOG, DNSIPP) "
+                               "VALUES (DATE_FORMAT(NOW(), '%Y%m%d%H%i%s'), ?, ?, ?)"),
+                {userId, text, localAddress});
     } catch (const std::exception &) {
         // the usage log never reports its own failure
     }

@@ -173,6 +173,11 @@ TqdStatement TqdAreaCore::BuildStatement(int kind) const
     return BuildAreaStatement(kind, m_tableName, fields, StatementStyle());
 }
 
+Net::TRequest *TqdAreaCore::EditDataSource() const
+{
+    return m_navigator ? qobject_cast<Net::TRequest *>(m_navigator->DataSource()) : nullptr;
+}
+
 Net::TRequest *TqdAreaCore::Connection() const
 {
     if (!m_navigator)

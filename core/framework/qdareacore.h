@@ -3,10 +3,13 @@
 // share: the navigator they mirror their state and area code into, the table
 // of their statements, their edits in declared order, the key list, the row
 // count, the dirty flag, and clearing, saving and restoring the edits' values.
-// The grid reaches its parent and master areas through this interface.
+// The area implements what its edits (TqdEditArea) and its grids
+// (TqdGridHost) see of it: they call back through those alone.
 #include "core/framework/areastatements.h"
 #include "core/framework/attr.h"
 #include "core/framework/libtype.h"
+#include "core/framework/qdeditarea.h"
+#include "core/framework/qdgridhost.h"
 #include "core/framework/qdnavigator.h"
 
 #include <QList>
@@ -26,18 +29,27 @@ class TRequest;
 
 using TDirtyEvent = std::function<void(QObject *sender, bool dirty)>;
 
-class TqdAreaCore {
+class TqdAreaCore : public TqdEditArea, public TqdGridHost {
 public:
     virtual ~TqdAreaCore();
-    virtual QWidget *AreaWidget() = 0;
+    QWidget *AreaWidget() override = 0;
     const QWidget *AreaWidget() const { return const_cast<TqdAreaCore *>(this)->AreaWidget(); }
 
-    TqdNavigator *GetNavigator() const { return m_navigator; }
+    TqdNavigator *GetNavigator() const override { return m_navigator; }
     void SetNavigator(TqdNavigator *navigator) { m_navigator = navigator; }
-    QString GetTableName() const { return m_tableName; }
+    QString GetTableName() const override { return m_tableName; }
     void SetTableName(const QString &name) { m_tableName = name; }
     // The master area (null for a scroll box).
     virtual TqdAreaCore *GetParentArea() const { return m_parentArea; }
+    TqdGridHost *MasterHost() const override { return GetParentArea(); }
+    void BuildKeys() override
+    {
+        GetKeyEdits();
+        GetKeyFields();
+    }
+    // Only a record area (TqdPanel) acts on a key edit's change.
+    bool KeyEdited(QWidget *) override { return false; }
+    Net::TRequest *EditDataSource() const override;
     // The last area that named this one as its master.
     TqdAreaCore *GetChildArea() const { return m_childArea; }
     void SetChildArea(TqdAreaCore *area) { m_childArea = area; }
@@ -45,27 +57,27 @@ public:
     // Stored, and written into the navigator when there is one.
     void SetAreaMode(TAreaMode mode);
     // Refreshed from the navigator first when there is one.
-    TAreaMode GetAreaMode();
-    void SetStateMode(TStateMode state);
-    TStateMode GetStateMode();
+    TAreaMode GetAreaMode() override;
+    void SetStateMode(TStateMode state) override;
+    TStateMode GetStateMode() override;
 
     // Rows loaded by the last find (or set by a grid), plus inserts, minus
     // deletes; never below 0.
     int RecordCount() const { return m_recordCount; }
-    void SetRecordCount(int count);
+    void SetRecordCount(int count) override;
     // True once a load (or a grid) has set the count.
     bool RecordCountLoaded() const { return m_countLoaded; }
 
     bool Dirty() const { return m_dirty; }
     // Stores the flag and reports it to OnDirtyChange, changed or not.
-    void SetDirty(bool dirty);
+    void SetDirty(bool dirty) override;
     TDirtyEvent OnDirtyChange;
     // True while ClearValues runs: the edits do not mark the area meanwhile.
-    bool Clearing() const { return m_clearing; }
+    bool Clearing() const override { return m_clearing; }
 
     // The area's edits: its direct child edits in the order they were placed
     // in the area (not the stacking order); with attribute only, or all.
-    QList<TqdBoundEdit *> Edits(bool withAttributeOnly = true) const;
+    QList<TqdBoundEdit *> Edits(bool withAttributeOnly = true) const override;
     TqdBoundEdit *FindEditByField(const QString &name) const;
 
     // Key edits (KeyKind 0 or 1) in declared order; built on first use.
@@ -74,7 +86,7 @@ public:
     // Builds the key list when needed, then always the field names again.
     QStringList GetKeyFields();
     void SetKeyFields(const QStringList &fields) { m_keyFields = fields; }
-    QList<TqdBoundEdit *> KeyEdits();
+    QList<TqdBoundEdit *> KeyEdits() override;
     // The key edit of tab order 0 that takes the focus after a cascading
     // delete (the last such in the key list); searched again on every call.
     QWidget *GetFirstKeyEdit();
@@ -98,14 +110,14 @@ public:
     // Builds and runs one statement: 0 insert (count + 1), 1 update, 2 delete
     // (count - 1), 4 key test with the duplicate message (true when a row
     // exists). Kind 3 and others answer true.
-    virtual bool ExecuteKind(int kind);
+    bool ExecuteKind(int kind) override;
 
     // Every child edit emptied (those without attribute too).
     virtual void ClearValues();
     void SaveValues();
     // The connection of the navigator, connected when it is not; null when
     // the area has no navigator or the connection cannot be made.
-    Net::TRequest *Connection() const;
+    Net::TRequest *Connection() const override;
 
     // The duplicate message of the insert key test (owner: the area's form).
     void ShowDuplicateMessage();

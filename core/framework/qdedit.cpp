@@ -13,6 +13,7 @@ bool TqdEdit::Init(const TqdEditAttr *attr)
     ApplyInit(TqdFieldBinding::Of(*m_attr), m_attr->ParentArea, m_attr->Label, m_attr->Visible, &area);
     if (area)
         m_attr->ParentArea = area;
+    TakeColumnWidth(TqdFieldBinding::Of(*m_attr));
     return CheckAttr();
 }
 

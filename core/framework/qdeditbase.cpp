@@ -1,6 +1,8 @@
 #include "core/framework/qdeditbase.h"
 
+#include "core/data/columnwidths.h"
 #include "core/framework/editenv.h"
+#include "core/framework/qdareacore.h"
 #include "core/framework/qdlabel.h"
 #include "core/util/general.h"
 
@@ -36,6 +38,16 @@ void TqdEditBase::ApplyInit(const TqdFieldBinding &binding, QWidget *recordArea,
     if (accessibleName().isEmpty())
         setAccessibleName(binding.Caption.trimmed().isEmpty() ? objectName() : binding.Caption.trimmed());
     setVisible(visible);
+}
+
+void TqdEditBase::TakeColumnWidth(const TqdFieldBinding &binding)
+{
+    constexpr int kNoLimit = 32767; // QLineEdit's own maximum
+    if (maxLength() != kNoLimit || binding.SaveKind != 0 || binding.DataType != dttText)
+        return;
+    const TqdAreaCore *area = AsDataArea(m_parentArea);
+    if (const int width = area ? ColumnWidth(area->GetTableName(), binding.FieldName) : 0; width > 0)
+        setMaxLength(width);
 }
 
 void PlaceCaptionLabel(TqdLabel *label, const QString &caption, const QWidget *edit)
@@ -79,8 +91,7 @@ void TqdEditBase::HandleChange()
         emit OnChange();
         return;
     }
-    auto *panel = AreaClassOf(m_parentArea) == TqdAreaClass::Panel ? static_cast<TqdPanel *>(m_parentArea.data())
-                                                                   : nullptr;
+    TqdEditArea *panel = AreaClassOf(m_parentArea) == TqdAreaClass::Panel ? AsEditArea(m_parentArea) : nullptr;
     if (panel)
         panel->KeyEdited(this);
     if (!panel || FiresKeyChangeInPanel())
@@ -90,7 +101,7 @@ void TqdEditBase::HandleChange()
 void TqdEditBase::MarkParentArea()
 {
     const TqdAreaClass cls = AreaClassOf(m_parentArea);
-    TqdAreaCore *area = cls == TqdAreaClass::None ? nullptr : AsDataArea(m_parentArea);
+    TqdEditArea *area = cls == TqdAreaClass::None ? nullptr : AsEditArea(m_parentArea);
     if (!area || area->Clearing())
         return;
     if (MarkRuleFor(cls) == MarkRule::SetAndMark)

@@ -5,7 +5,8 @@
 // to the area), the focus and validity colours, the hint in the status bar
 // and the caption label placed left of the edit.
 #include "core/framework/qdboundedit.h"
-#include "core/framework/qdpanel.h"
+#include "core/framework/qdeditarea.h"
+#include "core/util/colors.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -54,6 +55,10 @@ protected:
     void ApplyInit(const TqdFieldBinding &binding, QWidget *recordArea, TqdLabel *label, bool visible,
                    QWidget **copyArea);
     void SetBindingSaveKind(std::uint8_t saveKind) { m_binding.SaveKind = saveKind; }
+    // A text edit the user types into and its area writes to a column of the
+    // area's table takes the column's width as its maximum length, unless the
+    // screen set one (read-only edits may show longer texts of other tables).
+    void TakeColumnWidth(const TqdFieldBinding &binding);
 
     // The user is at it: the edit has the focus (the lookup edit: it is the
     // active control of its form).

@@ -2,7 +2,7 @@
 
 #include "core/dialogs/msgdialog.h"
 #include "core/framework/editenv.h"
-#include "core/framework/qdareacore.h"
+#include "core/framework/qdgridhost.h"
 #include "core/framework/qdgriddelegate.h"
 #include "core/framework/qdgridmodel.h"
 #include "core/framework/qdnavigator.h"
@@ -15,9 +15,9 @@
 
 TqdGrid::TqdGrid(QWidget *parent) : QTableView(parent)
 {
-    m_model = new TqdGridModel(this);
+    m_model = new TqdGridModel(this, this);
     setModel(m_model);
-    setItemDelegate(new TqdGridDelegate(this));
+    setItemDelegate(new TqdGridDelegate(this, this));
     m_ownNavigator = new TqdNavigator(this);
     m_ownNavigator->hide();
     m_navigator = m_ownNavigator;
@@ -65,7 +65,7 @@ bool TqdGrid::Init(const TqdGridAttr *gridAttr, const TqdGridColAttrs *colAttrs)
     if (!checkInit(gridAttr, colAttrs))
         return false;
     m_gridAttr = *gridAttr;
-    bindArea(AsDataArea(gridAttr->ParentArea));
+    bindArea(AsGridHost(gridAttr->ParentArea));
     m_colAttrs.FreeAll();
     for (int i = 0; i < colAttrs->Count(); ++i)
         m_colAttrs.Add(*colAttrs->GetItem(i));
@@ -87,7 +87,7 @@ bool TqdGrid::Init(const TqdGridAttr *gridAttr, const TqdGridColAttrs *colAttrs)
     return true;
 }
 
-void TqdGrid::bindArea(TqdAreaCore *area)
+void TqdGrid::bindArea(TqdGridHost *area)
 {
     m_parentArea = area;
     m_masterArea = nullptr;
@@ -98,11 +98,10 @@ void TqdGrid::bindArea(TqdAreaCore *area)
         m_navigator = area->GetNavigator();
     m_tableName = area->GetTableName();
     SetAreaMode(area->GetAreaMode());
-    m_masterArea = area->GetParentArea();
+    m_masterArea = area->MasterHost();
     if (m_masterArea) {
         // The master builds its key list on first use.
-        m_masterArea->GetKeyEdits();
-        m_masterArea->GetKeyFields();
+        m_masterArea->BuildKeys();
     }
 }
 
@@ -154,6 +153,11 @@ void TqdGrid::buildColumns()
     }
 }
 
+bool TqdGrid::CellsEditable() const
+{
+    return entryInGrid() && (m_gridMode == gmEdit || m_gridMode == gmEditInsert);
+}
+
 bool TqdGrid::entryInGrid() const
 {
     return m_gridAttr.EntryType != etOutARec && m_gridAttr.EntryType != etOutBatch && !m_gridAttr.LinkWorkR;
@@ -164,7 +168,7 @@ bool TqdGrid::entryOutside() const
     return (m_gridAttr.EntryType == etOutARec || m_gridAttr.EntryType == etOutBatch) && m_gridAttr.LinkWorkR;
 }
 
-TqdAreaCore *TqdGrid::linkArea() const { return AsDataArea(m_gridAttr.LinkWorkR); }
+TqdGridHost *TqdGrid::linkArea() const { return AsGridHost(m_gridAttr.LinkWorkR); }
 
 void TqdGrid::enableMaster()
 {
@@ -281,17 +285,17 @@ void TqdGrid::currentChanged(const QModelIndex &current, const QModelIndex &prev
         }
         return;
     }
-    if (!RowEditing() && GetStateMode() == smInsert && oldRow == m_rows && oldRow > 0 && newRow < oldRow
-        && entryInGrid()) {
+    if (!RowEditing() && HasPendingRow() && oldRow == m_rows && newRow < oldRow && entryInGrid()) {
         // Left the offered new row without typing into it.
         removePendingRow();
-        return;
     }
-    if (m_focused) {
-        if (entryOutside())
+    if (entryOutside()) {
+        if (m_focused)
             RowToLinkWorkR(newRow);
-        else if (GetStateMode() == smBrowse && newRow > 0)
-            takeSnapshot(newRow - 1);
+    } else if (!RowEditing() && newRow > 0 && newRow <= m_rows && !(HasPendingRow() && newRow == m_rows)) {
+        // Whatever state the screen has set, the snapshot is the current
+        // row's: UPDATE, DELETE and cancel outside a row edit key on it.
+        takeSnapshot(newRow - 1);
     }
     if (OnRowChanged)
         OnRowChanged(this, oldRow, newRow);

@@ -8,6 +8,7 @@
 #include "core/framework/attr.h"
 #include "core/framework/areastatements.h"
 #include "core/framework/qdgridbuffer.h"
+#include "core/framework/qdgridcells.h"
 #include "core/framework/libtype.h"
 #include "core/framework/qdnavigator.h"
 
@@ -17,7 +18,7 @@
 #include <QVector>
 #include <functional>
 
-class TqdAreaCore;
+class TqdGridHost;
 class TqdGridModel;
 class TqdMaskDefs;
 class TqdDateTimeDef;
@@ -27,7 +28,6 @@ class TRequest;
 }
 
 enum TGridMode : std::uint8_t { gmBrowse, gmEdit, gmEditInsert, gmListBox };
-enum TSortPicture : std::uint8_t { spNone, spDown, spUp };
 // What a duplicate test found: a row, none, or it could not run.
 enum class TqdKeyTest : std::uint8_t { Found, Free, Failed };
 
@@ -48,10 +48,8 @@ struct TqdGridLookupHooks {
     std::function<QString(Net::TRequest *connection, const TLookupSql &statement, const QString &code)> LookupName;
 };
 
-class TqdGrid : public QTableView {
+class TqdGrid : public QTableView, private TqdGridCells {
     Q_OBJECT
-    friend class TqdGridModel;
-    friend class TqdGridDelegate;
 
 public:
     explicit TqdGrid(QWidget *parent = nullptr);
@@ -119,6 +117,8 @@ public:
     TqdKeyTest TestKey() const;
     // True while a row edit (a change of a row's cells) is open.
     bool RowEditing() const { return m_rowEditRow > 0; }
+    // True while the offered new row (the last one, not yet saved) is shown.
+    bool HasPendingRow() const { return GetStateMode() == smInsert && m_rows > m_recordCount && m_rows > 0; }
 
     // The screen's handlers of the grid's events.
     std::function<void(TqdGrid *, int colNo, int dataRow, QVariant &value)> OnCellLoaded;
@@ -146,16 +146,31 @@ protected:
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
+    // What the model and the delegate see (qdgrid.cpp).
+    int CellRows() const override { return m_rows; }
+    int CellCols() const override { return m_colAttrs.Count(); }
+    const TqdGridColAttr *CellColumn(int c) const override { return m_colAttrs.GetItem(c); }
+    QString CellDisplay(int c, int r) const override { return displayText(c, r); }
+    QString CellHeading(int c) const override { return m_headings.value(c); }
+    TSortPicture CellSortPicture(int c) const override { return m_sortPictures.value(c, spNone); }
+    bool CellsEditable() const override;
+    int CellCurrentColumn() const override { return currentIndex().isValid() ? currentIndex().column() : -1; }
+    void CellUserChanged(int colNo, int dataRow) override { userChanged(colNo, dataRow); }
+    bool CellEdited(int colNo, int dataRow, const QVariant &value) override { return cellEdited(colNo, dataRow, value); }
+    void CellEditEnded(int colNo, int dataRow, bool &cancel) override { endCellEdit(colNo, dataRow, cancel); }
+    void CellButtonClicked(int colNo, int dataRow) override { buttonClicked(colNo, dataRow); }
+    void CellPopupKey(const QString &key) override { cellPopup(key); }
+    void CellEditorOpened(QWidget *editor) override { m_editor = editor; }
     // Set-up (qdgrid.cpp).
     bool checkInit(const TqdGridAttr *gridAttr, const TqdGridColAttrs *colAttrs);
-    void bindArea(TqdAreaCore *area);
+    void bindArea(TqdGridHost *area);
     void applyModes();
     void buildColumns();
     void setRows(int rows);
     void resetView();
     bool entryInGrid() const;
     bool entryOutside() const;
-    TqdAreaCore *linkArea() const;
+    TqdGridHost *linkArea() const;
     void enableMaster();
     void doEnter();
     // Loading, display and sorting (qdgridload.cpp).
@@ -177,6 +192,7 @@ private:
     void undoCellEdit(int colNo, int dataRow);
     void undoRowEdit();
     bool endRowEdit();
+    bool settleUnsavedRow(int dataRow);
     void appendPendingRow();
     void removePendingRow();
     void rowCountChanged(int oldCount, int newCount);
@@ -203,8 +219,8 @@ private:
     QPointer<TqdNavigator> m_navigator;
     TqdMaskDefs *m_maskDefs = nullptr;
     TqdDateTimeDef *m_dateTimeDef = nullptr;
-    TqdAreaCore *m_parentArea = nullptr;
-    TqdAreaCore *m_masterArea = nullptr;
+    TqdGridHost *m_parentArea = nullptr;
+    TqdGridHost *m_masterArea = nullptr;
     QString m_tableName;
     QVector<QString> m_headings;
     QVector<TSortPicture> m_sortPictures;

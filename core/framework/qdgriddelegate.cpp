@@ -1,6 +1,7 @@
 #include "core/framework/qdgriddelegate.h"
 
-#include "core/framework/qdgrid.h"
+#include "core/framework/attr.h"
+#include "core/framework/qdgridcells.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -25,7 +26,7 @@ QIcon cellButtonIcon()
 
 } // namespace
 
-TqdGridDelegate::TqdGridDelegate(TqdGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+TqdGridDelegate::TqdGridDelegate(TqdGridCells *cells, QObject *parent) : QStyledItemDelegate(parent), m_grid(cells) {}
 
 bool TqdGridDelegate::AcceptsChar(std::uint8_t dataType, QChar c)
 {
@@ -36,7 +37,7 @@ bool TqdGridDelegate::AcceptsChar(std::uint8_t dataType, QChar c)
 
 void TqdGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const TqdGridColAttr *col = m_grid->m_colAttrs.GetItem(index.column());
+    const TqdGridColAttr *col = m_grid->CellColumn(index.column());
     if (!col || col->DataType == dttCheck)
         return QStyledItemDelegate::paint(painter, option, index);
     const bool selected = option.state & QStyle::State_Selected;
@@ -46,7 +47,7 @@ void TqdGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     } else if (const QVariant bg = index.data(Qt::BackgroundRole); bg.isValid()) {
         painter->fillRect(option.rect, bg.value<QColor>());
     }
-    const QString text = m_grid->displayText(index.column(), index.row());
+    const QString text = m_grid->CellDisplay(index.column(), index.row());
     if (text.isEmpty())
         return;
     QColor pen = pal.color(selected ? QPalette::HighlightedText : QPalette::Text);
@@ -63,7 +64,7 @@ QLineEdit *TqdGridDelegate::LineEditOf(QWidget *editor) { return qobject_cast<QL
 
 QWidget *TqdGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const
 {
-    const TqdGridColAttr *col = m_grid->m_colAttrs.GetItem(index.column());
+    const TqdGridColAttr *col = m_grid->CellColumn(index.column());
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(QStringLiteral("CellEditor"));
     edit->setAccessibleName(col ? col->Caption : QString());
@@ -75,13 +76,13 @@ QWidget *TqdGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
         QAction *button = edit->addAction(cellButtonIcon(), QLineEdit::TrailingPosition);
         button->setObjectName(QStringLiteral("CellButton"));
         button->setText(col->Caption);
-        connect(button, &QAction::triggered, m_grid, [this, colNo, dataRow] { m_grid->buttonClicked(colNo, dataRow); });
+        connect(button, &QAction::triggered, edit, [this, colNo, dataRow] { m_grid->CellButtonClicked(colNo, dataRow); });
     }
-    connect(edit, &QLineEdit::textEdited, m_grid, [this, edit, colNo, dataRow] {
+    connect(edit, &QLineEdit::textEdited, edit, [this, edit, colNo, dataRow] {
         edit->setProperty(kChanged, true);
-        m_grid->userChanged(colNo, dataRow);
+        m_grid->CellUserChanged(colNo, dataRow);
     });
-    m_grid->m_editor = edit;
+    m_grid->CellEditorOpened(edit);
     return edit;
 }
 
@@ -109,11 +110,11 @@ bool TqdGridDelegate::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         auto *edit = qobject_cast<QLineEdit *>(watched);
-        const TqdGridColAttr *col = m_grid->m_colAttrs.GetItem(m_grid->currentIndex().column());
+        const TqdGridColAttr *col = m_grid->CellColumn(m_grid->CellCurrentColumn());
         if (edit && col && !key->text().isEmpty() && !AcceptsChar(col->DataType, key->text().front()))
             return true;
         if (edit && (key->key() == Qt::Key_F1 || key->key() == Qt::Key_F2)) {
-            m_grid->cellPopup(key->key() == Qt::Key_F1 ? QStringLiteral("F1") : QStringLiteral("F2"));
+            m_grid->CellPopupKey(key->key() == Qt::Key_F1 ? QStringLiteral("F1") : QStringLiteral("F2"));
             return true;
         }
     }

@@ -4,12 +4,12 @@
 // the user types is reported to the grid: it starts the row edit.
 #include <QStyledItemDelegate>
 
-class TqdGrid;
+class TqdGridCells;
 
 class TqdGridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    explicit TqdGridDelegate(TqdGrid *grid);
+    TqdGridDelegate(TqdGridCells *cells, QObject *parent);
 
     // Text cells are drawn directly (background, clipped single-line text),
     // which keeps scrolling a large grid quick; check boxes as Qt draws them.
@@ -31,5 +31,5 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    TqdGrid *m_grid;
+    TqdGridCells *m_grid;
 };

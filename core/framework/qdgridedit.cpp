@@ -2,7 +2,7 @@
 // edit, undo, the offered new row), cell popups, code lookups and row checks.
 #include "core/dialogs/msgdialog.h"
 #include "core/dialogs/plainbox.h"
-#include "core/framework/qdareacore.h"
+#include "core/framework/qdgridhost.h"
 #include "core/framework/qdgrid.h"
 #include "core/framework/qdgriddelegate.h"
 #include "core/framework/qdgridmodel.h"
@@ -70,10 +70,10 @@ void TqdGrid::startRowEdit(int dataRow)
         OnStartRowEdit(this, dataRow, cancel);
     m_rowEditRow = dataRow;
     const TStateMode state = GetStateMode();
-    // The snapshot is the row before its first change: what undo, cancel,
-    // the changed-key test and the keys of UPDATE and DELETE read.
-    if (state == smInsert || state == smBrowse)
-        takeSnapshot(dataRow - 1);
+    // Every row edit starts from its own snapshot, the row before its first
+    // change: what undo, cancel, the changed-key test and the keys of UPDATE
+    // and DELETE read, whatever state an earlier row or the screen left.
+    takeSnapshot(dataRow - 1);
     const TqdGridColAttr *col = m_colAttrs.GetItem(currentIndex().column());
     if (col && col->AutoSerial) {
         const int c = currentIndex().column();
@@ -200,7 +200,7 @@ void TqdGrid::undoRowEdit()
                 Buffer[c][r] = Snapshot.value(c);
     const TStateMode state = GetStateMode();
     m_rowEditRow = 0;
-    if (state == smInsert && m_rows > m_recordCount) {
+    if (HasPendingRow()) {
         removePendingRow();
         return;
     }
@@ -223,10 +223,45 @@ bool TqdGrid::endRowEdit()
         OnEndRowEdit(this, row, cancel);
     if (cancel)
         return false;
+    // The screen's handler saves the row it is left (PostRow / SaveRow end
+    // the row edit); a row it neither saved nor refused is settled here.
+    if (m_rowEditRow == row && GetStateMode() != smBrowse && !settleUnsavedRow(row))
+        return false;
     m_rowEditRow = 0;
     if (m_gridAttr.GridType == gtEditNoInsert && row == m_rows)
         takeSnapshot(row - 1);
     return true;
+}
+
+// A row left unsaved: an edited row goes back to its snapshot; a typed new
+// row is saved or dropped as the user answers (Cancel stays on the row).
+bool TqdGrid::settleUnsavedRow(int dataRow)
+{
+    const int r = dataRow - 1;
+    if (!(HasPendingRow() && dataRow == m_rows)) {
+        for (int c = 0; c < Buffer.size(); ++c)
+            if (r < Buffer[c].size())
+                Buffer[c][r] = Snapshot.value(c);
+        m_rowEditRow = 0;
+        refreshRow(r);
+        enableMaster();
+        SetStateMode(smBrowse);
+        return true;
+    }
+    switch (ShowMsgDialog(QStringLiteral("입력한 행이 저장되지 않았습니다. 저장하시겠습니까?"), mtConfirmation,
+                          mbYes | mbNo | mbCancel, window(), QStringLiteral("저장확인"))) {
+    case mrYes:
+        if (PostRow())
+            return true;
+        ShowMsgDialog(QStringLiteral("데이타가 저장이 안되었습니다"), mtError, mbOK, window(),
+                      QStringLiteral("저장확인"));
+        return false;
+    case mrNo:
+        removePendingRow();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TqdGrid::appendPendingRow()
@@ -238,8 +273,9 @@ void TqdGrid::appendPendingRow()
 
 void TqdGrid::removePendingRow()
 {
+    // Only the offered new row goes: a loaded row is never cut here.
     const int old = m_rows;
-    if (old == 0)
+    if (!HasPendingRow())
         return;
     m_rowEditRow = 0;
     m_model->rowsRemoved(old - 1, old - 1, [this, old] {

@@ -1,10 +1,10 @@
 // TqdGrid: the row buffer, loading from a dataset, display, sorting by
 // heading and the clipboard copy.
-#include "core/framework/qdareacore.h"
+#include "core/framework/qdgridhost.h"
 #include "core/framework/qdgrid.h"
 #include "core/framework/qdgridmodel.h"
 #include "core/framework/areastatements.h"
-#include "core/util/numberformat.h"
+#include "platform/text/numberformat.h"
 #include "platform/net/queryman.h"
 
 #include <QApplication>
@@ -148,7 +148,7 @@ void TqdGrid::fillRows(Net::TQueryMan &ds, int firstRow, bool)
 
 void TqdGrid::afterShow(int n)
 {
-    if (TqdAreaCore *link = linkArea())
+    if (TqdGridHost *link = linkArea())
         link->SetRecordCount(n);
     if (n > 0) {
         takeSnapshot(0);
@@ -214,7 +214,7 @@ int TqdGrid::AppendFromDataSet(Net::TQueryMan *dataSet)
         fillRows(*dataSet, old, true);
     });
     m_loading = false;
-    if (TqdAreaCore *link = linkArea())
+    if (TqdGridHost *link = linkArea())
         link->SetRecordCount(m_recordCount);
     return m_rows;
 }

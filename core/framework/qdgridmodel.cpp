@@ -1,33 +1,31 @@
 #include "core/framework/qdgridmodel.h"
 
-#include "core/framework/qdgrid.h"
+#include "core/framework/attr.h"
+#include "core/framework/qdgridcells.h"
 #include "core/util/colors.h"
 
-TqdGridModel::TqdGridModel(TqdGrid *grid) : QAbstractTableModel(grid), m_grid(grid) {}
+TqdGridModel::TqdGridModel(TqdGridCells *cells, QObject *parent) : QAbstractTableModel(parent), m_grid(cells) {}
 
-int TqdGridModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_grid->m_rows; }
+int TqdGridModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_grid->CellRows(); }
 
-int TqdGridModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_grid->m_colAttrs.Count();
-}
+int TqdGridModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_grid->CellCols(); }
 
 QVariant TqdGridModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid())
         return {};
-    const TqdGridColAttr *col = m_grid->m_colAttrs.GetItem(index.column());
+    const TqdGridColAttr *col = m_grid->CellColumn(index.column());
     if (!col)
         return {};
     const int c = index.column(), r = index.row();
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return col->DataType == dttCheck ? QVariant() : QVariant(m_grid->displayText(c, r));
+        return col->DataType == dttCheck ? QVariant() : QVariant(m_grid->CellDisplay(c, r));
     case Qt::CheckStateRole:
         if (col->DataType != dttCheck)
             return {};
-        return m_grid->displayText(c, r) == QLatin1String("1") ? Qt::Checked : Qt::Unchecked;
+        return m_grid->CellDisplay(c, r) == QLatin1String("1") ? Qt::Checked : Qt::Unchecked;
     case Qt::TextAlignmentRole: {
         const Qt::Alignment h = col->Align == 1 ? Qt::AlignHCenter : col->Align == 2 ? Qt::AlignRight : Qt::AlignLeft;
         return QVariant::fromValue(h | Qt::AlignVCenter);
@@ -43,34 +41,34 @@ QVariant TqdGridModel::data(const QModelIndex &index, int role) const
 
 bool TqdGridModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    const TqdGridColAttr *col = m_grid->m_colAttrs.GetItem(index.column());
+    const TqdGridColAttr *col = m_grid->CellColumn(index.column());
     if (!col || !(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
         return false;
     const int colNo = index.column() + 1, dataRow = index.row() + 1;
     if (role == Qt::CheckStateRole && col->DataType == dttCheck) {
-        m_grid->userChanged(colNo, dataRow);
+        m_grid->CellUserChanged(colNo, dataRow);
         const bool checked = Qt::CheckState(value.toInt()) == Qt::Checked;
-        m_grid->cellEdited(colNo, dataRow, checked ? 1 : 0);
+        m_grid->CellEdited(colNo, dataRow, checked ? 1 : 0);
         bool cancel = false;
-        m_grid->endCellEdit(colNo, dataRow, cancel);
+        m_grid->CellEditEnded(colNo, dataRow, cancel);
         return true;
     }
     if (role != Qt::EditRole)
         return false;
-    return m_grid->cellEdited(colNo, dataRow, value);
+    return m_grid->CellEdited(colNo, dataRow, value);
 }
 
 QVariant TqdGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Vertical)
         return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
-    if (section < 0 || section >= m_grid->m_headings.size())
+    if (section < 0 || section >= m_grid->CellCols())
         return {};
     if (role == Qt::DisplayRole) {
-        switch (m_grid->m_sortPictures.value(section)) {
-        case spDown: return m_grid->m_headings[section] + QStringLiteral(" ▲");
-        case spUp: return m_grid->m_headings[section] + QStringLiteral(" ▼");
-        default: return m_grid->m_headings[section];
+        switch (m_grid->CellSortPicture(section)) {
+        case spDown: return m_grid->CellHeading(section) + QStringLiteral(" ▲");
+        case spUp: return m_grid->CellHeading(section) + QStringLiteral(" ▼");
+        default: return m_grid->CellHeading(section);
         }
     }
     if (role == Qt::TextAlignmentRole)
@@ -83,9 +81,8 @@ Qt::ItemFlags TqdGridModel::flags(const QModelIndex &index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    const TqdGridColAttr *col = m_grid->m_colAttrs.GetItem(index.column());
-    const bool editable = col && m_grid->entryInGrid() && !col->ReadOnly && !col->AutoSerial
-                          && (m_grid->m_gridMode == gmEdit || m_grid->m_gridMode == gmEditInsert);
+    const TqdGridColAttr *col = m_grid->CellColumn(index.column());
+    const bool editable = col && m_grid->CellsEditable() && !col->ReadOnly && !col->AutoSerial;
     if (!editable)
         return f;
     return f | (col->DataType == dttCheck ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);

@@ -5,12 +5,12 @@
 #include <QAbstractTableModel>
 #include <functional>
 
-class TqdGrid;
+class TqdGridCells;
 
 class TqdGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit TqdGridModel(TqdGrid *grid);
+    TqdGridModel(TqdGridCells *cells, QObject *parent);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -29,5 +29,5 @@ public:
     void headingsChanged();
 
 private:
-    TqdGrid *m_grid;
+    TqdGridCells *m_grid;
 };

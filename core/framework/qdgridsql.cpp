@@ -2,7 +2,7 @@
 // duplicate test, every value bound), the saves built on them, and the entry
 // of rows through a linked data area.
 #include "core/dialogs/msgdialog.h"
-#include "core/framework/qdareacore.h"
+#include "core/framework/qdgridhost.h"
 #include "core/framework/qdboundedit.h"
 #include "core/framework/qdgrid.h"
 #include "core/framework/qdgridmodel.h"
@@ -201,7 +201,7 @@ void TqdGrid::removeRow(int r)
         m_rows -= 1;
         m_recordCount = std::max(0, m_recordCount - 1);
     });
-    if (TqdAreaCore *link = linkArea())
+    if (TqdGridHost *link = linkArea())
         link->SetRecordCount(m_recordCount);
 }
 
@@ -310,7 +310,7 @@ QString TqdGrid::MasterKeyValue(const QString &fieldName) const
 
 void TqdGrid::RowToLinkWorkR(int dataRow)
 {
-    TqdAreaCore *link = linkArea();
+    TqdGridHost *link = linkArea();
     if (!link || m_gridAttr.EntryType == etInCell || m_gridAttr.EntryType == etInGrid || dataRow < 1)
         return;
     const QList<TqdBoundEdit *> edits = link->Edits();
@@ -323,7 +323,7 @@ void TqdGrid::RowToLinkWorkR(int dataRow)
 
 int TqdGrid::PostFromArea(QWidget *areaWidget)
 {
-    TqdAreaCore *area = AsDataArea(areaWidget);
+    TqdGridHost *area = AsGridHost(areaWidget);
     if (!area)
         return m_recordCount;
     const TStateMode state = area->GetStateMode();
@@ -367,7 +367,7 @@ int TqdGrid::PostFromArea(QWidget *areaWidget)
         m_rows = n;
         m_recordCount = n;
     });
-    if (TqdAreaCore *link = linkArea())
+    if (TqdGridHost *link = linkArea())
         link->SetRecordCount(n);
     takeSnapshot(target);
     RowToLinkWorkR(target + 1);

@@ -1,7 +1,7 @@
 #include "core/framework/qdnumedit.h"
 
 #include "core/dialogs/plainbox.h"
-#include "core/util/numberformat.h"
+#include "platform/text/numberformat.h"
 
 #include <QKeyEvent>
 

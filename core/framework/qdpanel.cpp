@@ -13,37 +13,6 @@
 #include <QGuiApplication>
 #include <QPainter>
 
-TqdAreaClass AreaClassOf(const QObject *object)
-{
-    if (!object)
-        return TqdAreaClass::None;
-    const QMetaObject *m = object->metaObject();
-    if (m == &TqdPanel::staticMetaObject)
-        return TqdAreaClass::Panel;
-    if (m == &TqdGroupBox::staticMetaObject)
-        return TqdAreaClass::GroupBox;
-    if (m == &TqdScrollBox::staticMetaObject)
-        return TqdAreaClass::ScrollBox;
-    return TqdAreaClass::None;
-}
-
-namespace {
-// The contents widget of a scroll box knows its box.
-const char *const kScrollBoxOfContents = "tqdScrollBox";
-} // namespace
-
-QWidget *AreaOfDirectParent(QWidget *parent)
-{
-    if (!parent)
-        return nullptr;
-    if (AreaClassOf(parent) != TqdAreaClass::None)
-        return parent;
-    auto *box = parent->property(kScrollBoxOfContents).value<QObject *>();
-    if (box && AreaClassOf(box) == TqdAreaClass::ScrollBox)
-        return static_cast<QWidget *>(box);
-    return nullptr;
-}
-
 // ---------------------------------------------------------------- TqdPanel
 
 TqdPanel::TqdPanel(QWidget *parent) : QFrame(parent), TqdAreaGradient(this)

@@ -43,6 +43,8 @@ class TqdPanel : public QFrame, public TqdAreaCore, public TqdAreaGradient {
 public:
     explicit TqdPanel(QWidget *parent = nullptr);
     QWidget *AreaWidget() override { return this; }
+    TqdAreaClass EditAreaClass() const override { return TqdAreaClass::Panel; }
+    const QMetaObject *EditAreaMetaObject() const override { return &staticMetaObject; }
 
     // Keeps the record (not a copy: it must live as long as the area), takes
     // navigator, area mode, table and master, and builds the key list.
@@ -67,7 +69,7 @@ public:
     bool KeyExists();
     bool KeyChanged();
     // A key edit's text changed: a browsing record area starts editing.
-    bool KeyEdited(QWidget *edit);
+    bool KeyEdited(QWidget *edit) override;
     // Code checks, required fields, the duplicate key on a Tag 9999 edit.
     bool CheckInput();
     // The cancel: edits back to their previous values, browsing again.
@@ -103,6 +105,8 @@ class TqdGroupBox : public QGroupBox, public TqdAreaCore, public TqdAreaGradient
 public:
     explicit TqdGroupBox(QWidget *parent = nullptr);
     QWidget *AreaWidget() override { return this; }
+    TqdAreaClass EditAreaClass() const override { return TqdAreaClass::GroupBox; }
+    const QMetaObject *EditAreaMetaObject() const override { return &staticMetaObject; }
 
     void SetParentArea(TqdAreaCore *area) { SetParentAreaCore(area); }
     // Number edits get an empty text.
@@ -125,6 +129,8 @@ class TqdScrollBox : public QScrollArea, public TqdAreaCore {
 public:
     explicit TqdScrollBox(QWidget *parent = nullptr);
     QWidget *AreaWidget() override { return this; }
+    TqdAreaClass EditAreaClass() const override { return TqdAreaClass::ScrollBox; }
+    const QMetaObject *EditAreaMetaObject() const override { return &staticMetaObject; }
     QWidget *Contents() const { return m_contents; }
     TqdAreaCore *GetParentArea() const override { return nullptr; }
     // A scroll box is never cleared by the framework.
@@ -139,10 +145,4 @@ private:
     QWidget *m_contents;
 };
 
-// The area class a control is exactly (subclasses do not count): the area
-// an edit placed directly in it belongs to.
-enum class TqdAreaClass : std::uint8_t { None, Panel, GroupBox, ScrollBox };
-TqdAreaClass AreaClassOf(const QObject *object);
-// The area an edit whose direct parent is `parent` belongs to, by exact class;
-// null for any other container.
-QWidget *AreaOfDirectParent(QWidget *parent);
+// AreaClassOf and AreaOfDirectParent: qdeditarea.h.

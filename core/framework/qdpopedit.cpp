@@ -3,7 +3,6 @@
 #include "core/dialogs/msgdialog.h"
 #include "core/dialogs/plainbox.h"
 #include "core/framework/qdedit.h"
-#include "core/framework/qdnavigator.h"
 #include "platform/net/request.h"
 
 #include <QApplication>
@@ -30,6 +29,7 @@ bool TqdPopEdit::Init(const TqdPopEditAttr *attr)
     ApplyInit(TqdFieldBinding::Of(*m_attr), m_attr->ParentArea, m_attr->Label, m_attr->Visible, &area);
     if (area)
         m_attr->ParentArea = area;
+    TakeColumnWidth(TqdFieldBinding::Of(*m_attr));
     return CheckAttr();
 }
 
@@ -67,10 +67,8 @@ QString TqdPopEdit::PopupTableCode() const
 
 Net::TRequest *TqdPopEdit::AreaConnection() const
 {
-    TqdAreaCore *area = AreaClassOf(ParentArea()) == TqdAreaClass::None ? nullptr : AsDataArea(ParentArea());
-    if (!area || !area->GetNavigator())
-        return nullptr;
-    return qobject_cast<Net::TRequest *>(area->GetNavigator()->DataSource());
+    TqdEditArea *area = AreaClassOf(ParentArea()) == TqdAreaClass::None ? nullptr : AsEditArea(ParentArea());
+    return area ? area->EditDataSource() : nullptr;
 }
 
 void TqdPopEdit::ButtonClick()

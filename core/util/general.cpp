@@ -2,7 +2,7 @@
 
 #include "core/data/session.h"
 #include "core/util/dates.h"
-#include "core/util/numberformat.h"
+#include "platform/text/numberformat.h"
 
 #include <QHostAddress>
 #include <QHostInfo>

@@ -1,6 +1,6 @@
 #include "core/util/text.h"
 
-#include "core/util/codepage.h"
+#include "platform/text/codepage.h"
 
 QString DelString(const QString &text, const QString &part)
 {

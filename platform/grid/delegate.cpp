@@ -209,6 +209,8 @@ QWidget *Delegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, c
     }
     auto *edit = new QLineEdit(parent);
     edit->setFrame(false);
+    if (column.maxLength > 0)
+        edit->setMaxLength(column.maxLength);
     switch (column.editor) {
     case Editor::Mask:
         edit->setInputMask(column.mask);

@@ -1,7 +1,7 @@
 #pragma once
-// Display formats of numbers as the screens give them: picture formats
-// ("#,#" shows 0 as blank, "#,0", "#,##0", "#,###.00", "#,##0.##") and printf-like
-// ones ("%12.0n" with thousands separators, "%5.2f").
+// A grid cell's or footer's number as text: the display pattern of the
+// column (see platform/text/numberformat.h, the one formatter of patterns),
+// or without a pattern the plain number; an empty number (NaN) shows nothing.
 #include <QString>
 
 namespace Grid {

@@ -38,7 +38,7 @@ QString NewTemporaryPassword()
     for (;;) {
         QString p;
         bool letter = false, digit = false;
-        for (int i = 0; i < 14; ++i) {
+        for (int i = 0; i < 12; ++i) {
             const QChar c = kAlphabet.at(int(QRandomGenerator::system()->bounded(quint32(kAlphabet.size()))));
             (c.isDigit() ? digit : letter) = true;
             p += c;

@@ -14,8 +14,8 @@ bool IsValidPassword(const QString &text);
 // the code page counts as "?").
 QString PasswordDigest(const QString &password);
 
-// A fresh password that passes the rule: 14 letters and digits from the
-// system's random source, at least one of each.
+// A fresh password that passes the rule: 12 letters and digits (no look-alike
+// I, l, O, 0, 1) from the system's random source, at least one of each.
 QString NewTemporaryPassword();
 
 } // namespace Net

@@ -58,9 +58,13 @@ void DataSet::setColumns(QVector<Column> cols)
 
 void DataSet::appendRows(std::string_view batch, uint32_t count)
 {
+    const size_t ncol = size_t(m_cols.size());
+    // Every value takes at least one byte: a count the batch cannot hold is
+    // refused before anything is reserved for it.
+    if (uint64_t(count) * ncol > batch.size() || (ncol == 0 && count > 0))
+        throw Wire::WireError(Wire::WireError::Protocol, "bad row batch");
     const size_t base = m_data.size();
     m_data.append(batch);
-    const size_t ncol = size_t(m_cols.size());
     // Grow geometrically: reserving the exact size of each batch would move
     // every earlier offset again on every batch of a large result.
     const size_t need = m_off.size() + size_t(count) * ncol;

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QIODevice>
 #include <QThread>
+#include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -132,6 +133,7 @@ struct TRequest::Impl {
     QString database = QStringLiteral("TALVRDB");
     QString password;
     QString sessionKey;
+    QString fingerprint;
     QString user = qEnvironmentVariable("USER");
     int timeout = 30;
     int pingInterval = 30;
@@ -165,6 +167,39 @@ struct TRequest::Impl {
         ch.setFd(-1);
         connected = false;
     }
+    // Under io, right after the greeting: starts TLS when the server speaks
+    // it, with the certificate client.conf names; answers why the link must
+    // not be used (empty: it may).
+    std::string secure(bool serverTls)
+    {
+        if (!serverTls) {
+            if (!fingerprint.isEmpty())
+                return "the server does not speak TLS, but client.conf names its certificate (net_fingerprint)";
+            sockaddr_storage peer{};
+            socklen_t len = sizeof peer;
+            char ip[INET6_ADDRSTRLEN] = "?";
+            bool loopback = false;
+            if (::getpeername(ch.fd(), reinterpret_cast<sockaddr *>(&peer), &len) == 0) {
+                if (peer.ss_family == AF_INET) {
+                    ::inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in *>(&peer)->sin_addr, ip, sizeof ip);
+                    loopback = Wire::Tls::isLoopback(ip);
+                } else if (peer.ss_family == AF_INET6) {
+                    const in6_addr &a = reinterpret_cast<sockaddr_in6 *>(&peer)->sin6_addr;
+                    ::inet_ntop(AF_INET6, &a, ip, sizeof ip);
+                    loopback = IN6_IS_ADDR_LOOPBACK(&a) || (IN6_IS_ADDR_V4MAPPED(&a) && a.s6_addr[12] == 127);
+                }
+            }
+            if (!loopback) return std::string("an unencrypted server off this machine (") + ip + ") is not used";
+            return {};
+        }
+        if (fingerprint.isEmpty())
+            return "the server speaks TLS: client.conf must name its certificate (net_fingerprint)";
+        std::string error;
+        Wire::Tls::Ssl ssl = Wire::Tls::connect(ch.fd(), fingerprint.toStdString(), error);
+        if (!ssl) return "TLS: " + error;
+        ch.startTls(std::move(ssl));
+        return {};
+    }
     void stopPinger()
     {
         if (!pinger.joinable()) return;
@@ -195,6 +230,8 @@ void TRequest::setDatabaseName(const QString &name) { d->database = name; }
 QString TRequest::databaseName() const { return d->database; }
 void TRequest::setPassword(const QString &password) { d->password = password; }
 void TRequest::setSessionKey(const QString &key) { d->sessionKey = key; }
+void TRequest::setFingerprint(const QString &sha256) { d->fingerprint = sha256; }
+QString TRequest::fingerprint() const { return d->fingerprint; }
 QString TRequest::sessionKey() const { return d->sessionKey; }
 void TRequest::setClientUserName(const QString &name) { d->user = name; }
 QString TRequest::clientUserName() const { return d->user; }
@@ -249,10 +286,22 @@ void TRequest::Connect()
     d->ch.setCompression(false);
     try {
         Frame hello = d->ch.read();
+        if (hello.op == Op::Error) {   // refused before the greeting (too many connections)
+            Reader e(hello.body);
+            e.u32();
+            const std::string msg(e.str());
+            d->closeSocket();
+            throw NetError(NetError::Refused, where + "\n" + msg);
+        }
         if (hello.op != Op::Challenge) throw WireError(WireError::Protocol, "not a middleware server");
         Reader r(hello.body);
         r.u32();
-        const std::string_view challenge = r.raw(Wire::kChallengeSize);
+        const std::string challenge(r.raw(Wire::kChallengeSize));
+        const uint32_t greet = r.atEnd() ? 0 : r.u32();
+        if (const std::string refusal = d->secure(greet & Wire::kGreetTls); !refusal.empty()) {
+            d->closeSocket();
+            throw NetError(NetError::Refused, where + "\n" + refusal);
+        }
         Writer w;
         w.u32(Wire::kProtocolVersion);
         w.u32(d->compress ? Wire::kFlagCompress : 0);
@@ -394,7 +443,7 @@ DataSet TRequest::Open(const QString &sql, const QVariantList &params)
             Reader r(f.body);
             switch (f.op) {
             case Op::Columns: {
-                QVector<Column> cols(qsizetype(r.varint()));
+                QVector<Column> cols(qsizetype(r.count(7)));
                 for (Column &c : cols) {
                     std::string_view name = r.str();
                     c.name = QString::fromUtf8(name.data(), qsizetype(name.size()));
@@ -603,7 +652,7 @@ QStringList TRequest::ListFiles(const QString &folder)
         ch.send(Op::FileList, w.data());
         Frame f = answer(ch, {});
         Reader r(f.body);
-        const size_t n = r.varint();
+        const size_t n = r.count(1);
         for (size_t i = 0; i < n; ++i) names << QString::fromStdString(std::string(r.str()));
     });
     return names;

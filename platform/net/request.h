@@ -72,8 +72,16 @@ public:
     void setSessionKey(const QString &key);
     QString sessionKey() const;
 
+    // The SHA-256 fingerprint of the server's certificate (client.conf's
+    // net_fingerprint, hex with or without colons). A server off loopback
+    // speaks TLS and must show that certificate; with a fingerprint set, a
+    // server that does not speak TLS is refused, and without one so is an
+    // unencrypted server off this machine.
+    void setFingerprint(const QString &sha256);
+    QString fingerprint() const;
+
     // Throws NetError when the server cannot be reached or refuses the
-    // connection (or the session key).
+    // connection (or the session key, or its certificate).
     void Connect();
     void Disconnect();
     bool Connected() const;

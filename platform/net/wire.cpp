@@ -1,5 +1,8 @@
 #include "platform/net/wire.h"
 
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -110,8 +113,17 @@ std::string_view Reader::raw(size_t n)
 std::string_view Reader::str()
 {
     uint64_t n = varint();
-    if (n > m_d.size()) throw WireError(WireError::Protocol, "bad length");
+    if (n > m_d.size() - m_pos) throw WireError(WireError::Protocol, "bad length");
     return raw(size_t(n));
+}
+
+size_t Reader::count(size_t minBytes, size_t max)
+{
+    const uint64_t n = varint();
+    const size_t left = m_d.size() - m_pos;
+    if (n > max || (minBytes > 0 && n > left / minBytes))
+        throw WireError(WireError::Protocol, "bad count");
+    return size_t(n);
 }
 
 Value Reader::value()
@@ -165,6 +177,7 @@ void Channel::queue(Op op, std::string_view body)
 
 void Channel::flush()
 {
+    if (m_ssl) return flushTls();
     size_t done = 0;
     while (done < m_out.size()) {
         ssize_t n = ::send(m_fd, m_out.data() + done, m_out.size() - done, MSG_NOSIGNAL);
@@ -178,10 +191,70 @@ void Channel::flush()
         done += size_t(n);
     }
     m_out.clear();
+    if (m_out.capacity() > kKeepBuffer) std::string().swap(m_out);
+}
+
+void Channel::flushTls()
+{
+    size_t done = 0;
+    while (done < m_out.size()) {
+        const int n = SSL_write(m_ssl.get(), m_out.data() + done, int(std::min<size_t>(m_out.size() - done, 1 << 30)));
+        if (n <= 0) {
+            const int err = SSL_get_error(m_ssl.get(), n);
+            const int sys = errno;
+            ERR_clear_error();
+            m_out.clear();
+            if (err == SSL_ERROR_WANT_WRITE || err == SSL_ERROR_WANT_READ
+                || (err == SSL_ERROR_SYSCALL && (sys == EAGAIN || sys == EWOULDBLOCK)))
+                throw WireError(WireError::Timeout, "time-out while sending");
+            throw WireError(WireError::Closed, "connection lost (TLS)");
+        }
+        done += size_t(n);
+    }
+    m_out.clear();
+    if (m_out.capacity() > kKeepBuffer) std::string().swap(m_out);
+}
+
+// SSL_read in the manner of recv(): bytes, 0 at the peer's close, -1 with
+// errno (EAGAIN when the socket's time-out passed).
+ssize_t Channel::receiveTls(char *to, size_t want)
+{
+    if (m_spinUs > 0 && SSL_pending(m_ssl.get()) == 0) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(m_spinUs);
+        char probe;
+        do {
+            if (::recv(m_fd, &probe, 1, MSG_PEEK | MSG_DONTWAIT) >= 0
+                || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+                break;
+        } while (std::chrono::steady_clock::now() < until);
+    }
+    for (;;) {
+        const int n = SSL_read(m_ssl.get(), to, int(std::min<size_t>(want, 1 << 30)));
+        if (n > 0) return n;
+        const int err = SSL_get_error(m_ssl.get(), n);
+        const int sys = errno;
+        ERR_clear_error();
+        switch (err) {
+        case SSL_ERROR_ZERO_RETURN: return 0;
+        case SSL_ERROR_WANT_READ: case SSL_ERROR_WANT_WRITE:
+            if (sys == EINTR) continue;
+            errno = EAGAIN;
+            return -1;
+        case SSL_ERROR_SYSCALL:
+            if (sys == EINTR) continue;
+            if (sys == 0) return 0;
+            errno = sys;
+            return -1;
+        default:
+            errno = EPROTO;
+            return -1;
+        }
+    }
 }
 
 ssize_t Channel::receive(char *to, size_t want)
 {
+    if (m_ssl) return receiveTls(to, want);
     if (m_spinUs > 0) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(m_spinUs);
         do {
@@ -194,14 +267,16 @@ ssize_t Channel::receive(char *to, size_t want)
 
 void Channel::fill(size_t need)
 {
-    // m_in[m_inPos, m_inEnd) holds unread bytes; the buffer only grows, so a
-    // small answer costs no clearing of memory.
+    // m_in[m_inPos, m_inEnd) holds unread bytes. The buffer grows with the
+    // bytes that actually arrive (doubling, up to what the frame needs), so a
+    // header announcing a large frame costs nothing until its bytes come.
     if (m_inPos == m_inEnd) m_inPos = m_inEnd = 0;
     while (m_inEnd - m_inPos < need) {
-        const size_t room = std::max(need - (m_inEnd - m_inPos), size_t(64 * 1024));
+        const size_t have = m_inEnd - m_inPos;
+        const size_t room = std::max(std::min(need - have, have), size_t(64 * 1024));
         if (m_in.size() - m_inEnd < room && m_inPos > 0) {
-            std::memmove(m_in.data(), m_in.data() + m_inPos, m_inEnd - m_inPos);
-            m_inEnd -= m_inPos;
+            std::memmove(m_in.data(), m_in.data() + m_inPos, have);
+            m_inEnd = have;
             m_inPos = 0;
         }
         if (m_in.size() - m_inEnd < room) m_in.resize(m_inEnd + room);
@@ -218,16 +293,79 @@ void Channel::fill(size_t need)
     }
 }
 
+void Channel::discard(size_t n)
+{
+    while (n > 0) {
+        if (m_inPos == m_inEnd) fill(1);
+        const size_t take = std::min(n, m_inEnd - m_inPos);
+        m_inPos += take;
+        n -= take;
+    }
+}
+
+void Channel::release()
+{
+    // What is left of the buffer (the start of the next frame) moves into a
+    // small one, so the memory of a large frame goes back at once.
+    const size_t left = m_inEnd - m_inPos;
+    if (m_in.size() <= kKeepBuffer || left > kKeepBuffer / 2) return;
+    std::string rest(std::max(left, size_t(64 * 1024)), '\0');
+    std::memcpy(rest.data(), m_in.data() + m_inPos, left);
+    m_in.swap(rest);
+    m_inPos = 0;
+    m_inEnd = left;
+}
+
+namespace {
+// Inflates a compressed body that announced `raw` bytes. The output grows
+// with what inflating yields, and more than `raw` is refused while inflating,
+// so a small frame cannot make the receiver set aside a large buffer.
+bool inflateBody(const char *src, size_t n, uint32_t raw, std::string &out)
+{
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) return false;
+    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(src));
+    z.avail_in = uInt(n);
+    out.resize(std::min<size_t>(raw, std::max<size_t>(4 * n, 64 * 1024)));
+    size_t done = 0;
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        if (done == out.size()) {
+            if (out.size() == raw) break;   // full yet not at the stream's end: longer than announced
+            out.resize(std::min<size_t>(raw, 2 * out.size()));
+        }
+        z.next_out = reinterpret_cast<Bytef *>(out.data() + done);
+        z.avail_out = uInt(out.size() - done);
+        rc = inflate(&z, Z_NO_FLUSH);
+        done = out.size() - z.avail_out;
+        if (rc == Z_BUF_ERROR && z.avail_in == 0) break;   // input ends before the stream does
+    }
+    inflateEnd(&z);
+    return rc == Z_STREAM_END && done == raw && z.avail_in == 0;
+}
+} // namespace
+
 Frame Channel::read()
 {
     fill(4);
     uint32_t h = 0;
     for (int i = 0; i < 4; ++i) h |= uint32_t(uint8_t(m_in[m_inPos + i])) << (8 * i);
-    bool compressed = h & 0x80000000u;
-    uint32_t len = h & 0x7fffffffu;
-    if (len == 0 || len > kMaxFrame) throw WireError(WireError::Protocol, "bad packet length");
+    const bool compressed = h & 0x80000000u;
+    const uint32_t len = h & 0x7fffffffu;
+    if (len == 0) throw WireError(WireError::Protocol, "bad packet length");
+    if (compressed && !m_compress) throw WireError(WireError::Protocol, "compressed packet before compression was agreed");
+    if (len > m_limit) {
+        if (!m_skipOversized || len > kMaxFrame)
+            throw WireError(WireError::Protocol, "packet of " + std::to_string(len) + " bytes over the limit");
+        m_inPos += 4;
+        discard(len);
+        release();
+        throw WireError(WireError::TooLarge, "packet of " + std::to_string(len) + " bytes exceeds the limit of "
+                                                 + std::to_string(m_limit) + " bytes");
+    }
     fill(4 + len);
     const char *p = m_in.data() + m_inPos + 4;
+    m_inPos += 4 + len;   // the frame is taken whatever its body holds: the stream stays in step
     Frame f;
     f.op = Op(uint8_t(p[0]));
     if (!compressed) {
@@ -236,14 +374,15 @@ Frame Channel::read()
         if (len < 5) throw WireError(WireError::Protocol, "bad compressed packet");
         uint32_t raw = 0;
         for (int i = 0; i < 4; ++i) raw |= uint32_t(uint8_t(p[1 + i])) << (8 * i);
-        if (raw > kMaxFrame) throw WireError(WireError::Protocol, "bad packet length");
-        f.body.resize(raw);
-        uLongf out = raw;
-        if (uncompress(reinterpret_cast<Bytef *>(f.body.data()), &out,
-                       reinterpret_cast<const Bytef *>(p + 5), len - 5) != Z_OK || out != raw)
-            throw WireError(WireError::Protocol, "bad compressed packet");
+        if (raw > m_limit || raw > kMaxFrame) {
+            release();
+            throw WireError(m_skipOversized ? WireError::TooLarge : WireError::Protocol,
+                            "packet of " + std::to_string(raw) + " bytes exceeds the limit of "
+                                + std::to_string(m_limit) + " bytes");
+        }
+        if (!inflateBody(p + 5, len - 5, raw, f.body)) throw WireError(WireError::Protocol, "bad compressed packet");
     }
-    m_inPos += 4 + len;
+    release();
     return f;
 }
 

@@ -6,6 +6,9 @@
 // one operation byte and the operation's body. A compressed payload is the
 // operation byte, the body's raw length (u32) and the deflated body.
 // Integers in bodies are little-endian; lengths and counts are LEB128 varints.
+#include "platform/net/tls.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -16,6 +19,12 @@ namespace Net::Wire {
 
 constexpr uint32_t kProtocolVersion = 1;
 constexpr uint32_t kMaxFrame = 256u << 20;   // refuses absurd lengths from a broken peer
+// Before sign-in only the greeting and the login travel: a peer that has not
+// proved the connection password gets no more memory than this.
+constexpr uint32_t kMaxLoginFrame = 16u << 10;
+// A receive buffer larger than this is given back once its frame was read,
+// so an idle connection does not keep the memory of its largest frame.
+constexpr size_t kKeepBuffer = 1u << 20;
 constexpr size_t kChunkSize = 256 * 1024;    // file chunks and row batches
 
 enum class Op : uint8_t {
@@ -34,6 +43,9 @@ enum class Op : uint8_t {
 
 // Login flags.
 constexpr uint32_t kFlagCompress = 1;
+// Greeting flags (a u32 after the challenge): the server speaks TLS from
+// here on, and the client starts the handshake.
+constexpr uint32_t kGreetTls = 1;
 
 // Tags of bound values and output parameters.
 enum class Tag : uint8_t { Null = 0, Int = 1, Float = 2, Text = 3 };
@@ -54,7 +66,9 @@ struct Value {
 
 class WireError : public std::runtime_error {
 public:
-    enum Reason { Closed, Timeout, Io, Protocol };
+    // TooLarge: a frame over the receiver's limit was read past and dropped;
+    // the stream is still in step.
+    enum Reason { Closed, Timeout, Io, Protocol, TooLarge };
     WireError(Reason r, const std::string &what) : std::runtime_error(what), m_reason(r) {}
     Reason reason() const { return m_reason; }
 private:
@@ -87,6 +101,9 @@ public:
     int64_t i64() { return int64_t(u64()); }
     double f64();
     uint64_t varint();
+    // A count of items of at least minBytes each: one the rest of the frame
+    // cannot hold, or above max, is refused before anything is allocated.
+    size_t count(size_t minBytes, size_t max = SIZE_MAX);
     std::string_view str();
     std::string_view raw(size_t n);
     Value value();
@@ -110,13 +127,28 @@ struct Frame {
 class Channel {
 public:
     explicit Channel(int fd = -1) : m_fd(fd) {}
-    void setFd(int fd) { m_fd = fd; m_inPos = m_inEnd = 0; m_out.clear(); }
+    void setFd(int fd) { m_ssl.reset(); m_fd = fd; m_inPos = m_inEnd = 0; m_out.clear(); }
     int fd() const { return m_fd; }
+    // From here on the frames travel inside the TLS session (already shaken
+    // hands on this socket).
+    void startTls(Tls::Ssl ssl) { m_ssl = std::move(ssl); }
+    bool tls() const { return m_ssl != nullptr; }
+    // Compression applies to frames sent; compressed frames are accepted only
+    // while it is on (that is, once the login agreed on it).
     void setCompression(bool on) { m_compress = on; }
     bool compression() const { return m_compress; }
     // Before blocking for incoming bytes, polls for up to this many
     // microseconds: a quick answer then costs no sleep and wake-up.
     void setSpin(int microseconds) { m_spinUs = microseconds; }
+    // The largest frame read() accepts (raw size, also after inflating). A
+    // larger one throws Protocol, or with skipOversized its payload is read
+    // and dropped and TooLarge is thrown, so the connection stays usable.
+    void setFrameLimit(uint32_t bytes, bool skipOversized)
+    {
+        m_limit = bytes;
+        m_skipOversized = skipOversized;
+    }
+    uint32_t frameLimit() const { return m_limit; }
 
     void queue(Op op, std::string_view body = {});
     void flush();
@@ -125,13 +157,22 @@ public:
     Frame read();
     // True when a whole frame or at least some bytes already wait in the buffer.
     bool buffered() const { return m_inPos < m_inEnd; }
+    // Bytes the receive buffer holds on to (what an idle connection costs).
+    size_t receiveBufferSize() const { return m_in.size(); }
 
 private:
     void fill(size_t need);
+    void discard(size_t n);
+    void release();
     ssize_t receive(char *to, size_t want);
+    ssize_t receiveTls(char *to, size_t want);
+    void flushTls();
     int m_fd;
+    Tls::Ssl m_ssl{nullptr, nullptr};
     int m_spinUs = 0;
     bool m_compress = false;
+    uint32_t m_limit = kMaxFrame;
+    bool m_skipOversized = false;
     std::string m_in;
     size_t m_inPos = 0;
     size_t m_inEnd = 0;

@@ -1,5 +1,7 @@
 #include "platform/report/prepared.h"
 
+#include "platform/files/atomicfile.h"
+
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
@@ -8,7 +10,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
-#include <QSaveFile>
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -48,9 +49,9 @@ bool readFile(const QString &path, QByteArray *out, QString *error)
 
 bool writeFile(const QString &path, const QByteArray &bytes, QString *error)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        setError(error, QStringLiteral("%1: %2").arg(path, f.errorString()));
+    QString why;
+    if (!Files::writeAtomically(path, bytes, &why)) {
+        setError(error, QStringLiteral("%1: %2").arg(path, why));
         return false;
     }
     return true;

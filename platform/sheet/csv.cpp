@@ -1,11 +1,12 @@
 // Comma-separated and tab-separated text: the writer of the text exports and
 // a reader of comma-separated files (every value a text cell).
 #include "platform/sheet/celltext.h"
+#include "platform/files/atomicfile.h"
 #include "platform/sheet/internal.h"
+#include "platform/text/codepage.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace Sheet {
@@ -89,8 +90,7 @@ public:
         QString text = utf8.decode(bytes);
         if (utf8.hasError()) {
             // Files saved by older programs come in the Korean code page.
-            QStringDecoder cp949("CP949");
-            text = cp949.isValid() ? cp949.decode(bytes) : QString::fromLatin1(bytes);
+            text = CodePage::fromLegacy(bytes);
         }
         Worksheet &sheet = book.addSheet(QFileInfo(path).completeBaseName());
         int row = 1, col = 1;
@@ -141,7 +141,7 @@ public:
 bool writeTextTable(const QList<QStringList> &rows, const QString &path, const TextOptions &options,
                     QString *error)
 {
-    return Internal::saveFile(path, encodeLines(rows, options), error);
+    return Files::writeAtomically(path, encodeLines(rows, options), error);
 }
 
 std::unique_ptr<Writer> makeTextWriter(const TextOptions &options)

@@ -26,10 +26,4 @@ QString errorText(int code);
 bool parseCellRef(const char *ref, int &row, int &col);
 QString columnLetters(int col);
 
-// Writes `bytes` to `path` through a temporary file in the same folder, so
-// that a failure leaves an existing file as it was.
-bool saveFile(const QString &path, const QByteArray &bytes, QString *error);
-// Moves a finished temporary file over `path`.
-bool replaceFile(const QString &temporary, const QString &path, QString *error);
-
 }  // namespace Sheet::Internal

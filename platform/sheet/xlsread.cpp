@@ -8,12 +8,12 @@
 #include "platform/sheet/celltext.h"
 #include "platform/sheet/compoundfile.h"
 #include "platform/sheet/internal.h"
+#include "platform/text/codepage.h"
 
 #include <freexl.h>
 
 #include <QFile>
 #include <QHash>
-#include <QStringDecoder>
 #include <QtEndian>
 
 namespace Sheet::Internal {
@@ -71,12 +71,12 @@ quint16 u16(QByteArrayView d, qsizetype at) { return at + 2 <= d.size() ? qFromL
 quint32 u32(QByteArrayView d, qsizetype at) { return at + 4 <= d.size() ? qFromLittleEndian<quint32>(d.data() + at) : 0; }
 
 // A BIFF8 string of a 16-bit length, 8- or 16-bit characters.
-QString biffString(QByteArrayView d, qsizetype at, bool biff8, QStringDecoder &legacy)
+QString biffString(QByteArrayView d, qsizetype at, bool biff8)
 {
     const int count = u16(d, at);
     if (!biff8) {
         const qsizetype n = std::min<qsizetype>(count, d.size() - at - 2);
-        return n > 0 ? legacy.decode(d.sliced(at + 2, n)) : QString();
+        return n > 0 ? CodePage::fromLegacy(d.sliced(at + 2, n)) : QString();
     }
     if (at + 3 > d.size())
         return QString();
@@ -195,7 +195,6 @@ std::optional<StreamScan> scanStream(const QByteArray &stream)
         return std::nullopt;
     const bool biff8 = u16(rec.data, 0) == 0x0600;
     scan.biff8 = biff8;
-    QStringDecoder legacy("CP949");
     StringTable table;
     quint16 previous = 0;
     std::vector<quint32> sheetOffsets;
@@ -221,8 +220,8 @@ std::optional<StreamScan> scanStream(const QByteArray &stream)
                 for (int i = 0; i < count; ++i)
                     name += wide ? QChar(u16(rec.data, 8 + 2 * i)) : QChar(ushort(quint8(rec.data.size() > 8 + i ? rec.data[8 + i] : 0)));
             } else {
-                name = legacy.decode(rec.data.sliced(std::min<qsizetype>(7, rec.data.size()),
-                                                     std::min<qsizetype>(count, std::max<qsizetype>(0, rec.data.size() - 7))));
+                name = CodePage::fromLegacy(rec.data.sliced(std::min<qsizetype>(7, rec.data.size()),
+                                            std::min<qsizetype>(count, std::max<qsizetype>(0, rec.data.size() - 7))));
             }
             sheetNames.push_back(name);
             if (quint8(rec.data.size() > 5 ? rec.data[5] : 1) == 0)  // worksheets only
@@ -235,7 +234,7 @@ std::optional<StreamScan> scanStream(const QByteArray &stream)
             xfFormats.push_back(u16(rec.data, 2));
             break;
         case 0x041E:  // FORMAT
-            customDate.insert(u16(rec.data, 0), isDateFormatCode(biffString(rec.data, 2, biff8, legacy)));
+            customDate.insert(u16(rec.data, 0), isDateFormatCode(biffString(rec.data, 2, biff8)));
             break;
         case 0x00FC:  // SST
             table.add(rec.data);
@@ -333,7 +332,7 @@ std::optional<StreamScan> scanStream(const QByteArray &stream)
             case 0x0204: case 0x00D6:  // LABEL, RSTRING
                 sheet.cells.emplace_back(row, col);
                 if (biff8)
-                    text(biffString(d, 6, biff8, legacy));
+                    text(biffString(d, 6, biff8));
                 break;
             case 0x0205: {  // BOOLERR
                 sheet.cells.emplace_back(row, col);
@@ -367,7 +366,7 @@ std::optional<StreamScan> scanStream(const QByteArray &stream)
             }
             case 0x0207:  // STRING: the text result of the formula before it
                 if (pendingString >= 0)
-                    sheet.extras[size_t(pendingString)].text = biffString(d, 0, biff8, legacy);
+                    sheet.extras[size_t(pendingString)].text = biffString(d, 0, biff8);
                 break;
             default:
                 break;

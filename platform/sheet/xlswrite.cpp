@@ -3,6 +3,7 @@
 // Unicode), numbers, booleans and errors, fonts, fills, borders, alignment,
 // number formats, column widths, row heights and merged ranges.
 #include "platform/sheet/compoundfile.h"
+#include "platform/files/atomicfile.h"
 #include "platform/sheet/internal.h"
 
 #include <QHash>
@@ -104,7 +105,7 @@ public:
             return false;
         }
         const QByteArray stream = workbookStream(book);
-        return saveFile(path, buildCompoundFile(QStringLiteral("Workbook"), stream), error);
+        return Files::writeAtomically(path, buildCompoundFile(QStringLiteral("Workbook"), stream), error);
     }
 
 private:

@@ -1,5 +1,6 @@
 // Writing .xlsx through libxlsxwriter.
 #include "platform/sheet/celltext.h"
+#include "platform/files/atomicfile.h"
 #include "platform/sheet/internal.h"
 
 #include <xlsxwriter.h>
@@ -35,7 +36,7 @@ public:
             return false;  // the QTemporaryFile removes what was written
         }
         temp.setAutoRemove(false);
-        return replaceFile(tempPath, path, error);
+        return Files::replaceAtomically(tempPath, path, error);
     }
 
 private:

@@ -141,6 +141,13 @@ void TfEE1010::FillNewRecord(int record)
 void TfEE1010::SaveRecord(int record)
 {
     CA->SetCurStateMode(smBrowse);
+    // The row's own customer: a row listed under one customer stays his,
+    // whatever the search area holds by the time it is saved.
+    const QString customer = Cell(record, QStringLiteral("WONCUS"));
+    if (customer.isEmpty()) {
+        Say(QStringLiteral("업체를 먼저 지정해 주세요."));
+        return;
+    }
     const QString itmbul = ReplaceLookAlikes(Cell(record, QStringLiteral("ITMBUL")));
     const QString itmlst = ReplaceLookAlikes(Cell(record, QStringLiteral("ITMLST")));
     if (itmbul.isEmpty()) {
@@ -157,9 +164,8 @@ void TfEE1010::SaveRecord(int record)
     const QString sunamt = charge(Cell(record, QStringLiteral("SUNAMT")));
     const QString chkamt = charge(Cell(record, QStringLiteral("CHKAMT")));
     const QString prdamt = charge(Cell(record, QStringLiteral("PRDAMT")));
-    // The row is looked up within the screen's customer: a row of another
-    // customer with the same receiving company and names is never taken over.
-    const QString customer = Customer();
+    // The row is looked up within its customer: a row of another customer
+    // with the same receiving company and names is never taken over.
     const QVariantList key{customer, cuscde, itmlst, itmbul};
     const QString where = QStringLiteral(" WHERE WONCUS = ? AND CUSCDE = ? AND ITMLST = ? AND ITMBUL = ?");
     if (Db()->Open(QStringLiteral("SELECT NUMBER FROM E101") + where, key).rowCount() == 0)
@@ -175,10 +181,16 @@ void TfEE1010::SaveRecord(int record)
     SetCell(record, QStringLiteral("ITMBUL"), itmbul);
 }
 
-void TfEE1010::DeleteRow(int record)
+bool TfEE1010::DeleteRow(int record)
 {
+    const QString customer = Cell(record, QStringLiteral("WONCUS"));
+    if (customer.isEmpty()) {
+        Say(QStringLiteral("업체를 먼저 지정해 주세요."));
+        return false;
+    }
     Db()->Exec(QStringLiteral("DELETE FROM E101 WHERE WONCUS = ? AND ITMLST = ? AND ITMBUL = ?"),
-               {Customer(), Cell(record, QStringLiteral("ITMLST")), Cell(record, QStringLiteral("ITMBUL"))});
+               {customer, Cell(record, QStringLiteral("ITMLST")), Cell(record, QStringLiteral("ITMBUL"))});
+    return true;
 }
 
 void TfEE1010::OpenBulkRegistration(bool)

@@ -15,7 +15,7 @@ protected:
     bool Display() override;
     void FillNewRecord(int record) override;
     void SaveRecord(int record) override;
-    void DeleteRow(int record) override;
+    bool DeleteRow(int record) override;
     void OpenBulkRegistration(bool fromNavigator) override;
     void CellButton(int record, const QString &column) override;
     void NameLookup(int record, const QString &leftColumn) override;

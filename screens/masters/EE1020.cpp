@@ -4,6 +4,7 @@
 
 #include "core/data/session.h"
 #include "core/framework/qdedit.h"
+#include "core/framework/qdpanel.h"
 #include "core/framework/qdpopedit.h"
 #include "core/shell/screenregistry.h"
 #include "core/util/text.h"
@@ -96,7 +97,7 @@ TfEE1020::TfEE1020(QWidget *owner) : TItemScreenBase(owner, kText)
 void TfEE1020::InitForm()
 {
     TItemScreenBase::InitForm();
-    SetOptionHeadings();
+    Guarded([this] { SetOptionHeadings(); });
 }
 
 void TfEE1020::SetOptionHeadings()
@@ -198,11 +199,16 @@ void TfEE1020::SaveRecord(int record)
     }
 }
 
-void TfEE1020::DeleteRow(int record)
+bool TfEE1020::DeleteRow(int record)
 {
     auto cell = [&](const char *c) { return Cell(record, QString::fromLatin1(c)); };
+    if (cell("CUSCDE").isEmpty()) {
+        Say(QStringLiteral("업체를 먼저 지정해 주세요."));
+        return false;
+    }
     Db()->Exec(QStringLiteral("DELETE FROM E102") + QString::fromLatin1(kKeyWhere),
                {cell("SHPCDE"), cell("SHPICD"), cell("CUSCDE"), cell("CUSICD"), cell("DANCDE"), cell("DANCD2")});
+    return true;
 }
 
 void TfEE1020::OpenBulkRegistration(bool fromNavigator)

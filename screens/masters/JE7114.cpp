@@ -10,6 +10,7 @@
 #include "core/framework/qdgrid.h"
 #include "core/framework/qdpanel.h"
 #include "core/framework/qdpopedit.h"
+#include "core/lookup/editpopup.h"
 #include "core/shell/screenregistry.h"
 #include "core/util/colors.h"
 #include "platform/net/queryman.h"
@@ -196,8 +197,10 @@ int TfJE7114::Say(const QString &text)
 void TfJE7114::showEvent(QShowEvent *e)
 {
     TSuperForm::showEvent(e);
-    if (!e->spontaneous())
-        InitForm();
+    if (e->spontaneous() || m_shown)
+        return;
+    m_shown = true;
+    InitForm();
 }
 
 void TfJE7114::InitForm()
@@ -273,13 +276,19 @@ void TfJE7114::DoFind()
         return;
     }
     Net::TRequest *db = fKDM->db;
-    if (!db->Connected())
-        db->Connect();
     Net::TQueryMan q(db);
-    q.setSQL(QStringLiteral("SELECT 0 AS COLCNT, A.*, B.KORNME AS BAENME FROM J713 A "
-                            "LEFT OUTER JOIN T101 B ON A.BAESAB = B.BASCDE WHERE A.CUSCDE = :CUSCDE"));
-    q.setParam(QStringLiteral("CUSCDE"), DEVCDE_SA->text());
-    q.Open();
+    try {
+        if (!db->Connected())
+            db->Connect();
+        q.setSQL(QStringLiteral("SELECT 0 AS COLCNT, A.*, B.KORNME AS BAENME FROM J713 A "
+                                "LEFT OUTER JOIN T101 B ON A.BAESAB = B.BASCDE WHERE A.CUSCDE = :CUSCDE"));
+        q.setParam(QStringLiteral("CUSCDE"), DEVCDE_SA->text());
+        q.Open();
+    } catch (const std::exception &e) {
+        ShowProgramError(this, e);
+        SetState(smBrowse);
+        return;
+    }
     if (grd->LoadFromDataSet(&q) == 0) {
         Say(QStringLiteral("조회된 결과가 없습니다..."));
     } else {

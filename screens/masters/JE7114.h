@@ -55,5 +55,6 @@ private:
     QPushButton *finda = nullptr, *savea = nullptr, *deletea = nullptr, *cancela = nullptr;
     QPushButton *cxButton2 = nullptr, *cxButton5 = nullptr;
     TqdAreaAttr m_saAttr, m_dgAttr;
+    bool m_shown = false; // InitForm ran: a tab brought to the front again keeps every value
     bool m_typing = false;
 };

@@ -3,7 +3,7 @@
 #include "core/dialogs/msgdialog.h"
 #include "core/framework/qdedit.h"
 #include "core/shell/screenregistry.h"
-#include "core/util/codepage.h"
+#include "platform/text/codepage.h"
 
 TfLI5700::TfLI5700(QWidget *owner)
     : TfSearchPopup(owner, {"fLI5700",

@@ -3,6 +3,7 @@
 // cancel, the key columns and the spreadsheet save.
 #include "screens/masters/itemscreenbase.h"
 
+#include "core/data/columnwidths.h"
 #include "core/data/kdm.h"
 #include "core/data/session.h"
 #include "core/dialogs/automation.h"
@@ -11,6 +12,7 @@
 #include "core/framework/qdedit.h"
 #include "core/framework/qdpanel.h"
 #include "core/framework/qdpopedit.h"
+#include "core/lookup/editpopup.h"
 #include "platform/grid/exportmodel.h"
 #include "screens/masters/mastersupport.h"
 #include "platform/grid/model.h"
@@ -175,6 +177,7 @@ int TItemScreenBase::AddTextColumn(const char *name, const QString &caption, int
     c.band = band;
     c.editable = editable;
     c.editor = withButton ? Grid::Editor::Button : Grid::Editor::Text;
+    c.maxLength = ColumnWidth(m_text.Table, c.name); // what the table's column holds
     return cxGrid1->addColumn(c);
 }
 
@@ -211,13 +214,15 @@ void TItemScreenBase::FinishGrid()
     });
     connect(cxGrid1, &Grid::View::beforePost, this, [this](int record) {
         CA->SetCurStateMode(smBrowse);
-        SaveRecord(record);
+        if (!Guarded([&] { SaveRecord(record); }))
+            Reread();
     });
-    connect(cxGrid1, &Grid::View::buttonClicked, this,
-            [this](int record, int c) { CellButton(record, model->column(c).name); });
+    connect(cxGrid1, &Grid::View::buttonClicked, this, [this](int record, int c) {
+        Guarded([&] { CellButton(record, model->column(c).name); });
+    });
     connect(cxGrid1, &Grid::View::focusedColumnChanged, this, [this](int column, int previous) {
         if (m_gridLoaded && previous >= 0 && column != previous && cxGrid1->focusedRecord() >= 0)
-            NameLookup(cxGrid1->focusedRecord(), model->column(previous).name);
+            Guarded([&] { NameLookup(cxGrid1->focusedRecord(), model->column(previous).name); });
     });
 }
 
@@ -249,6 +254,33 @@ int TItemScreenBase::Say(const QString &text, int kind, int buttons)
     return ShowMsgDialog(text, std::uint8_t(kind), std::uint16_t(buttons), this, windowTitle());
 }
 
+bool TItemScreenBase::Guarded(const std::function<void()> &work)
+{
+    try {
+        work();
+        return true;
+    } catch (const std::exception &e) {
+        ShowProgramError(this, e);
+        return false;
+    }
+}
+
+void TItemScreenBase::Reread()
+{
+    const int focused = cxGrid1->focusedRecord();
+    SetKeysEditable(false);
+    model->clear();
+    try {
+        Display();
+    } catch (const std::exception &) {
+        model->clear(); // the failure was shown; nothing unsaved is left on screen
+    }
+    if (focused >= 0 && focused < model->recordCount())
+        cxGrid1->setFocusedCell(focused, cxGrid1->focusedColumn());
+    CA->SetCurStateMode(smBrowse);
+    SetButtons();
+}
+
 void TItemScreenBase::UsageRow(const QString &caption)
 {
     if (fKDM)
@@ -266,8 +298,9 @@ bool TItemScreenBase::RequireCustomer()
 void TItemScreenBase::showEvent(QShowEvent *e)
 {
     TSuperForm::showEvent(e);
-    if (e->spontaneous())
+    if (e->spontaneous() || m_shown)
         return;
+    m_shown = true;
     m_focusArea = TFocusArea::Search;
     InitForm();
 }
@@ -315,7 +348,8 @@ void TItemScreenBase::CAClick(TqdNavigator *sender, TNickName button)
 {
     if (button == PrintB)
         return;
-    TSuperForm::CAClick(sender, button);
+    // The actions handle their own failures; this catches what they let through.
+    Guarded([&] { TSuperForm::CAClick(sender, button); });
     SetButtons();
 }
 
@@ -328,11 +362,16 @@ void TItemScreenBase::DoFind()
 {
     if (!RequireCustomer())
         return;
-    if (Db() && !Db()->Connected())
-        Db()->Connect();
     SetKeysEditable(false);
     model->clear();
-    if (!Display()) {
+    bool found = false;
+    if (!Guarded([&] {
+            if (Db() && !Db()->Connected())
+                Db()->Connect();
+            found = Display();
+        }))
+        model->clear();
+    else if (!found) {
         model->clear();
         Say(QStringLiteral("조회된 결과가 없습니다. "));
     }
@@ -358,8 +397,9 @@ void TItemScreenBase::DoSave()
         return;
     }
     CA->SetCurStateMode(smBrowse);
-    if (cxGrid1->focusedRecord() >= 0)
-        SaveRecord(cxGrid1->focusedRecord());
+    const int record = cxGrid1->focusedRecord();
+    if (record >= 0 && !Guarded([&] { SaveRecord(record); }))
+        Reread();
 }
 
 void TItemScreenBase::DoCancel()
@@ -375,7 +415,9 @@ void TItemScreenBase::DoDelete()
     const int record = cxGrid1->focusedRecord();
     if (m_focusArea != TFocusArea::Grid || record < 0)
         return;
-    DeleteRow(record);
+    bool deleted = false;
+    if (!Guarded([&] { deleted = DeleteRow(record); }) || !deleted)
+        return; // the row stays, in the table and on screen
     CA->SetCurStateMode(smBrowse);
     model->removeRecord(record);
 }

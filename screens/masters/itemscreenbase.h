@@ -83,19 +83,27 @@ protected:
     int AddRowNumberColumn(const char *name, int band, bool visible = true);
     // Called by the subclass's constructor once its columns are added.
     void FinishGrid();
+    // The form's first showing initialises it; a tab brought to the front
+    // again keeps the search values and the grid.
     void showEvent(QShowEvent *e) override;
 
     // What differs between the screens.
     virtual bool Display() = 0;                 // fills the grid; false when nothing was found
     virtual void FillNewRecord(int record) = 0;
     virtual void SaveRecord(int record) = 0;
-    virtual void DeleteRow(int record) = 0;
+    virtual bool DeleteRow(int record) = 0;      // false: refused with the screen's message
     virtual void OpenBulkRegistration(bool fromNavigator) = 0;
     virtual void CellButton(int record, const QString &column) = 0;
     virtual void NameLookup(int record, const QString &leftColumn) = 0;
     virtual bool CellClickEdits() const { return false; }
 
     int Say(const QString &text, int kind = 2, int buttons = 4);
+    // Runs work that reaches the server; a failure is shown in the program's
+    // error box and answers false.
+    bool Guarded(const std::function<void()> &work);
+    // The grid read again from the database after a refused save (quietly:
+    // the failure was shown already); what it held is not in the table.
+    void Reread();
     void UsageRow(const QString &caption);
     bool RequireCustomer();
     void SetKeysEditable(bool on) { m_openKeys = on ? m_text.KeyColumns : QStringList(); }
@@ -123,4 +131,5 @@ private:
     void FocusChanged(QWidget *old, QWidget *now);
     QStringList m_openKeys;      // the key columns editable now
     TFocusArea m_focusArea = TFocusArea::Search;
+    bool m_shown = false;
 };

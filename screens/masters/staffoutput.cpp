@@ -1,6 +1,6 @@
 #include "screens/masters/staffoutput.h"
 
-#include "core/util/codepage.h"
+#include "platform/text/codepage.h"
 #include "core/util/general.h"
 #include "platform/net/queryman.h"
 #include "platform/report/engine.h"

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
+#include <filesystem>
 #include <memory>
 
 namespace NetTest {
@@ -50,21 +51,29 @@ inline int freePort()
     return probe.localPort();
 }
 
+// How an own middleware reaches the database, and settings of its own.
+struct ServerOptions {
+    std::string dbHost = TestEnv::dbHost();
+    int dbPort = TestEnv::dbPort();
+    std::string dbSocket = TestEnv::dbSocket();
+    std::string extra;   // further key=value lines
+};
+
 // A middleware of the test's own on the suite's database.
 class OwnServer {
 public:
-    OwnServer()
+    explicit OwnServer(const ServerOptions &o = {})
     {
         app();
         m_port = freePort();
         QFile conf(m_dir.filePath("server.conf"));
         conf.open(QIODevice::WriteOnly);
         const std::string text = "listen_address=127.0.0.1\nlisten_port=" + std::to_string(m_port)
-            + "\nconnection_password=" + TestEnv::netPassword() + "\ndb_host=" + TestEnv::dbHost()
-            + "\ndb_port=" + std::to_string(TestEnv::dbPort()) + "\ndb_socket=" + TestEnv::dbSocket()
+            + "\nconnection_password=" + TestEnv::netPassword() + "\ndb_host=" + o.dbHost
+            + "\ndb_port=" + std::to_string(o.dbPort) + "\ndb_socket=" + o.dbSocket
             + "\ndb_user=" + TestEnv::dbUser() + "\ndb_password=" + TestEnv::dbPassword()
             + "\nfiles_root=" + m_dir.filePath("files").toStdString()
-            + "\nlog_file=" + m_dir.filePath("server.log").toStdString() + "\n";
+            + "\nlog_file=" + m_dir.filePath("server.log").toStdString() + "\n" + o.extra;
         conf.write(text.data(), qint64(text.size()));
         conf.close();
         QDir().mkpath(m_dir.filePath("files"));
@@ -82,8 +91,19 @@ public:
     {
         kill();
         m_proc.waitForFinished();
+        // byte names (a fuzz test's folders) that QTemporaryDir cannot remove
+        std::filesystem::remove_all(m_dir.path().toStdString());
     }
     int port() const { return m_port; }
+    qint64 pid() const { return m_pid; }
+    bool running() { return m_proc.state() == QProcess::Running && !m_proc.waitForFinished(0); }
+    QString logPath() const { return m_dir.filePath("server.log"); }
+    QByteArray log() const
+    {
+        QFile f(logPath());
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
     // Safe from any thread: a plain SIGKILL, reaped by the destructor.
     void kill()
     {

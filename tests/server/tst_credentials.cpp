@@ -142,9 +142,15 @@ TEST(Credentials, AdministratorsSetPasswords)
     // the rule holds for an administrator too
     EXPECT_FALSE(refusal([&] { head->Named("SetPassword", {"TCR_P1", "short1"}); }).empty());
 
+    // a temporary password is answered once and dated 90 days back, so its
+    // sign-in sends the user to choose his own first
     const QString temporary = head->Named("ResetPassword", {"TCR_P1"}).value("password");
-    EXPECT_EQ(temporary.size(), 14);
-    EXPECT_EQ(signInResult("TCR_P1", temporary), "ok");
+    EXPECT_EQ(temporary.size(), 12);
+    auto desk = NetTest::connect(TestEnv::netPort(), 0, false, false);
+    const Net::NamedResult aged = desk->Named("SignIn", {"TCR_P1", temporary, "127.0.0.1"});
+    EXPECT_EQ(aged.value("result") + "/" + aged.value("reason"), "refused/age");
+    EXPECT_EQ(desk->Named("ChangePassword", {"TCR_P1", temporary, "Own4Password1"}).value("result"), "ok");
+    EXPECT_EQ(signInResult("TCR_P1", "Own4Password1"), "ok");
 
     // operator staff set anyone's
     EXPECT_NO_THROW(users.super->Named("SetPassword", {"TCR_P2", "StaffSet4Pass1"}));
@@ -162,6 +168,9 @@ TEST(Credentials, FiveWrongPasswordsLockOnTheServer)
     EXPECT_EQ(signInResult("TCR_LOCK", "Wrong4Pass5"), "locked");
     EXPECT_EQ(signInResult("TCR_LOCK", kPassword), "refused");
     EXPECT_EQ(users.super->Open("SELECT PASSCK FROM L001 WHERE USERID = 'TCR_LOCK'").text(0, 0), "Y");
+    // a password an administrator sets lifts the lock
+    users.super->Named("SetPassword", {"TCR_LOCK", "Unlocked4Pass"});
+    EXPECT_EQ(signInResult("TCR_LOCK", "Unlocked4Pass"), "ok");
 }
 
 TEST(Credentials, OlderStoredHashesKeepTheirPasswords)

@@ -5,6 +5,7 @@
 // Hangul saved unchanged. The tables are temporary tables of the test's own
 // connection.
 #include "../framework/dialogscript.h"
+#include "fixturedb.h"
 #include "areafixture.h"
 #include "platform/net/queryman.h"
 #include "platform/net/request.h"
@@ -76,17 +77,17 @@ void TestAreasDb::initTestCase()
     m_db.setPingInterval(0);
     m_db.Connect();
     TestEnv::signIn(m_db);
-    m_db.Exec(QStringLiteral("CREATE TEMPORARY TABLE TVA_M (MCODE CHAR(4) NOT NULL PRIMARY KEY,"
+    TestDb::exec(m_db, QStringLiteral("CREATE TEMPORARY TABLE TVA_M (MCODE CHAR(4) NOT NULL PRIMARY KEY,"
                              " MNAME VARCHAR(20) NOT NULL DEFAULT '', AMOUNT DECIMAL(15,2) NOT NULL DEFAULT 0,"
                              " REGDAT CHAR(8) NOT NULL DEFAULT '')"));
-    m_db.Exec(QStringLiteral("CREATE TEMPORARY TABLE TVA_D (MCODE CHAR(4) NOT NULL, DSEQ CHAR(3) NOT NULL,"
+    TestDb::exec(m_db, QStringLiteral("CREATE TEMPORARY TABLE TVA_D (MCODE CHAR(4) NOT NULL, DSEQ CHAR(3) NOT NULL,"
                              " DNOTE VARCHAR(40) NOT NULL DEFAULT '', PRIMARY KEY (MCODE, DSEQ))"));
 }
 
 void TestAreasDb::init()
 {
-    m_db.Exec(QStringLiteral("DELETE FROM TVA_M"));
-    m_db.Exec(QStringLiteral("DELETE FROM TVA_D"));
+    TestDb::exec(m_db, QStringLiteral("DELETE FROM TVA_M"));
+    TestDb::exec(m_db, QStringLiteral("DELETE FROM TVA_D"));
 }
 
 void TestAreasDb::insertThenUpdateByKey()

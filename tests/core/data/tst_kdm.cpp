@@ -8,6 +8,7 @@
 #include "platform/net/request.h"
 #include "testenv.h"
 #include "testsignin.h"
+#include "fixturedb.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -60,7 +61,7 @@ protected:
         m_kdm->db->Connect();
         TestEnv::signIn(*m_kdm->db);
     }
-    void exec(const QString &sql, const QVariantList &params = {}) { m_kdm->db->Exec(sql, params); }
+    void exec(const QString &sql, const QVariantList &params = {}) { TestDb::exec(*m_kdm->db, sql, params); }
     void addLine(const QString &bacode, const QVariantMap &cols)
     {
         QStringList names{"BACODE", "ORDCDE", "MATCDE"};

@@ -5,6 +5,7 @@
 // the window staying open under its own message box. The table is a
 // temporary table of the test's own connection.
 #include "../areas/areafixture.h"
+#include "fixturedb.h"
 #include "../framework/dialogscript.h"
 #include "../qdgrid/gridfixture.h"
 #include "core/dialogs/msgdialog.h"
@@ -112,10 +113,10 @@ void TestLookupDb::initTestCase()
     m_db.setPingInterval(0);
     m_db.Connect();
     TestEnv::signIn(m_db);
-    m_db.Exec(QStringLiteral("CREATE TEMPORARY TABLE TVL_CODES (CODE CHAR(6) NOT NULL DEFAULT '', "
+    TestDb::exec(m_db, QStringLiteral("CREATE TEMPORARY TABLE TVL_CODES (CODE CHAR(6) NOT NULL DEFAULT '', "
                              "NAME VARCHAR(40) NOT NULL DEFAULT '', KIND CHAR(2) NOT NULL DEFAULT '', "
                              "AMT DECIMAL(12,2) NOT NULL DEFAULT 0, PRIMARY KEY (CODE))"));
-    m_db.Exec(QStringLiteral("INSERT INTO TVL_CODES VALUES (?,?,?,?),(?,?,?,?),(?,?,?,?),(?,?,?,?),(?,?,?,?),(?,?,?,?)"),
+    TestDb::exec(m_db, QStringLiteral("INSERT INTO TVL_CODES VALUES (?,?,?,?),(?,?,?,?),(?,?,?,?),(?,?,?,?),(?,?,?,?),(?,?,?,?)"),
               {"AB0001", "가나상사", "K1", 1.5,                   //
                "AB0002", "다라ABC", "K1", 2,                      //
                "CD0003", "마바AB물산", "K1", 3.25,                //

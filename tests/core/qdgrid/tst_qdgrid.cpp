@@ -1,7 +1,9 @@
 // The grid without a server: Init's checks and messages, column lookup by
 // name, display of the buffer by data type and mask, sorting by heading with
-// the pinned row-number column, and the clipboard text.
+// the pinned row-number column, the clipboard text, and a grid held by a
+// container that is no data area (through the grid's host interface alone).
 #include "../framework/dialogscript.h"
+#include "core/framework/qdgridhost.h"
 #include "gridfixture.h"
 
 #include <QAbstractItemModelTester>
@@ -22,7 +24,34 @@ private slots:
     void sortKeepsCurrentRow();
     void clipboardText();
     void modelIsConsistent();
+    void hostOtherThanAnArea();
 };
+
+namespace {
+
+// A container that gives a grid what it needs without being a data area.
+class FakeHost : public QWidget, public TqdGridHost {
+public:
+    using QWidget::QWidget;
+    QWidget *AreaWidget() override { return this; }
+    TqdNavigator *GetNavigator() const override { return nav; }
+    QString GetTableName() const override { return QStringLiteral("TFAKE"); }
+    TAreaMode GetAreaMode() override { return amDG; }
+    TStateMode GetStateMode() override { return nav ? nav->GetCurStateMode() : smBrowse; }
+    TqdGridHost *MasterHost() const override { return master; }
+    Net::TRequest *Connection() const override { return nullptr; }
+    void SetRecordCount(int) override {}
+    bool ExecuteKind(int) override { return false; }
+    QList<TqdBoundEdit *> Edits(bool) const override { return keys; }
+    QList<TqdBoundEdit *> KeyEdits() override { return keys; }
+    void BuildKeys() override { ++keysBuilt; }
+    TqdNavigator *nav = nullptr;
+    FakeHost *master = nullptr;
+    QList<TqdBoundEdit *> keys;
+    int keysBuilt = 0;
+};
+
+} // namespace
 
 void TestQdGrid::initChecks_data()
 {
@@ -234,6 +263,46 @@ void TestQdGrid::modelIsConsistent()
     f.fill({{"a", 1.0}, {"b", 2.0}});
     f.grid->ClearRows();
     f.fill({{"c", 3.0}});
+}
+
+void TestQdGrid::hostOtherThanAnArea()
+{
+    QWidget window;
+    auto *nav = new TqdNavigator(&window);
+    auto *master = new FakeHost(&window);
+    auto *key = new TqdEdit(master);
+    TqdEditAttr k;
+    k.FieldName = QStringLiteral("MSTCDE");
+    k.KeyKind = 0;
+    QVERIFY(key->Init(&k));
+    key->setText(QStringLiteral("M9"));
+    master->keys = {key};
+    auto *host = new FakeHost(&window);
+    host->nav = nav;
+    host->master = master;
+    host->setGeometry(0, 0, 400, 300);
+    auto *grid = new TqdGrid(host);
+    grid->setGeometry(0, 0, 400, 300);
+    TqdGridAttr ga;
+    ga.ParentArea = host;
+    ga.GridType = gtEntry;
+    ga.EntryType = etInGrid;
+    TqdGridColAttrs cols;
+    cols.Add(gridCol("MSTCDE", "마스터", dttText, 1));
+    cols.Add(gridCol("TXT", "텍스트"));
+    QVERIFY(grid->Init(&ga, &cols));
+    QCOMPARE(grid->TableName(), QStringLiteral("TFAKE"));
+    QCOMPARE(grid->Navigator(), nav);
+    QCOMPARE(master->keysBuilt, 1);
+    window.show();
+    master->setEnabled(false);
+    QVERIFY(grid->NewRecord());
+    QCOMPARE(nav->GetCurStateMode(), smInsert);
+    QCOMPARE(grid->Buffer[0][0].toString(), QStringLiteral("M9"));
+    grid->CancelEdit();
+    QCOMPARE(nav->GetCurStateMode(), smBrowse);
+    QVERIFY(master->isEnabled());
+    QCOMPARE(grid->Rows(), 0);
 }
 
 QTEST_MAIN(TestQdGrid)

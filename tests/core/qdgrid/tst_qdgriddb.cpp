@@ -4,6 +4,7 @@
 // touched), duplicates refused, deletes with the master cascade, and keys
 // of a date and a check-box column bound by their type.
 #include "../framework/dialogscript.h"
+#include "fixturedb.h"
 #include "core/lookup/editpopup.h"
 #include "gridfixture.h"
 #include "platform/net/queryman.h"
@@ -28,9 +29,11 @@ private slots:
     void deleteRowsAndMaster();
     void dateAndCheckBoxKey();
     void lookupCellCode();
+    void leavingRows_data();
+    void leavingRows();
 
 private:
-    void exec(const QString &sql, const QVariantList &params = {}) { m_conn->Exec(sql, params); }
+    void exec(const QString &sql, const QVariantList &params = {}) { TestDb::exec(*m_conn, sql, params); }
     QStringList rows(const QString &sql);
     // A detail grid of TQG_DET under the master TQG_MST, loaded for M1.
     void detailGrid(GridForm &f, bool autoSerial);
@@ -363,6 +366,96 @@ void TestQdGridDb::lookupCellCode()
     QVERIFY(!f.grid->ValidateRow(1));
     QCOMPARE(script.journal().value(0)["text"].toString(), QStringLiteral("코드 칼럼의 코드값은 유효하지 않습니다."));
     QCOMPARE(script.journal().value(0)["title"].toString(), QStringLiteral("코드Error"));
+}
+
+// Edit sequences over rows 1 to 3 of M1, with the screen's end-of-row
+// handler saving the row it leaves ("save") or without one ("none"); the
+// rows of the table afterwards show which row each statement reached.
+void TestQdGridDb::leavingRows_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("saveOnLeave");
+    QTest::addColumn<QByteArray>("answers");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<int>("gridRows");
+    const QStringList untouched{"1|a", "2|b", "3|c"};
+    QTest::newRow("edit-move-edit none") << "edit1 goto3 edit3 post" << false << QByteArray()
+                                         << QStringList{"1|a", "2|b", "3|z"} << 3;
+    QTest::newRow("edit-move-edit save") << "edit1 goto3 edit3 post" << true << QByteArray()
+                                         << QStringList{"1|x", "2|b", "3|z"} << 3;
+    QTest::newRow("edit-move-delete none") << "edit1 goto3 delete" << false << QByteArray()
+                                           << QStringList{"1|a", "2|b"} << 2;
+    QTest::newRow("edit-move-delete save") << "edit1 goto3 delete" << true << QByteArray()
+                                           << QStringList{"1|x", "2|b"} << 2;
+    QTest::newRow("edit-move-cancel none") << "edit1 goto3 cancel edit3 post" << false << QByteArray()
+                                           << QStringList{"1|a", "2|b", "3|z"} << 3;
+    QTest::newRow("edit-move-save1 none") << "edit1 goto3 edit3 save1" << false << QByteArray()
+                                          << QStringList{"1|a", "2|b", "3|z"} << 3;
+    // The screen keeps the navigator in edit while the user only moves.
+    QTest::newRow("edit-state-move-delete") << "state-edit goto3 delete" << false << QByteArray()
+                                            << QStringList{"1|a", "2|b"} << 2;
+    QTest::newRow("insert-type-leave save") << "new type4 goto1" << true << QByteArray()
+                                            << QStringList{"1|a", "2|b", "3|c", "4|d"} << 4;
+    QTest::newRow("insert-type-leave yes") << "new type4 goto1" << false << QByteArray("Yes\n")
+                                           << QStringList{"1|a", "2|b", "3|c", "4|d"} << 4;
+    QTest::newRow("insert-type-leave no") << "new type4 goto1" << false << QByteArray("No\n") << untouched << 3;
+    QTest::newRow("insert-type-leave cancel") << "new type4 goto1 stays4" << false << QByteArray("Cancel\n")
+                                              << untouched << 4;
+    QTest::newRow("insert-leave-last-row") << "state-insert goto3 goto2" << false << QByteArray() << untouched
+                                           << 3;
+}
+
+void TestQdGridDb::leavingRows()
+{
+    QFETCH(QString, steps);
+    QFETCH(bool, saveOnLeave);
+    QFETCH(QByteArray, answers);
+    QFETCH(QStringList, stored);
+    QFETCH(int, gridRows);
+    DialogScript script;
+    script.answer(answers);
+    exec(QStringLiteral("INSERT INTO TQG_DET VALUES ('M1', 3, 'c', 30)"));
+    GridForm f(QStringLiteral("TQG_DET"), QStringLiteral("TQG_MST"));
+    detailGrid(f, false);
+    if (saveOnLeave)
+        f.grid->OnEndRowEdit = [](TqdGrid *g, int, bool &cancel) { cancel = !g->PostRow(); };
+    auto go = [&](int row) { f.grid->setCurrentIndex(f.grid->model()->index(row - 1, 2)); };
+    for (const QString &step : steps.split(QLatin1Char(' '))) {
+        if (step == QLatin1String("edit1"))
+            typeInto(f.grid, 3, 1, QStringLiteral("x"));
+        else if (step == QLatin1String("edit3"))
+            typeInto(f.grid, 3, 3, QStringLiteral("z"));
+        else if (step.startsWith(QLatin1String("goto")))
+            go(step.mid(4).toInt());
+        else if (step == QLatin1String("post"))
+            QVERIFY(f.grid->PostRow());
+        else if (step == QLatin1String("save1"))
+            QVERIFY(f.grid->SaveRow(1));
+        else if (step == QLatin1String("delete"))
+            f.grid->DeleteRecord();
+        else if (step == QLatin1String("cancel"))
+            f.grid->CancelEdit();
+        else if (step == QLatin1String("state-edit"))
+            f.nav->SetCurStateMode(smEdit);
+        else if (step == QLatin1String("state-insert"))
+            f.nav->SetCurStateMode(smInsert);
+        else if (step == QLatin1String("new"))
+            QVERIFY(f.grid->NewRecord());
+        else if (step == QLatin1String("type4")) {
+            typeInto(f.grid, 2, 4, QStringLiteral("4"));
+            typeInto(f.grid, 3, 4, QStringLiteral("d"));
+        } else if (step == QLatin1String("stays4"))
+            QCOMPARE(f.grid->CurrentDataRow(), 4);
+        else
+            QFAIL(qPrintable(step));
+    }
+    QCOMPARE(rows(QStringLiteral("SELECT SEQ, NAME FROM TQG_DET WHERE MSTCDE = 'M1' ORDER BY SEQ")), stored);
+    QCOMPARE(f.grid->Rows(), gridRows);
+    // What the grid shows of the stored rows is what the table holds.
+    for (int r = 0; r < std::min<int>(gridRows, stored.size()); ++r)
+        QCOMPARE(f.grid->Buffer[1][r].toString() + QLatin1Char('|') + f.grid->Buffer[2][r].toString(),
+                 stored[r]);
+    QCOMPARE(script.journal().size(), answers.isEmpty() ? 0 : 1);
 }
 
 QTEST_MAIN(TestQdGridDb)

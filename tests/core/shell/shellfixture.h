@@ -8,6 +8,7 @@
 #include "platform/net/request.h"
 #include "testenv.h"
 #include "testsignin.h"
+#include "fixturedb.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,15 +44,15 @@ struct User {
 inline void addUser(Net::TRequest &db, const User &u)
 {
     const QString staff = u.dptcde.isEmpty() ? QString() : u.id + "S";
-    db.Exec("REPLACE INTO L001 (USERID, USERNM, DELUSE, SUNGIN, SANGWI, DAEPOO, GUUBUN, CMPNME, "
+    TestDb::exec(db, "REPLACE INTO L001 (USERID, USERNM, DELUSE, SUNGIN, SANGWI, DAEPOO, GUUBUN, CMPNME, "
             "USERCK, SABUNN) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
             {u.id, u.id + "이름", u.deluse, u.sungin, u.sangwi, u.daepoo, u.guubun,
              u.daepoo.isEmpty() ? QString() : u.daepoo + "상사", u.userck, staff});
     TestEnv::setPassword(db, u.id, u.password);
     if (!staff.isEmpty())
-        db.Exec("REPLACE INTO L101 (SABUNN, KORNME, DPTCDE) VALUES (?, ?, ?)", {staff, u.id + "직원", u.dptcde});
+        TestDb::exec(db, "REPLACE INTO L101 (SABUNN, KORNME, DPTCDE) VALUES (?, ?, ?)", {staff, u.id + "직원", u.dptcde});
     if (!u.daepoo.isEmpty())
-        db.Exec("REPLACE INTO I101 (SAUPNM, SABUNN, CMPNME, GUUBUN, SUNGIN, JUNCHK) VALUES (?, ?, ?, ?, 'Y', ?)",
+        TestDb::exec(db, "REPLACE INTO I101 (SAUPNM, SABUNN, CMPNME, GUUBUN, SUNGIN, JUNCHK) VALUES (?, ?, ?, ?, 'Y', ?)",
                 {u.daepoo, u.daepoo, u.daepoo + "상사", u.guubun, u.junchk});
 }
 

@@ -3,6 +3,7 @@
 // menu, tabs and their usage rows, the start screens and the start-up windows.
 #include "core/data/accountops.h"
 #include "core/data/session.h"
+#include "fixturedb.h"
 #include "core/shell/addupdate.h"
 #include "core/shell/handoff.h"
 #include "core/shell/lm0002.h"
@@ -78,7 +79,7 @@ class TstMainWindow : public QObject {
         u.guubun = "3";
         u.junchk = junchk;
         ShellFixture::addUser(*m_db, u);
-        m_db->Exec("REPLACE INTO J131 (USERID, PRDLVL) VALUES ('SHW_SELLCARRY', '50'), ('SHW_SELLCARRY', '5001'), "
+        TestDb::exec(*m_db, "REPLACE INTO J131 (USERID, PRDLVL) VALUES ('SHW_SELLCARRY', '50'), ('SHW_SELLCARRY', '5001'), "
                    "('SHW_SELLCARRY', '5003'), ('SHW_SELLCARRY', '5006')");
         auto w = start(u.id);
         QStringList numbers;
@@ -120,15 +121,15 @@ private slots:
         admin.dptcde = "102";
         for (const User &u : {super, agency, seller, maker, admin})
             ShellFixture::addUser(*m_db, u);
-        m_db->Exec("REPLACE INTO TALVR_AS_DB.AS05 (CUSCDE, DEVCDE) VALUES ('SHWAS1', 'SHWC01')");
+        TestDb::exec(*m_db, "REPLACE INTO TALVR_AS_DB.AS05 (CUSCDE, DEVCDE) VALUES ('SHWAS1', 'SHWC01')");
 
         // programs of the tests: a group with two programs and one not in use
-        m_db->Exec("DELETE FROM J130 WHERE PRONUM LIKE 'Z7%'");
-        m_db->Exec("INSERT INTO J130 (PRONUM, PROIDD, PRONME, PRODSC, USEGBN, DISSER) VALUES "
+        TestDb::exec(*m_db, "DELETE FROM J130 WHERE PRONUM LIKE 'Z7%'");
+        TestDb::exec(*m_db, "INSERT INTO J130 (PRONUM, PROIDD, PRONME, PRODSC, USEGBN, DISSER) VALUES "
                    "('Z7', 'GRP', '테스트그룹', '', 'Y', 99001), ('Z701', 'ZZ7001', '테스트화면', '설명', 'Y', 99002), "
                    "('Z702', 'ZZ7002', '다른화면', '', 'Y', 99003), ('Z703', 'ZZ7003', '안쓰는화면', '', 'N', 99004)");
-        m_db->Exec("DELETE FROM J131 WHERE USERID LIKE 'SHW\\_%'");
-        m_db->Exec("INSERT INTO J131 (USERID, PRDLVL) VALUES ('SHW_SELLER', 'Z7'), ('SHW_SELLER', 'Z701'), "
+        TestDb::exec(*m_db, "DELETE FROM J131 WHERE USERID LIKE 'SHW\\_%'");
+        TestDb::exec(*m_db, "INSERT INTO J131 (USERID, PRDLVL) VALUES ('SHW_SELLER', 'Z7'), ('SHW_SELLER', 'Z701'), "
                    "('SHW_SELLER', 'Z703')");
     }
 
@@ -278,12 +279,12 @@ private slots:
 
     void startupWindows()
     {
-        m_db->Exec("DELETE FROM J114 WHERE VERNUM >= 9000");
-        m_db->Exec("DELETE FROM J115 WHERE VERNUM >= 9000");
-        m_db->Exec("INSERT INTO J114 (VERNUM, VMTEXT) VALUES (9000.5, '새 기능')");
-        m_db->Exec("INSERT INTO J115 (VERNUM, VMTEXT) VALUES (9000.25, '공지 내용')");
-        m_db->Exec("DELETE FROM ERRLOG WHERE SVRIPP = 'SHW_ADMIN' AND CURLOG = 'LOGIN'");
-        m_db->Exec("INSERT INTO ERRLOG (LOGTIM, SVRIPP, CURLOG, DNSIPP) VALUES "
+        TestDb::exec(*m_db, "DELETE FROM J114 WHERE VERNUM >= 9000");
+        TestDb::exec(*m_db, "DELETE FROM J115 WHERE VERNUM >= 9000");
+        TestDb::exec(*m_db, "INSERT INTO J114 (VERNUM, VMTEXT) VALUES (9000.5, '새 기능')");
+        TestDb::exec(*m_db, "INSERT INTO J115 (VERNUM, VMTEXT) VALUES (9000.25, '공지 내용')");
+        TestDb::exec(*m_db, "DELETE FROM ERRLOG WHERE SVRIPP = 'SHW_ADMIN' AND CURLOG = 'LOGIN'");
+        TestDb::exec(*m_db, "INSERT INTO ERRLOG (LOGTIM, SVRIPP, CURLOG, DNSIPP) VALUES "
                    "('20261225080000', 'SHW_ADMIN', 'LOGIN', '10.0.0.1'), "
                    "('20261226093005', 'SHW_ADMIN', 'LOGIN', '10.0.0.2')");
         Settings::Store info(Settings::Key::TalvorinInfo);
@@ -312,8 +313,8 @@ private slots:
         auto again = start("SHW_ADMIN");
         QVERIFY(again->findChild<Tfaddupdate2 *>());
         QVERIFY(!again->findChild<Tfaddupdate6 *>());
-        m_db->Exec("DELETE FROM J114 WHERE VERNUM >= 9000");
-        m_db->Exec("DELETE FROM J115 WHERE VERNUM >= 9000");
+        TestDb::exec(*m_db, "DELETE FROM J114 WHERE VERNUM >= 9000");
+        TestDb::exec(*m_db, "DELETE FROM J115 WHERE VERNUM >= 9000");
     }
 };
 

@@ -2,6 +2,7 @@
 // run: the exits of the start-up road with their messages, and the one-shot
 // hand-off token.
 #include "core/shell/handoff.h"
+#include "fixturedb.h"
 #include "platform/settings/store.h"
 #include "shellfixture.h"
 

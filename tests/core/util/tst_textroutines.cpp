@@ -1,5 +1,5 @@
 // Text routines, character classes and the legacy code-page byte counts.
-#include "core/util/codepage.h"
+#include "platform/text/codepage.h"
 #include "core/util/colors.h"
 #include "core/util/text.h"
 

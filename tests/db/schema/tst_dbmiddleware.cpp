@@ -13,6 +13,7 @@
 #include "schemasample.h"
 #include "testenv.h"
 #include "testsignin.h"
+#include "fixturedb.h"
 
 using namespace DbTest;
 
@@ -67,8 +68,8 @@ TEST(DbThroughMiddleware, EveryTableTakesAndGivesBackAFullRow)
                 // The counters are not transactional: their row is removed by hand.
                 const bool counter = kCounterTables.count(table) > 0;
                 if (counter)
-                    net->Exec("DELETE FROM " + fq + " WHERE " + first + " = ?", {values[0]});
-                net->Exec("INSERT INTO " + fq + " (" + names + ") VALUES (" + marks + ")", values);
+                    TestDb::exec(*net, "DELETE FROM " + fq + " WHERE " + first + " = ?", {values[0]});
+                TestDb::exec(*net, "INSERT INTO " + fq + " (" + names + ") VALUES (" + marks + ")", values);
                 const Net::DataSet got = net->Open("SELECT " + names + " FROM " + fq + " WHERE " + first + " = ?",
                                                    {values[0]});
                 bool found = false;
@@ -82,7 +83,7 @@ TEST(DbThroughMiddleware, EveryTableTakesAndGivesBackAFullRow)
                 }
                 EXPECT_TRUE(found) << fq.toStdString() << " did not give the row back";
                 if (counter)
-                    net->Exec("DELETE FROM " + fq + " WHERE " + first + " = ?", {values[0]});
+                    TestDb::exec(*net, "DELETE FROM " + fq + " WHERE " + first + " = ?", {values[0]});
             } catch (const std::exception &e) {
                 ADD_FAILURE() << fq.toStdString() << ": " << e.what();
             }

@@ -6,6 +6,7 @@
 #include "core/data/kdm.h"
 #include "platform/settings/store.h"
 #include "tests/core/shell/shellfixture.h"
+#include "fixturedb.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -73,9 +74,9 @@ public:
     void addUser(const QString &id, const QString &password, const QString &extraSql = {},
                  const QVariantList &extra = {})
     {
-        db->Exec("DELETE FROM L001 WHERE USERID = ?", {id});
-        db->Exec("DELETE FROM ERRLOG WHERE SVRIPP = ?", {id});
-        db->Exec("INSERT INTO L001 (USERID, USERNM, USERCK, PASDAT) "
+        TestDb::exec(*db, "DELETE FROM L001 WHERE USERID = ?", {id});
+        TestDb::exec(*db, "DELETE FROM ERRLOG WHERE SVRIPP = ?", {id});
+        TestDb::exec(*db, "INSERT INTO L001 (USERID, USERNM, USERCK, PASDAT) "
                  "VALUES (?, ?, 'Y', DATE_FORMAT(NOW(), '%Y%m%d'))",
                  {id, id});
         // Stored as older rows hold it (a bare SHA-256): the server wraps it
@@ -83,7 +84,7 @@ public:
         TestEnv::ownerExec("UPDATE L001 SET NEWPASS = " + TestEnv::sqlText(TfKDM::Sha256Hex(password))
                            + " WHERE USERID = " + TestEnv::sqlText(id));
         if (!extraSql.isEmpty())
-            db->Exec("UPDATE L001 SET " + extraSql + " WHERE USERID = ?", QVariantList(extra) << id);
+            TestDb::exec(*db, "UPDATE L001 SET " + extraSql + " WHERE USERID = ?", QVariantList(extra) << id);
     }
 
     QString userValue(const QString &id, const QString &column)

@@ -3,6 +3,7 @@
 // user id on the server, the forced password change and the start of the
 // main client with an armed hand-off token.
 #include "core/shell/handoff.h"
+#include "fixturedb.h"
 #include "launcher/lb9001.h"
 #include "launcherfixture.h"
 
@@ -48,7 +49,7 @@ private slots:
 
     void unknownIdAndEmptyFields()
     {
-        f.db->Exec("DELETE FROM ERRLOG WHERE SVRIPP = 'LTS_NOBODY'");
+        TestDb::exec(*f.db, "DELETE FROM ERRLOG WHERE SVRIPP = 'LTS_NOBODY'");
         auto w = launcher();
         signIn(*w, "LTS_NOBODY", "whatever123");
         QCOMPARE(f.takeTexts(), (QStringList{kNoId, kRetype}));
@@ -257,8 +258,8 @@ private slots:
         if (f.db)
             for (const char *id : {"LTS_NOBODY", "LTS_LOCK", "LTS_RESET", "LTS_OTHER", "LTS_REFUSED", "LTS_RULE",
                                    "LTS_FIRST", "LTS_NOSAVE", "LTS_START", "LTS_REAL"}) {
-                f.db->Exec("DELETE FROM L001 WHERE USERID = ?", {id});
-                f.db->Exec("DELETE FROM ERRLOG WHERE SVRIPP = ?", {id});
+                TestDb::exec(*f.db, "DELETE FROM L001 WHERE USERID = ?", {id});
+                TestDb::exec(*f.db, "DELETE FROM ERRLOG WHERE SVRIPP = ?", {id});
                 TestEnv::ownerExec("DELETE FROM HANDOFF WHERE USERID = " + TestEnv::sqlText(id));
             }
     }

@@ -3,6 +3,7 @@
 // the programs of its kind), duplicates are refused, and a registration that
 // fails midway leaves nothing behind.
 #include "launcher/le9002.h"
+#include "fixturedb.h"
 #include "launcher/lbserver.h"
 #include "launcherfixture.h"
 
@@ -27,8 +28,8 @@ class TstSignUp : public QObject {
 
     void addCompany(const Company &c)
     {
-        f.db->Exec("DELETE FROM I101 WHERE SAUPNM = ?", {c.bizNo});
-        f.db->Exec("INSERT INTO I101 (SAUPNM, SABUNN, CMPNME, GUUBUN, SUNGIN) VALUES (?, ?, ?, ?, ?)",
+        TestDb::exec(*f.db, "DELETE FROM I101 WHERE SAUPNM = ?", {c.bizNo});
+        TestDb::exec(*f.db, "INSERT INTO I101 (SAUPNM, SABUNN, CMPNME, GUUBUN, SUNGIN) VALUES (?, ?, ?, ?, ?)",
                    {c.bizNo, c.sabunn, c.sabunn + "상사", c.kind, c.sungin});
     }
 
@@ -69,8 +70,8 @@ class TstSignUp : public QObject {
 
     void forget(const QString &id)
     {
-        f.db->Exec("DELETE FROM L001 WHERE USERID = ?", {id});
-        f.db->Exec("DELETE FROM J131 WHERE USERID = ?", {id});
+        TestDb::exec(*f.db, "DELETE FROM L001 WHERE USERID = ?", {id});
+        TestDb::exec(*f.db, "DELETE FROM J131 WHERE USERID = ?", {id});
     }
 
 private slots:
@@ -139,7 +140,7 @@ private slots:
         QCOMPARE(f.takeTexts(), QStringList{QString::fromUtf8("이미 해당 아이디로  상위관리자가 등록  되어있습니다.  ")});
         QVERIFY(!form.BizConfirmed());
         // once that administrator is deleted, a new one may sign up
-        f.db->Exec("UPDATE L001 SET DELUSE = 'Y' WHERE USERID = ?", {id});
+        TestDb::exec(*f.db, "UPDATE L001 SET DELUSE = 'Y' WHERE USERID = ?", {id});
         click(form, "btnBizCheck");
         QCOMPARE(f.takeTexts(), QStringList{});
         QVERIFY(form.BizConfirmed());
@@ -194,7 +195,7 @@ private slots:
         form.SetConnection(&m_launcherDb);
         QCOMPARE(fillAndCheck(form, "9990000004", "ltsmember4"), QStringList{});
         // someone else takes the id between the check and the registration
-        f.db->Exec("INSERT INTO L001 (USERID, USERNM) VALUES ('ltsmember4', 'other')");
+        TestDb::exec(*f.db, "INSERT INTO L001 (USERID, USERNM) VALUES ('ltsmember4', 'other')");
         click(form, "btnRegister");
         QCOMPARE(f.takeTexts(), QStringList{kNotSaved});
         const Net::DataSet c = f.db->Open("SELECT USERID, KORNME FROM I101 WHERE SAUPNM = '9990000004'");
@@ -225,7 +226,7 @@ private slots:
             return;
         for (const char *id : {"ltsmemberb", "ltsmembera", "ltsmember4", "ltsmember5"})
             forget(id);
-        f.db->Exec("DELETE FROM I101 WHERE SAUPNM LIKE '999000000%'");
+        TestDb::exec(*f.db, "DELETE FROM I101 WHERE SAUPNM LIKE '999000000%'");
     }
 };
 

@@ -4,6 +4,7 @@
 // whose hash does not match, or a name that is not a bare file name, is
 // refused and the old files stay.
 #include "launcher/lb9001.h"
+#include "fixturedb.h"
 #include "launcherfixture.h"
 
 #include <QBuffer>
@@ -182,15 +183,80 @@ private slots:
         QCOMPARE(f.stubArgs().value(1), QString("LTU_USER"));
     }
 
+    // A sign-in whose update failed leaves the window on the Update page; what
+    // happens to the fields afterwards must not start the main client for
+    // anyone but the user who passed the check.
+    void onlyTheSignedInUserIsStarted_data()
+    {
+        QTest::addColumn<QString>("otherId");
+        QTest::addColumn<QString>("otherPassword");
+        QTest::addColumn<bool>("signInAgain");
+        QTest::addColumn<int>("page");
+        // another id typed in, the consent ticked again and the button pressed
+        QTest::newRow("id swapped") << "LTU_OTHER" << QString() << false << int(TfLB9001::UpdatePage);
+        QTest::newRow("password changed") << QString() << "SomethingElse9" << false << int(TfLB9001::UpdatePage);
+        // a second user whose password breaks the rule is routed to the change
+        QTest::newRow("forced change") << "LTU_RULE" << "short1" << true << int(TfLB9001::OptionPage);
+    }
+
+    void onlyTheSignedInUserIsStarted()
+    {
+        QFETCH(QString, otherId);
+        QFETCH(QString, otherPassword);
+        QFETCH(bool, signInAgain);
+        QFETCH(int, page);
+        f.addUser("LTU_OTHER", kGood);
+        f.addUser("LTU_RULE", "short1");
+        f.info().setValue("version", "9.100");
+        listRows({{"tvl_prog_a", "9.300", "", "", QString(64, 'c')}});
+        auto w = signIn();
+        f.takeTexts();
+        QCOMPARE(w->CurrentPage(), TfLB9001::UpdatePage);
+        auto *button = w->findChild<QPushButton *>("btnUpdate");
+        auto *consent = w->findChild<QCheckBox *>("chkAgree");
+        QVERIFY(button->isEnabled());
+
+        listRows({{"tvl_prog_a", "9.300", "", "good program a"}}); // the update would pass now
+        if (!otherId.isEmpty())
+            w->findChild<QLineEdit *>("USERID_LG")->setText(otherId);
+        if (!otherPassword.isEmpty())
+            w->findChild<QLineEdit *>("PASSWD_LG")->setText(otherPassword);
+        if (signInAgain) {
+            w->findChild<QPushButton *>("imgLogin_LG")->click();
+            f.takeTexts();
+        }
+        QCOMPARE(int(w->CurrentPage()), page);
+        QVERIFY(!button->isEnabled());
+        consent->setChecked(false);
+        consent->setChecked(true);
+        QVERIFY(!button->isEnabled());
+        w->UpdateClick(); // as if the button could still be pressed
+        QCOMPARE(f.takeTexts(), QStringList{QString::fromUtf8("로그인 먼저 하십시오.")});
+        QVERIFY(!QFile::exists(f.argsPath()));
+        QCOMPARE(TestEnv::ownerQuery("SELECT COUNT(*) FROM HANDOFF WHERE USERID IN ('LTU_OTHER', 'LTU_RULE')"),
+                 QString("0"));
+
+        // the next sign-in that passes starts the one who passed it
+        QVERIFY(!consent->isChecked()); // the refusal took the consent back
+        consent->setChecked(true);
+        w->findChild<QLineEdit *>("USERID_LG")->setText("LTU_USER");
+        w->findChild<QLineEdit *>("PASSWD_LG")->setText(kGood);
+        w->findChild<QPushButton *>("imgLogin_LG")->click();
+        QCOMPARE(f.stubArgs().value(1), QString("LTU_USER"));
+        QCOMPARE(f.info().text("LastID"), QString("LTU_USER"));
+    }
+
     void cleanupTestCase()
     {
         if (!f.db)
             return;
         clearList();
         TestEnv::ownerExec("DELETE FROM S100 WHERE PROGID = '!tvl'");
-        f.db->Exec("DELETE FROM L001 WHERE USERID = 'LTU_USER'");
-        f.db->Exec("DELETE FROM ERRLOG WHERE SVRIPP = 'LTU_USER'");
-        TestEnv::ownerExec("DELETE FROM HANDOFF WHERE USERID = 'LTU_USER'");
+        for (const char *id : {"LTU_USER", "LTU_OTHER", "LTU_RULE"}) {
+            TestDb::exec(*f.db, "DELETE FROM L001 WHERE USERID = ?", {id});
+            TestDb::exec(*f.db, "DELETE FROM ERRLOG WHERE SVRIPP = ?", {id});
+            TestEnv::ownerExec("DELETE FROM HANDOFF WHERE USERID = " + TestEnv::sqlText(id));
+        }
         for (const char *name : {"tvl_prog_a", "tvl_prog_b", "tvl_prog_c", "tvl_prog_d"})
             QFile::remove(updateFolder() + "/" + name);
     }

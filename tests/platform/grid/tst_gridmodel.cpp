@@ -56,6 +56,10 @@ private slots:
         QTest::newRow("%12.0n") << 12345.0 << "%12.0n" << "      12,345";
         QTest::newRow("%5.2f") << -1.5 << "%5.2f" << "-1.50";
         QTest::newRow("no format") << 42.0 << "" << "42";
+        // The grid shows what the edits and lookups show: one formatter, rounding
+        // half away from zero on the decimal form.
+        QTest::newRow("rounds like the edits") << 1.005 << "#,##0.00" << "1.01";
+        QTest::newRow("sections") << -5.0 << "#,##0;(#,##0)" << "(5)";
     }
     void formats()
     {

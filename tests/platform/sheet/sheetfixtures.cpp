@@ -234,7 +234,7 @@ QByteArray foreignXlsStream()
 
 QByteArray biff5Stream()
 {
-    QStringEncoder cp949("CP949");
+    QStringEncoder cp949("windows-949");
     const auto bof5 = [](int kind) {
         return record(0x0809, Bytes().u16(0x0500).u16(kind).u16(0x0DBB).u16(0x07CC).b);
     };

@@ -49,3 +49,23 @@ TEST(TextExport, CsvReadsBack)
     EXPECT_EQ(r.text(2, 2), QStringLiteral("1234.5"));
     EXPECT_EQ(r.lastRow(), 2);
 }
+
+// A file that is not UTF-8 is read in the Korean code page with all its
+// Hangul syllables (갂 and 똠 are outside the common 2,350) and a backslash
+// that stays a backslash.
+TEST(TextExport, CsvInTheLegacyCodePage)
+{
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("c.csv"));
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\xC8\xAB,\x81\x41\x8C\x63,C:\\temp\r\n");
+    f.close();
+    Workbook back;
+    QString error;
+    ASSERT_TRUE(makeReader(Format::Csv)->read(csv, back, &error)) << error.toStdString();
+    const Worksheet &r = back.sheet(0);
+    EXPECT_EQ(r.text(1, 1), QStringLiteral("홍"));
+    EXPECT_EQ(r.text(1, 2), QStringLiteral("갂똠"));
+    EXPECT_EQ(r.text(1, 3), QStringLiteral("C:\\temp"));
+}

@@ -14,6 +14,7 @@
 #include "platform/sheet/writer.h"
 #include "testenv.h"
 #include "testsignin.h"
+#include "fixturedb.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -33,12 +34,13 @@ public:
         TestEnv::signIn(db);
         clear();
     }
-    ~ItemFixture() { clear(); }
+    // Never throws: a failed clean-up is reported and the next test's set-up clears again.
+    ~ItemFixture() { TestDb::quietly("item fixture rows", [this] { clear(); }); }
 
     QString code(const char *suffix) const { return m_prefix + QString::fromLatin1(suffix); }
     void company(const char *suffix, const QString &name, const char *kind)
     {
-        db.Exec(QStringLiteral("INSERT INTO I101 (SAUPNM, SABUNN, CMPNME, GUUBUN) VALUES (?, ?, ?, ?)"),
+        TestDb::exec(db, QStringLiteral("INSERT INTO I101 (SAUPNM, SABUNN, CMPNME, GUUBUN) VALUES (?, ?, ?, ?)"),
                 {code(suffix), code(suffix), name, QString::fromLatin1(kind)});
     }
     QString one(const QString &sql, const QVariantList &params = {})
@@ -95,7 +97,7 @@ private:
                                 "DELETE FROM B005 WHERE CUSCDE LIKE ? OR OPTNME LIKE ?",
                                 "DELETE FROM L005 WHERE CUSCDE LIKE ? OR DEVCDE LIKE ?",
                                 "DELETE FROM I101 WHERE SAUPNM LIKE ? OR SABUNN LIKE ?"})
-            db.Exec(QString::fromLatin1(sql), {like, like});
+            TestDb::exec(db, QString::fromLatin1(sql), {like, like});
     }
     QString m_prefix;
 };

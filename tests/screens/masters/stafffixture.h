@@ -4,6 +4,7 @@
 #include "platform/net/request.h"
 #include "testenv.h"
 #include "testsignin.h"
+#include "fixturedb.h"
 
 #include <QString>
 #include <QVariantList>
@@ -24,14 +25,15 @@ public:
         db.Connect();
         TestEnv::signIn(db);
         clear();
-        db.Exec(QStringLiteral("INSERT INTO I101 (SAUPNM, SABUNN, CMPNME, GUUBUN) VALUES (?, ?, ?, ?)"),
+        TestDb::exec(db, QStringLiteral("INSERT INTO I101 (SAUPNM, SABUNN, CMPNME, GUUBUN) VALUES (?, ?, ?, ?)"),
                 {m_company, m_company, companyName, kind});
     }
-    ~StaffFixture() { clear(); }
+    // Never throws: a failed clean-up is reported and the next test's set-up clears again.
+    ~StaffFixture() { TestDb::quietly("staff fixture rows", [this] { clear(); }); }
 
     void add(const StaffRow &r)
     {
-        db.Exec(QStringLiteral("INSERT INTO T101 (DEVCDE, BASCDE, KORNME, MODTEL, CARNUM, SEMAIL, STRDAT, ENDDAT, "
+        TestDb::exec(db, QStringLiteral("INSERT INTO T101 (DEVCDE, BASCDE, KORNME, MODTEL, CARNUM, SEMAIL, STRDAT, ENDDAT, "
                                "DANCHK, PSWORD, TOKKEY, HASKEY) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 {m_company, r.BASCDE, r.KORNME, r.MODTEL, r.CARNUM, r.SEMAIL, r.STRDAT, r.ENDDAT,
                  r.DANCHK.isEmpty() ? QStringLiteral("N") : r.DANCHK, r.PSWORD, r.TOKKEY, r.TOKKEY});
@@ -51,8 +53,8 @@ public:
 private:
     void clear()
     {
-        db.Exec(QStringLiteral("DELETE FROM T101 WHERE DEVCDE = ?"), {m_company});
-        db.Exec(QStringLiteral("DELETE FROM I101 WHERE SAUPNM = ?"), {m_company});
+        TestDb::exec(db, QStringLiteral("DELETE FROM T101 WHERE DEVCDE = ?"), {m_company});
+        TestDb::exec(db, QStringLiteral("DELETE FROM I101 WHERE SAUPNM = ?"), {m_company});
     }
     QString m_company;
 };

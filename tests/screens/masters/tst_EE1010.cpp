@@ -4,6 +4,7 @@
 // its failure), and the bulk registration's row rules with a workbook of our
 // writer and one written by LibreOffice.
 #include "core/framework/qdpopedit.h"
+#include "fixturedb.h"
 #include "itemfixture.h"
 #include "platform/grid/model.h"
 #include "platform/grid/view.h"
@@ -47,6 +48,7 @@ private slots:
     }
     void saveReplacesLookAlikesAndStaysWithinTheCustomer();
     void partnerUserIsFixedAndDeletesOnlyHisRows();
+    void aRowIsSavedAndDeletedUnderItsOwnCustomer();
     void spreadsheetSaveIsTheTemplateAndSaysWhenItFails();
     void bulkRowRules();
     void bulkZeroNeverOverwrites();
@@ -68,7 +70,7 @@ private:
     void addStored(const char *woncus, const char *cuscde, const QString &itmlst, const QString &itmbul,
                    double prd = 500, double sun = 600, double chk = 700)
     {
-        fx->db.Exec(QStringLiteral("INSERT INTO E101 (WONCUS, ITMCDE, ITMLST, CUSCDE, ITBCDE, ITMBUL, PRDAMT, SUNAMT, "
+        TestDb::exec(fx->db, QStringLiteral("INSERT INTO E101 (WONCUS, ITMCDE, ITMLST, CUSCDE, ITBCDE, ITMBUL, PRDAMT, SUNAMT, "
                                    "CHKAMT) VALUES (?, 'OLD', ?, ?, 'OB', ?, ?, ?, ?)"),
                     {fx->code(woncus), itmlst, fx->code(cuscde), itmbul, prd, sun, chk});
     }
@@ -170,6 +172,38 @@ void TestEE1010::partnerUserIsFixedAndDeletesOnlyHisRows()
     addStored("C2", "C1", QStringLiteral("받는쪽"), QStringLiteral("받는별칭"));
     QCOMPARE(runBulk(fx->workbook("empty.xlsx", templateHeadings()), "Yes"), int(mrOk));
     QCOMPARE(stored("C2").size(), 2);
+}
+
+void TestEE1010::aRowIsSavedAndDeletedUnderItsOwnCustomer()
+{
+    addStored("C1", "X1", QStringLiteral("일의품목"), QStringLiteral("일의별칭"));
+    TfEE1010 s;
+    open(s, fx->code("C1"));
+    child<QPushButton>(s, "finda")->click();
+    QCOMPARE(s.GridView()->model()->recordCount(), 1);
+    // The search area now names another customer; the listed row stays C1's.
+    child<TqdPopEdit>(s, "PANCDE_SA")->setText(fx->code("C2"));
+    type(s, 0, "SUNAMT", 42.0);
+    child<QPushButton>(s, "savea")->click();
+    QCOMPARE(stored("C1"), QStringList{QStringLiteral("OLD|일의품목|TVIXX1|OB|일의별칭|500.00|42.00|700.00")});
+    QCOMPARE(stored("C2"), QStringList{});
+    script->answer("Yes\n");
+    s.GridView()->setFocus();
+    QCoreApplication::processEvents();
+    child<QPushButton>(s, "deletea")->click();
+    QCOMPARE(stored("C1"), QStringList{});
+
+    // A row without a customer is refused with the screen's message and writes nothing.
+    child<TqdPopEdit>(s, "PANCDE_SA")->setText(fx->code("C1"));
+    child<QPushButton>(s, "newa")->click();
+    const int record = s.GridView()->model()->recordCount() - 1;
+    s.SetCell(record, "WONCUS", QString());
+    type(s, record, "ITMLST", QStringLiteral("주인없음"));
+    type(s, record, "ITMBUL", QStringLiteral("주인없음B"));
+    child<QPushButton>(s, "savea")->click();
+    QCOMPARE(messages(*script).last(), QStringLiteral("업체를 먼저 지정해 주세요."));
+    QCOMPARE(fx->one(QStringLiteral("SELECT COUNT(*) FROM E101 WHERE ITMLST = ?"), {QStringLiteral("주인없음")}),
+             QStringLiteral("0"));
 }
 
 void TestEE1010::spreadsheetSaveIsTheTemplateAndSaysWhenItFails()

@@ -4,6 +4,7 @@
 // sheet and against stored rows), an empty row, a refused insert that is
 // listed, and the duplicates workbook that loads back whole.
 #include "core/framework/qdpopedit.h"
+#include "fixturedb.h"
 #include "itemfixture.h"
 #include "platform/grid/model.h"
 #include "platform/grid/view.h"
@@ -137,10 +138,10 @@ void TestEE1020::sixKeySaveAndDelete()
 
 void TestEE1020::keyColumnsAndOptionHeadings()
 {
-    fx->db.Exec(QStringLiteral("INSERT INTO B005 (CUSCDE, OPTCDE, OPTNME) VALUES (?, 'GIOPT2', '색상'), "
+    TestDb::exec(fx->db, QStringLiteral("INSERT INTO B005 (CUSCDE, OPTCDE, OPTNME) VALUES (?, 'GIOPT2', '색상'), "
                                "(?, 'GIOPT3', '   ')"),
                 {fx->code("C1"), fx->code("C1")});
-    fx->db.Exec(QStringLiteral("INSERT INTO E102 (SHPCDE, SHPICD, DANCDE, CUSCDE, CUSICD, DANCD2) "
+    TestDb::exec(fx->db, QStringLiteral("INSERT INTO E102 (SHPCDE, SHPICD, DANCDE, CUSCDE, CUSICD, DANCD2) "
                                "VALUES (?, 'P', 'K', ?, 'S', 'V')"),
                 {fx->code("M1"), fx->code("C1")});
     // A partner user: his company fixed, his option titles over the columns.
@@ -173,7 +174,7 @@ void TestEE1020::keyColumnsAndOptionHeadings()
 void TestEE1020::bulkDuplicatesAndFailedRows()
 {
     // Stored: mall item P9/K under another mall, and seller item S8/V at mall M1.
-    fx->db.Exec(QStringLiteral("INSERT INTO E102 (SHPCDE, SHPICD, DANCDE, CUSCDE, CUSICD, DANCD2) VALUES "
+    TestDb::exec(fx->db, QStringLiteral("INSERT INTO E102 (SHPCDE, SHPICD, DANCDE, CUSCDE, CUSICD, DANCD2) VALUES "
                                "(?, 'P9', 'K', ?, 'SX', 'VX'), (?, 'PX', 'KX', ?, 'S8', 'V')"),
                 {fx->code("M2"), fx->code("C1"), fx->code("M1"), fx->code("C1")});
     const QString m1 = fx->code("M1"), m2 = fx->code("M2");

@@ -3,6 +3,7 @@
 // row), the driver lookup is bound to the company, the upload workbook loads
 // back whole, and the bulk registration runs in one server transaction.
 #include "../../core/qdgrid/gridfixture.h"
+#include "fixturedb.h"
 #include "core/framework/qdgrid.h"
 #include "core/framework/qdpopedit.h"
 #include "itemfixture.h"
@@ -25,9 +26,9 @@ private slots:
         fx = std::make_unique<ItemFixture>(QStringLiteral("TVIZ"));
         fx->company("D1", QStringLiteral("배송일"), "2");
         for (const char *b : {"B1", "B2"})
-            fx->db.Exec(QStringLiteral("INSERT INTO T101 (DEVCDE, BASCDE, KORNME) VALUES (?, ?, ?)"),
+            TestDb::exec(fx->db, QStringLiteral("INSERT INTO T101 (DEVCDE, BASCDE, KORNME) VALUES (?, ?, ?)"),
                         {fx->code("D1"), fx->code(b), QStringLiteral("기사") + QString::fromLatin1(b)});
-        fx->db.Exec(QStringLiteral("INSERT INTO J713 (CUSCDE, JUMCDE, JUMNME, BAESAB) VALUES (?, 'J1', '점포일', ?)"),
+        TestDb::exec(fx->db, QStringLiteral("INSERT INTO J713 (CUSCDE, JUMCDE, JUMNME, BAESAB) VALUES (?, 'J1', '점포일', ?)"),
                     {fx->code("D1"), fx->code("B1")});
         signIn(QStringLiteral("슈퍼"));
     }
@@ -113,7 +114,7 @@ void TestJE7114::bulkRegistrationInOneTransaction()
 
 void TestJE7114::uploadWorkbookLoadsBackWhole()
 {
-    fx->db.Exec(QStringLiteral("INSERT INTO J713 (CUSCDE, JUMCDE, JUMNME, BAESAB) VALUES (?, 'J2', '점포이', ?)"),
+    TestDb::exec(fx->db, QStringLiteral("INSERT INTO J713 (CUSCDE, JUMCDE, JUMNME, BAESAB) VALUES (?, 'J2', '점포이', ?)"),
                 {fx->code("D1"), fx->code("B2")});
     TfJE7114 s;
     open(s);

@@ -4,6 +4,7 @@
 // screen's message, any other failure says the save failed; the input checks
 // write nothing. The server clock is fixed with SET timestamp.
 #include "core/framework/qdedit.h"
+#include "fixturedb.h"
 #include "core/framework/qdpopedit.h"
 #include "platform/grid/view.h"
 #include "screens/masters/LE1003.h"
@@ -32,19 +33,19 @@ private slots:
         MASTERS_REQUIRE_SERVICES();
         m_fx = std::make_unique<SettingsFixture>();
         cleanupTestCase();
-        m_fx->db().Exec("INSERT INTO I101 (SAUPNM, SABUNN, CMPNME, GUUBUN) VALUES ('TL-L1', 'TLS01', 'TL판매일', '1'), "
+        TestDb::exec(m_fx->db(), "INSERT INTO I101 (SAUPNM, SABUNN, CMPNME, GUUBUN) VALUES ('TL-L1', 'TLS01', 'TL판매일', '1'), "
                         "('TL-L2', 'TLS02', 'TL판매이', '3')");
-        m_fx->db().Exec("INSERT INTO J104 (JOBCDE, CDEKEY, CDENME) VALUES ('B-002', 'TLMA', 'TL몰에이'), "
+        TestDb::exec(m_fx->db(), "INSERT INTO J104 (JOBCDE, CDEKEY, CDENME) VALUES ('B-002', 'TLMA', 'TL몰에이'), "
                         "('B-002', 'TLMB', 'TL몰비')");
-        m_fx->db().Exec("SET timestamp = UNIX_TIMESTAMP('2026-03-04 10:00:00')");
+        TestDb::exec(m_fx->db(), "SET timestamp = UNIX_TIMESTAMP('2026-03-04 10:00:00')");
     }
 
     void init()
     {
         if (!m_fx)
             return;
-        m_fx->db().Exec("DELETE FROM L103 WHERE PANCDE LIKE 'TL%'");
-        m_fx->db().Exec("INSERT INTO L103 (PANCDE, SHPCDE, SINNUM, STRDAT, PERMIT) VALUES "
+        TestDb::exec(m_fx->db(), "DELETE FROM L103 WHERE PANCDE LIKE 'TL%'");
+        TestDb::exec(m_fx->db(), "INSERT INTO L103 (PANCDE, SHPCDE, SINNUM, STRDAT, PERMIT) VALUES "
                         "('TLS01', 'TLMA', 'TLMA-TLS01', '20250101', 'Y'), ('TLS02', 'TLMA', 'TLMA-TLS02', '20250102', 'N')");
     }
 
@@ -52,9 +53,9 @@ private slots:
     {
         if (!m_fx)
             return;
-        m_fx->db().Exec("DELETE FROM L103 WHERE PANCDE LIKE 'TL%'");
-        m_fx->db().Exec("DELETE FROM I101 WHERE SAUPNM LIKE 'TL-L%'");
-        m_fx->db().Exec("DELETE FROM J104 WHERE JOBCDE = 'B-002' AND CDEKEY LIKE 'TLM_'");
+        TestDb::exec(m_fx->db(), "DELETE FROM L103 WHERE PANCDE LIKE 'TL%'");
+        TestDb::exec(m_fx->db(), "DELETE FROM I101 WHERE SAUPNM LIKE 'TL-L%'");
+        TestDb::exec(m_fx->db(), "DELETE FROM J104 WHERE JOBCDE = 'B-002' AND CDEKEY LIKE 'TLM_'");
     }
 
     void partnerWorksOnHisOwnCompany()
@@ -121,6 +122,11 @@ private slots:
         w.DoFind();
         const QStringList before = numbers(w);
         w.SHPCDE_MR->setText(mall);
+        if (seller.size() > 20) { // the column's width stops it in the edit; the refused statement is caught too
+            QCOMPARE(w.PANCDE_SA->maxLength(), 20);
+            w.PANCDE_SA->setMaxLength(32767);
+            w.PANCDE_SA->setText(seller);
+        }
         w.RegisterB->click();
         QCOMPARE(journalTexts(script), QStringList{message});
         QCOMPARE(script.journal().first().value("title").toString(), QString("쇼핑몰신용코드등록-[LE1003]"));

@@ -4,6 +4,7 @@
 // work (answered Yes, No, and failing half way), the option titles, and the
 // print flags of every invoice form saved and read back.
 #include "core/framework/qdedit.h"
+#include "fixturedb.h"
 #include "core/framework/qdpopedit.h"
 #include "core/shell/placeholders.h"
 #include "core/shell/screenregistry.h"
@@ -49,7 +50,7 @@ private slots:
         MASTERS_REQUIRE_SERVICES();
         m_fx = std::make_unique<SettingsFixture>();
         cleanupTestCase();
-        m_fx->db().Exec("INSERT INTO I101 (SAUPNM, SABUNN, CMPNME, GUUBUN, BAEGBN) VALUES "
+        TestDb::exec(m_fx->db(), "INSERT INTO I101 (SAUPNM, SABUNN, CMPNME, GUUBUN, BAEGBN) VALUES "
                         "('TS-E1', 'TSC01', 'TS판매처', '1', ''), ('TS-E2', 'TSV01', 'TS가배송', '2', '1'), "
                         "('TS-E3', 'TSV02', 'TS나배송', '3', ''), ('TS-E4', 'TSB01', 'TS랜드', 'B', '')");
     }
@@ -59,8 +60,8 @@ private slots:
         if (!m_fx)
             return;
         for (const char *table : {"L005", "L006", "L007", "L008", "C006", "B005"})
-            m_fx->db().Exec(QStringLiteral("DELETE FROM %1 WHERE CUSCDE LIKE 'TS%'").arg(QLatin1String(table)));
-        m_fx->db().Exec("UPDATE I101 SET WITGBN = '', PYOGUM = '' WHERE SAUPNM = 'TS-E1'");
+            TestDb::exec(m_fx->db(), QStringLiteral("DELETE FROM %1 WHERE CUSCDE LIKE 'TS%'").arg(QLatin1String(table)));
+        TestDb::exec(m_fx->db(), "UPDATE I101 SET WITGBN = '', PYOGUM = '' WHERE SAUPNM = 'TS-E1'");
     }
 
     void cleanupTestCase()
@@ -68,7 +69,7 @@ private slots:
         if (!m_fx)
             return;
         init();
-        m_fx->db().Exec("DELETE FROM I101 WHERE SAUPNM LIKE 'TS-E%'");
+        TestDb::exec(m_fx->db(), "DELETE FROM I101 WHERE SAUPNM LIKE 'TS-E%'");
     }
 
     void tabsByUserKind_data()
@@ -117,7 +118,7 @@ private slots:
     {
         DialogScript script;
         SettingsFixture::signIn("판매자", kCustomer, "TS판매처");
-        m_fx->db().Exec("INSERT INTO L006 (CUSCDE, MAKCDE, MAKNME) VALUES ('TSC01', 'TSX01', 'TS제조')");
+        TestDb::exec(m_fx->db(), "INSERT INTO L006 (CUSCDE, MAKCDE, MAKNME) VALUES ('TSC01', 'TSX01', 'TS제조')");
         TfPE0001 w(nullptr);
         w.show();
         QCOMPARE(w.GubunRG->ItemIndex(), 0);
@@ -172,7 +173,7 @@ private slots:
                  QString("TS가배송/1"));
         QCOMPARE(m_fx->one("SELECT WITGBN FROM I101 WHERE SAUPNM = 'TS-E1'"), QString("1"));
 
-        m_fx->db().Exec("UPDATE I101 SET WITGBN = '0' WHERE SAUPNM = 'TS-E1'");
+        TestDb::exec(m_fx->db(), "UPDATE I101 SET WITGBN = '0' WHERE SAUPNM = 'TS-E1'");
         w.DevGrid->setFocusedRecord(recordOf(w.DevGrid, "DEVCDE", "TSV02"));
         reg->click();
         QCOMPARE(m_fx->one("SELECT CONCAT(DEVNME, '/', BAEGBN) FROM L005 WHERE CUSCDE = 'TSC01' AND DEVCDE = 'TSV02'"),
@@ -217,8 +218,8 @@ private slots:
         QFETCH(QString, witgbn);
         QFETCH(QString, bgnord);
         QFETCH(QString, message);
-        m_fx->db().Exec("INSERT INTO L005 (CUSCDE, DEVCDE, DEVNME, BAEGBN) VALUES ('TSC01', 'TSV01', 'TS가배송', '1')");
-        m_fx->db().Exec("UPDATE I101 SET WITGBN = 'X' WHERE SAUPNM = 'TS-E1'");
+        TestDb::exec(m_fx->db(), "INSERT INTO L005 (CUSCDE, DEVCDE, DEVNME, BAEGBN) VALUES ('TSC01', 'TSV01', 'TS가배송', '1')");
+        TestDb::exec(m_fx->db(), "UPDATE I101 SET WITGBN = 'X' WHERE SAUPNM = 'TS-E1'");
         DialogScript script;
         script.answer(answer + "\n\n");
         SettingsFixture::signIn("슈퍼");
@@ -246,7 +247,7 @@ private slots:
     void optionTitlesSave()
     {
         DialogScript script;
-        m_fx->db().Exec("INSERT INTO B005 (CUSCDE, OPTCDE, OPTNME) VALUES ('TSC01', 'GIOPT3', '예전이름')");
+        TestDb::exec(m_fx->db(), "INSERT INTO B005 (CUSCDE, OPTCDE, OPTNME) VALUES ('TSC01', 'GIOPT3', '예전이름')");
         SettingsFixture::signIn("판매자", kCustomer, "TS판매처");
         TfPE0001 w(nullptr);
         w.show();
@@ -326,13 +327,13 @@ private slots:
     {
         DialogScript script;
         SettingsFixture::signIn("판매자", kCustomer, "TS판매처");
-        m_fx->db().Exec("CREATE TEMPORARY TABLE L008 (X INT)");
+        TestDb::exec(m_fx->db(), "CREATE TEMPORARY TABLE L008 (X INT)");
         {
             TfPE0001 w(nullptr);
             w.show();
             w.Load();
         }
-        m_fx->db().Exec("DROP TEMPORARY TABLE L008");
+        TestDb::exec(m_fx->db(), "DROP TEMPORARY TABLE L008");
         const QStringList texts = journalTexts(script);
         QVERIFY(!texts.isEmpty());
         for (const QString &text : texts)

@@ -6,6 +6,7 @@
 // the export and card print from the screen, and how the guide master differs.
 #include "tests/support/testsignin.h"
 #include "../../core/framework/dialogscript.h"
+#include "fixturedb.h"
 #include "core/data/kdm.h"
 #include "core/data/session.h"
 #include "core/framework/qdcaledit.h"
@@ -14,7 +15,7 @@
 #include "core/framework/qdnavigator.h"
 #include "core/framework/qdpopedit.h"
 #include "core/shell/screenregistry.h"
-#include "core/util/codepage.h"
+#include "platform/text/codepage.h"
 #include "screens/masters/TE1010.h"
 #include "screens/masters/TE2010.h"
 #include "stafffixture.h"
@@ -116,15 +117,15 @@ void TestTE1010::init()
     fx = std::make_unique<StaffFixture>(kCompany);
     fx->add({"T91001", "김하나", "01012345678", "서울12가3456", "", "20260101", "", "Y", "pw-hash", ""});
     fx->add({"T91002", "이둘", "0212345678", "부산34나5678", "", "20260102", "", "N", "", "tok"});
-    fx->db.Exec(QStringLiteral("DELETE FROM ERRLOG WHERE SVRIPP = 'tvte1010'"), {});
+    TestDb::exec(fx->db, QStringLiteral("DELETE FROM ERRLOG WHERE SVRIPP = 'tvte1010'"), {});
     setUser(QStringLiteral("슈퍼"));
     Session.ExcelSave = true;
 }
 
 void TestTE1010::cleanup()
 {
-    m_kdm->db->Exec(QStringLiteral("SET timestamp = DEFAULT"), {});
-    fx->db.Exec(QStringLiteral("DELETE FROM T101 WHERE KORNME LIKE 'TV신규%'"), {});
+    TestDb::exec(*m_kdm->db, QStringLiteral("SET timestamp = DEFAULT"), {});
+    TestDb::exec(fx->db, QStringLiteral("DELETE FROM T101 WHERE KORNME LIKE 'TV신규%'"), {});
     fx.reset();
     script.reset();
 }
@@ -201,7 +202,7 @@ void TestTE1010::editStampsTheServerTimeAlsoWhenRefused()
     QTest::keyClick(g, Qt::Key_Up);
     QCOMPARE(child<QLineEdit>(s, "KORNM2_MR")->text(), QStringLiteral("김하나"));
 
-    m_kdm->db->Exec(QStringLiteral("SET timestamp = UNIX_TIMESTAMP('2026-12-31 10:00:00')"), {});
+    TestDb::exec(*m_kdm->db, QStringLiteral("SET timestamp = UNIX_TIMESTAMP('2026-12-31 10:00:00')"), {});
     auto *car = child<TqdEdit>(s, "CARNUM_MR");
     car->setFocus();
     car->selectAll();
@@ -213,7 +214,7 @@ void TestTE1010::editStampsTheServerTimeAlsoWhenRefused()
     QCOMPARE(s.Navigator()->GetCurStateMode(), smBrowse);
 
     // Refused by the required-field check: nothing saved, the stamp written.
-    m_kdm->db->Exec(QStringLiteral("SET timestamp = UNIX_TIMESTAMP('2026-12-31 11:30:00')"), {});
+    TestDb::exec(*m_kdm->db, QStringLiteral("SET timestamp = UNIX_TIMESTAMP('2026-12-31 11:30:00')"), {});
     car->setFocus();
     car->selectAll();
     QTest::keyClick(car, Qt::Key_Backspace);
@@ -239,7 +240,7 @@ void TestTE1010::changedCarrierKeepsTheColumnsNotShown()
 {
     const QString otherCompany = QStringLiteral("TVX9102");
     StaffFixture other(otherCompany, QStringLiteral("다른택배"));
-    fx->db.Exec(QStringLiteral("UPDATE T101 SET TOKKEY = 'tok1', HASKEY = 'hash1', JUMCDE = 'J77' "
+    TestDb::exec(fx->db, QStringLiteral("UPDATE T101 SET TOKKEY = 'tok1', HASKEY = 'hash1', JUMCDE = 'J77' "
                                "WHERE BASCDE = 'T91001'"),
                 {});
     const auto row = [&](const QString &company, const QString &staff) {
@@ -301,7 +302,7 @@ void TestTE1010::resetAndRetire()
     QCOMPARE(fx->column("T91001", "CONCAT(PSWORD, TOKKEY, HASKEY, '|', ENDDAT)"), QStringLiteral("|"));
     QCOMPARE(gridCell(s, "TONNME", 0), QStringLiteral("N"));
 
-    m_kdm->db->Exec(QStringLiteral("SET timestamp = UNIX_TIMESTAMP('2026-12-31 10:00:00')"), {});
+    TestDb::exec(*m_kdm->db, QStringLiteral("SET timestamp = UNIX_TIMESTAMP('2026-12-31 10:00:00')"), {});
     child<QLineEdit>(s, "KORNM2_MR")->setFocus();
     QCOMPARE(s.Navigator()->GetCurAreaMode(), amMR);
     script->answer("Yes\n");
@@ -399,7 +400,7 @@ void TestTE1010::exportAndCardsFromTheScreen()
 
 void TestTE1010::guideMasterDiffers()
 {
-    fx->db.Exec(QStringLiteral("UPDATE I101 SET GUUBUN = 'A' WHERE SAUPNM = ?"), {kCompany});
+    TestDb::exec(fx->db, QStringLiteral("UPDATE I101 SET GUUBUN = 'A' WHERE SAUPNM = ?"), {kCompany});
     TfTE2010 s;
     open(s);
     QCOMPARE(s.windowTitle(), QStringLiteral("가이드마스터입력-[TE2010]"));

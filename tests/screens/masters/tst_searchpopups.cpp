@@ -4,6 +4,7 @@
 // zip search's byte rule; empty lists that cannot be chosen from; the code
 // list's conditions on the caller's statement.
 #include "core/dialogs/msgdialog.h"
+#include "fixturedb.h"
 #include "core/framework/qdedit.h"
 #include "platform/net/queryman.h"
 #include "screens/masters/LI5700.h"
@@ -62,12 +63,12 @@ private slots:
         m_fx = std::make_unique<SettingsFixture>();
         cleanupTestCase();
         Net::TRequest &db = m_fx->db();
-        db.Exec("INSERT INTO J701 (ZIPCDE, ZIPADD, BUNJI1, DONGNM) VALUES ('TP002', '늪샘시 늪샘리', '2-2', '늪샘리'), "
+        TestDb::exec(db, "INSERT INTO J701 (ZIPCDE, ZIPADD, BUNJI1, DONGNM) VALUES ('TP002', '늪샘시 늪샘리', '2-2', '늪샘리'), "
                 "('TP001', '늪샘시 늪샘골', '1-1', '늪샘골'), ('TP003', '칠삼구일시', '3', '7391동')");
-        db.Exec("INSERT INTO T003 (DEVCDE, DEVNME) VALUES ('TPD02', 'TP배송나'), ('TPD01', 'TP배송가')");
-        db.Exec("INSERT INTO J104 (JOBCDE, CDEKEY, CDENME) VALUES ('B-002', 'TPM02', 'TP몰나'), "
+        TestDb::exec(db, "INSERT INTO T003 (DEVCDE, DEVNME) VALUES ('TPD02', 'TP배송나'), ('TPD01', 'TP배송가')");
+        TestDb::exec(db, "INSERT INTO J104 (JOBCDE, CDEKEY, CDENME) VALUES ('B-002', 'TPM02', 'TP몰나'), "
                 "('B-002', 'TPM01', 'TP몰가'), ('TP-1', 'TPK01', 'TP코드하나'), ('TP-1', 'TPK02', 'TP코드둘')");
-        db.Exec("INSERT INTO I101 (SAUPNM, SABUNN, CMPNME, GUUBUN) VALUES ('TP-P1', 'TPML1', 'TP쇼핑가', '4'), "
+        TestDb::exec(db, "INSERT INTO I101 (SAUPNM, SABUNN, CMPNME, GUUBUN) VALUES ('TP-P1', 'TPML1', 'TP쇼핑가', '4'), "
                 "('TP-P2', 'TPML2', 'TP쇼핑나', '4'), ('TP-P3', 'TPSL1', 'TP쇼핑판매', '1')");
     }
 
@@ -76,7 +77,7 @@ private slots:
         if (!m_fx)
             return;
         for (const char *sql : kCleanup)
-            m_fx->db().Exec(QString::fromLatin1(sql));
+            TestDb::exec(m_fx->db(), QString::fromLatin1(sql));
     }
 
     // The family of three, each opened as its openers do; the chosen row is

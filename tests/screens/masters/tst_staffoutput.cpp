@@ -4,11 +4,12 @@
 // export compared with an expected file, and the barcode card sheet as a PDF
 // whose barcodes zbarimg reads back.
 #include "../../platform/report/pdftools.h"
-#include "core/util/codepage.h"
+#include "platform/text/codepage.h"
 #include "platform/net/queryman.h"
 #include "platform/report/output.h"
 #include "screens/masters/staffoutput.h"
 #include "stafffixture.h"
+#include "fixturedb.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -68,7 +69,7 @@ TEST_F(StaffOutput, ListFiltersAndNeverShowsThePassword)
 
 TEST_F(StaffOutput, RetireAndResetClearTheLoginByStaffCode)
 {
-    fx->db.Exec(QStringLiteral("SET timestamp = UNIX_TIMESTAMP('2026-12-31 10:00:00')"), {});
+    TestDb::exec(fx->db, QStringLiteral("SET timestamp = UNIX_TIMESTAMP('2026-12-31 10:00:00')"), {});
     ResetStaffLogin(&fx->db, "T90002");
     EXPECT_EQ(fx->column("T90002", "CONCAT(PSWORD, TOKKEY, HASKEY, '|', ENDDAT, '|', KORNME)"),
               QStringLiteral("||이둘"));
@@ -82,7 +83,7 @@ TEST_F(StaffOutput, RetireAndResetClearTheLoginByStaffCode)
     EXPECT_EQ(StaffName(&fx->db, "T90001"), QStringLiteral("김하나"));
     EXPECT_EQ(StaffName(&fx->db, "NOSUCH", &found), "");
     EXPECT_FALSE(found);
-    fx->db.Exec(QStringLiteral("SET timestamp = DEFAULT"), {});
+    TestDb::exec(fx->db, QStringLiteral("SET timestamp = DEFAULT"), {});
 }
 
 TEST_F(StaffOutput, ExportAppendsToTheFileInTheLegacyCodePage)

@@ -1,5 +1,5 @@
 // The display patterns of grids, edits and printouts.
-#include "core/util/numberformat.h"
+#include "platform/text/numberformat.h"
 
 #include <gtest/gtest.h>
 

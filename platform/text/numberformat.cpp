@@ -1,4 +1,4 @@
-#include "core/util/numberformat.h"
+#include "platform/text/numberformat.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "core/util/codepage.h"
+#include "platform/text/codepage.h"
 
 #include <QStringConverter>
 
@@ -16,7 +16,7 @@ QByteArray toLegacy(const QString &text)
     return enc.encode(text);
 }
 
-QString fromLegacy(const QByteArray &bytes)
+QString fromLegacy(QByteArrayView bytes)
 {
     QStringDecoder dec(kName);
     if (!dec.isValid())
