@@ -246,7 +246,7 @@ SQL
 # Test runs only: the scratch tables and procedures that tests create and
 # drop through the middleware (the desk account may create no table or
 # procedure of its own otherwise).
-TV_TEST_SCRATCH_TABLES="NETTEST_ROWS NETTEST_MANY TQG_MST TQG_DET TQG_CODE TQG_DCK"
+TV_TEST_SCRATCH_TABLES="NETTEST_ROWS NETTEST_MANY NETTEST_RECON TQG_MST TQG_DET TQG_CODE TQG_DCK"
 tv_db_test_grants() {
   local host t
   for host in $(tv_db_account_hosts); do

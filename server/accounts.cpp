@@ -140,7 +140,10 @@ void Accounts::handle(std::string_view name, const Args &a)
 
 bool Accounts::ensureLink()
 {
-    if (m_auth.connected()) return true;
+    // A link the database dropped (a restart, KILL, its idle time-out) is
+    // renewed before the operation runs on it.
+    if (m_auth.connected() && m_auth.linkStands()) return true;
+    if (m_auth.connected()) return m_auth.reconnect();
     const Config &c = m_server.config();
     return m_auth.connect(c, c.authDbUser, c.authDbPassword, "TALVRDB");
 }
@@ -150,7 +153,7 @@ void Accounts::dbFailure()
     m_server.log().write("operation of " + (m_bound.empty() ? std::string("(not signed in)") : m_bound) + " from "
                          + m_peer + " failed: " + m_auth.error());
     sendError(m_ch, m_auth.errorCode(), "NetServer: " + m_auth.error());
-    if (m_auth.errorCode() == 2006 || m_auth.errorCode() == 2013) m_auth.close();   // reconnects next time
+    if (Backend::lostLink(m_auth.errorCode())) m_auth.close();   // reconnects next time
 }
 
 void Accounts::refuse(const std::string &message) { sendError(m_ch, 0, message); }

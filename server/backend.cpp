@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <poll.h>
 
 namespace Server {
 
@@ -52,6 +53,11 @@ bool Backend::connect(const Config &cfg, const std::string &user, const std::str
                       const std::string &database)
 {
     if (m_db) mysql_close(m_db);
+    m_cfg = &cfg;
+    m_user = user;
+    m_password = password;
+    m_database = database;
+    m_wasInTx = false;
     m_db = mysql_init(nullptr);
     if (!m_db) return fail(0, "out of memory");
     unsigned timeout = 10;
@@ -74,6 +80,38 @@ bool Backend::connect(const Config &cfg, const std::string &user, const std::str
         mysql_free_result(res);
     }
     return true;
+}
+
+bool Backend::reconnect()
+{
+    if (m_db) mysql_close(m_db);
+    m_db = nullptr;
+    return connect(*m_cfg, m_user, m_password, m_database);
+}
+
+bool Backend::linkStands()
+{
+    const auto fd = mysql_get_socket(m_db);
+    if (fd == MARIADB_INVALID_SOCKET) return false;
+    pollfd p{int(fd), POLLIN | POLLRDHUP, 0};
+    if (::poll(&p, 1, 0) != 0) return false;   // between statements the database sends nothing
+    m_wasInTx = inTransaction();
+    return true;
+}
+
+bool Backend::lostLink(unsigned code)
+{
+    switch (code) {
+    case 2006:   // server has gone away
+    case 2013:   // lost connection during query
+    case 2055:   // lost connection (extended)
+    case 1053:   // server shutdown in progress
+    case 1927:   // connection was killed
+    case 4031:   // disconnected by the server for inactivity
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool Backend::bind(std::string_view sql, const std::vector<Value> &params, std::string &out)
@@ -127,6 +165,7 @@ bool Backend::query(const std::string &sql)
         return fail(1153, "NetServer: the statement of " + std::to_string(sql.size())
                               + " bytes exceeds the database's max_allowed_packet of "
                               + std::to_string(m_maxPacket) + " bytes");
+    m_wasInTx = inTransaction();
     if (mysql_real_query(m_db, sql.data(), (unsigned long)sql.size()) != 0) return fail();
     return true;
 }

@@ -28,6 +28,16 @@ public:
                  const std::string &database);
     bool connected() const { return m_db != nullptr; }
     void close();
+    // Replaces the link by a new one to the same database; false with error().
+    bool reconnect();
+    // True while the idle link stands: a link the database has closed (a
+    // restart, KILL, its time-out) has something to read or no socket at all.
+    bool linkStands();
+    // Whether the link was inside a transaction at its last answer; still
+    // known once the link is gone.
+    bool wasInTransaction() const { return m_wasInTx; }
+    // Error numbers of a link that is gone.
+    static bool lostLink(unsigned code);
 
     // The statement text with each '?' marker outside literals replaced by
     // the matching value as a correctly escaped literal.
@@ -54,6 +64,10 @@ public:
 
 private:
     MYSQL *m_db = nullptr;
+    const Config *m_cfg = nullptr;
+    std::string m_user, m_password;   // the account of the link (for reconnect)
+    std::string m_database;
+    bool m_wasInTx = false;
     uint64_t m_maxPacket = 0;   // the database's max_allowed_packet; 0 unknown
     unsigned m_code = 0;
     std::string m_error;

@@ -3,6 +3,7 @@
 #include "platform/net/auth.h"
 #include "server/server.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -84,6 +85,22 @@ constexpr int kLoginSeconds = 30;
 // The largest request of a signed-in client; a larger one is read past and
 // answered with an error, and the connection goes on.
 constexpr uint32_t kMaxRequestFrame = 64u << 20;
+// The error number of a transaction that went with its database link.
+constexpr unsigned kTransactionLost = 2013;
+
+// A statement that only reads may run again after its link was lost on the
+// way; a write may have taken effect before the answer was lost.
+bool readsOnly(std::string_view sql)
+{
+    size_t i = 0;
+    while (i < sql.size() && (std::isspace(uint8_t(sql[i])) || sql[i] == '(')) ++i;
+    size_t e = i;
+    while (e < sql.size() && std::isalpha(uint8_t(sql[e]))) ++e;
+    std::string word(sql.substr(i, e - i));
+    for (char &c : word) c = char(std::toupper(uint8_t(c)));
+    return word == "SELECT" || word == "SHOW" || word == "WITH" || word == "DESCRIBE" || word == "DESC"
+        || word == "EXPLAIN";
+}
 
 void setReceiveTimeout(int fd, int seconds)
 {
@@ -207,14 +224,11 @@ Session::State Session::serve()
     case Op::Open: open(r); break;
     case Op::Exec: exec(r); break;
     case Op::Call: call(r); break;
-    case Op::TxStart: simple("START TRANSACTION"); break;
-    case Op::TxCommit: simple("COMMIT"); break;
-    case Op::TxRollback: simple("ROLLBACK"); break;
+    case Op::TxStart: startTransaction(); break;
+    case Op::TxCommit: commit(); break;
+    case Op::TxRollback: rollback(); break;
     case Op::TxState: transactionState(); break;
-    case Op::Ping:
-        if (mysql_ping(m_db.handle()) == 0) m_ch.send(Op::Ok);
-        else sendDbError();
-        break;
+    case Op::Ping: ping(); break;
     case Op::FileGet: case Op::FilePut: case Op::FileExists: case Op::FileList: case Op::FileDelete:
         fileOp(f.op, r);
         break;
@@ -230,7 +244,48 @@ bool Session::prepare(Reader &r, std::string &sql)
     std::vector<Value> params(r.count(1));
     for (auto &p : params) p = r.value();
     if (!r.atEnd()) throw WireError(WireError::Protocol, "bytes after the statement");
-    return m_db.bind(text, params, sql);
+    return linkReady() && m_db.bind(text, params, sql);
+}
+
+bool Session::linkReady()
+{
+    if (m_txLost) return transactionLost();
+    if (m_db.linkStands()) return true;
+    return renewLink() && (!m_txLost || transactionLost());
+}
+
+bool Session::renewLink()
+{
+    const bool inTx = m_db.wasInTransaction();
+    m_server.log().write("database link of " + m_user + " dropped" + (inTx ? " with its transaction" : "")
+                         + "; connecting again");
+    if (inTx) m_txLost = true;
+    if (m_db.reconnect()) return true;
+    m_server.log().write("database connection for " + m_user + " failed: " + m_db.error());
+    return m_db.fail(m_db.errorCode(), "NetServer: the database cannot be reached: " + m_db.error());
+}
+
+bool Session::transactionLost()
+{
+    return m_db.fail(kTransactionLost, "NetServer: transaction lost: the link to the database dropped and the "
+                                       "database rolled the transaction back");
+}
+
+bool Session::query(const std::string &sql, bool mayRepeat)
+{
+    if (m_db.query(sql)) return true;
+    if (!Backend::lostLink(m_db.errorCode())) return false;
+    const unsigned code = m_db.errorCode();
+    const std::string first = m_db.error();
+    const bool inTx = m_db.wasInTransaction();
+    if (!renewLink()) return false;
+    if (inTx) return transactionLost();
+    // A statement that never reached the database (2006), or one that only
+    // reads, runs again once; a write that may have taken effect does not.
+    if (!mayRepeat && code != 2006)
+        return m_db.fail(code, first + " (the link to the database was renewed; the statement may or may not "
+                                       "have taken effect)");
+    return m_db.query(sql);
 }
 
 void Session::named(Reader &r)
@@ -251,7 +306,7 @@ void Session::sendDbError()
 void Session::open(Reader &r)
 {
     std::string sql;
-    if (!prepare(r, sql) || !m_db.query(sql)) return sendDbError();
+    if (!prepare(r, sql) || !query(sql, readsOnly(sql))) return sendDbError();
     MYSQL *h = m_db.handle();
     MYSQL_RES *res = mysql_use_result(h);
     Writer cols;
@@ -318,7 +373,7 @@ void Session::open(Reader &r)
 void Session::exec(Reader &r)
 {
     std::string sql;
-    if (!prepare(r, sql) || !m_db.query(sql)) return sendDbError();
+    if (!prepare(r, sql) || !query(sql, false)) return sendDbError();
     MYSQL *h = m_db.handle();
     int64_t affected = 0;
     if (mysql_field_count(h) != 0) {
@@ -376,7 +431,7 @@ void Session::call(Reader &r)
     }
     text += ")";
     std::string sql;
-    if (!m_db.bind(text, args, sql) || !m_db.query(sql)) return sendDbError();
+    if (!linkReady() || !m_db.bind(text, args, sql) || !query(sql, false)) return sendDbError();
     if (MYSQL_RES *res = mysql_store_result(m_db.handle())) mysql_free_result(res);
     if (!m_db.drain()) return sendDbError();
 
@@ -410,16 +465,71 @@ void Session::call(Reader &r)
     sendOk(w);
 }
 
-void Session::simple(const char *sql)
+void Session::simple(const char *sql, bool mayRepeat)
 {
-    if (!m_db.query(sql) || !m_db.drain()) return sendDbError();
+    if (!linkReady() || !query(sql, mayRepeat) || !m_db.drain()) return sendDbError();
     m_ch.send(Op::Ok);
+}
+
+// After a lost transaction the session refuses statements until the client
+// ends it, so nothing meant for that transaction is committed on its own.
+void Session::startTransaction()
+{
+    m_txLost = false;
+    simple("START TRANSACTION", true);
+}
+
+void Session::commit()
+{
+    if (m_txLost) {
+        m_txLost = false;
+        transactionLost();
+        return sendDbError();
+    }
+    if (!linkReady()) {
+        m_txLost = false;
+        return sendDbError();
+    }
+    if (m_db.query("COMMIT") && m_db.drain()) return m_ch.send(Op::Ok);
+    if (Backend::lostLink(m_db.errorCode())) {
+        renewLink();
+        m_txLost = false;
+        m_db.fail(kTransactionLost, "NetServer: the link to the database dropped during COMMIT: the "
+                                    "transaction may not have been committed");
+    }
+    sendDbError();
+}
+
+void Session::rollback()
+{
+    const bool lost = m_txLost;
+    m_txLost = false;
+    if (!lost && m_db.linkStands()) {
+        if (m_db.query("ROLLBACK") && m_db.drain()) return m_ch.send(Op::Ok);
+        if (m_db.linkStands()) return sendDbError();   // refused, the link still stands
+    }
+    // The transaction went with its link: the database rolled it back already.
+    const bool renewed = m_db.linkStands() || renewLink();
+    m_txLost = false;
+    if (renewed) return m_ch.send(Op::Ok);
+    sendDbError();
+}
+
+void Session::ping()
+{
+    // A dropped link is renewed here too, so an idle client finds a working
+    // session; a transaction lost meanwhile is reported at its next statement.
+    if ((m_db.linkStands() || renewLink()) && mysql_ping(m_db.handle()) == 0) return m_ch.send(Op::Ok);
+    if (Backend::lostLink(m_db.errorCode()) && renewLink() && mysql_ping(m_db.handle()) == 0)
+        return m_ch.send(Op::Ok);
+    sendDbError();
 }
 
 void Session::transactionState()
 {
+    if (!m_txLost && !m_db.linkStands() && m_db.wasInTransaction()) m_txLost = true;
     Writer w;
-    w.u8(m_db.inTransaction() ? 1 : 0);
+    w.u8(m_txLost || m_db.inTransaction() ? 1 : 0);
     sendOk(w);
 }
 

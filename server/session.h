@@ -28,7 +28,11 @@ private:
     void open(Net::Wire::Reader &r);
     void exec(Net::Wire::Reader &r);
     void call(Net::Wire::Reader &r);
-    void simple(const char *sql);
+    void simple(const char *sql, bool mayRepeat);
+    void startTransaction();
+    void commit();
+    void rollback();
+    void ping();
     void transactionState();
     void fileOp(Net::Wire::Op op, Net::Wire::Reader &r);
     void named(Net::Wire::Reader &r);
@@ -39,6 +43,16 @@ private:
     std::string who() const;
 
     bool prepare(Net::Wire::Reader &r, std::string &sql);
+    // The database link, renewed when the database dropped it (restart, KILL).
+    // False with the error set when no link can be had, or when a transaction
+    // went with the old link: that is reported until the client ends it.
+    bool linkReady();
+    bool renewLink();
+    bool transactionLost();
+    // Runs the statement; a link lost on the way is renewed, and outside a
+    // transaction the statement runs once more when mayRepeat (or when it
+    // never reached the database).
+    bool query(const std::string &sql, bool mayRepeat);
     void sendDbError();
     void sendOk(const Net::Wire::Writer &w) { m_ch.send(Net::Wire::Op::Ok, w.data()); }
 
@@ -50,6 +64,7 @@ private:
     Net::Wire::Channel m_ch;
     Backend m_db;
     Accounts m_accounts;
+    bool m_txLost = false;
 };
 
 } // namespace Server

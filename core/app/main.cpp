@@ -1,10 +1,10 @@
-// The program block of Talvorin: the data module first, then the main window,
+// The program block of Talvorin: the data module, then the main window,
 // whose first showing walks the start-up road; the program ends when the main
 // window closes.
 #include "core/data/kdm.h"
 #include "core/dialogs/guardedapp.h"
-#include "core/lookup/editpopup.h"
 #include "core/shell/lm0002.h"
+#include "core/shell/programstart.h"
 
 int main(int argc, char *argv[])
 {
@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Talvorin System"));
     QApplication::setApplicationDisplayName(QStringLiteral("Talvorin System"));
 
-    InstallLookupHooks();
+    PrepareMainClient();
     TfKDM dm;
     TfLM0002 main(&dm, app.arguments().mid(1));
     main.show();

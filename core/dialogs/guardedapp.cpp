@@ -3,6 +3,7 @@
 #include "core/data/kdm.h"
 #include "core/data/session.h"
 #include "core/dialogs/plainbox.h"
+#include "core/dialogs/printdialogscript.h"
 
 #include <QDateTime>
 #include <QScopedValueRollback>
@@ -30,6 +31,8 @@ void defaultLogger(const QString &what)
 
 TGuardedApplication::TGuardedApplication(int &argc, char **argv) : QApplication(argc, argv), m_logger(defaultLogger)
 {
+    // The print dialog answers from the dialog script like the message dialogs.
+    DialogAutomation::InstallPrintDialogScript();
 }
 
 bool TGuardedApplication::notify(QObject *receiver, QEvent *event)

@@ -3,7 +3,8 @@
 // failure (an exception) that escapes an event handler ends here instead of
 // ending the program with unsaved work: it is written to the error log, shown
 // in the program's error box, and the event counts as not handled. Screens
-// still catch their own failures; this is the last resort.
+// still catch their own failures; this is the last resort. It also lets the
+// print dialog answer from the dialog script (core/dialogs/printdialogscript.h).
 #include <QApplication>
 
 #include <functional>

@@ -50,6 +50,7 @@ public:
     // Only a record area (TqdPanel) acts on a key edit's change.
     bool KeyEdited(QWidget *) override { return false; }
     Net::TRequest *EditDataSource() const override;
+    QString EditAreaTable() const override { return m_tableName; }
     // The last area that named this one as its master.
     TqdAreaCore *GetChildArea() const { return m_childArea; }
     void SetChildArea(TqdAreaCore *area) { m_childArea = area; }

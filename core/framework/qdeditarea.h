@@ -4,6 +4,7 @@
 // call back through it only, so the edit files do not depend on the areas.
 #include "core/framework/libtype.h"
 
+#include <QString>
 #include <cstdint>
 
 class QObject;
@@ -32,6 +33,8 @@ public:
     // The navigator's data source as a middleware connection, not connected
     // here; null without a navigator.
     virtual Net::TRequest *EditDataSource() const = 0;
+    // The area's table code (its columns' widths limit the text edits).
+    virtual QString EditAreaTable() const = 0;
 
 protected:
     ~TqdEditArea() = default;

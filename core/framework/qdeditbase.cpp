@@ -1,8 +1,9 @@
 #include "core/framework/qdeditbase.h"
 
 #include "core/data/columnwidths.h"
+#include "core/framework/attr.h"
 #include "core/framework/editenv.h"
-#include "core/framework/qdareacore.h"
+#include "core/framework/qdeditarea.h"
 #include "core/framework/qdlabel.h"
 #include "core/util/general.h"
 
@@ -45,8 +46,8 @@ void TqdEditBase::TakeColumnWidth(const TqdFieldBinding &binding)
     constexpr int kNoLimit = 32767; // QLineEdit's own maximum
     if (maxLength() != kNoLimit || binding.SaveKind != 0 || binding.DataType != dttText)
         return;
-    const TqdAreaCore *area = AsDataArea(m_parentArea);
-    if (const int width = area ? ColumnWidth(area->GetTableName(), binding.FieldName) : 0; width > 0)
+    const TqdEditArea *area = AsEditArea(m_parentArea);
+    if (const int width = area ? ColumnWidth(area->EditAreaTable(), binding.FieldName) : 0; width > 0)
         setMaxLength(width);
 }
 

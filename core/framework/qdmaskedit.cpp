@@ -1,5 +1,7 @@
 #include "core/framework/qdmaskedit.h"
 
+#include "core/dialogs/plainbox.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -51,7 +53,14 @@ void TqdCustomMaskEdit::keyPressEvent(QKeyEvent *event)
         ButtonClick();
         return;
     }
+    const QString before = text();
+    const int at = cursorPosition();
+    const bool typed = !event->text().isEmpty() && event->text().front().isPrint()
+                       && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     TqdEditBase::keyPressEvent(event);
+    // A character the mask refuses changes neither text nor position.
+    if (typed && !inputMask().isEmpty() && !isReadOnly() && text() == before && cursorPosition() == at)
+        MessageBox(window(), QStringLiteral("적합한 값이 아닙니다."), QApplication::applicationDisplayName());
 }
 
 void TqdCustomMaskEdit::focusOutEvent(QFocusEvent *event)

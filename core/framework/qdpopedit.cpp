@@ -76,8 +76,19 @@ void TqdPopEdit::ButtonClick()
     if (!hasFocus())
         setFocus();
     if (m_attr && m_attr->PopupType == 1 && !m_attr->Query.isEmpty() && m_attr->NameEdit
-        && m_attr->NameEdit->metaObject() == &TqdEdit::staticMetaObject && LookupHooks().EditPopup)
-        LookupHooks().EditPopup(AreaConnection(), m_attr->Query, this, PopupTableCode(), m_attr->NameEdit);
+        && m_attr->NameEdit->metaObject() == &TqdEdit::staticMetaObject && LookupHooks().EditPopup) {
+        // The focus goes to the edit's own lookup and comes back: that is no
+        // leaving, and the typed code is not checked (nor wiped) meanwhile.
+        const bool was = m_inOwnLookup;
+        m_inOwnLookup = true;
+        try {
+            LookupHooks().EditPopup(AreaConnection(), m_attr->Query, this, PopupTableCode(), m_attr->NameEdit);
+        } catch (...) {
+            m_inOwnLookup = was;
+            throw;
+        }
+        m_inOwnLookup = was;
+    }
     TqdCustomMaskEdit::ButtonClick();
 }
 
@@ -114,7 +125,7 @@ void TqdPopEdit::ClearValue()
 
 void TqdPopEdit::focusOutEvent(QFocusEvent *event)
 {
-    if (m_attr && !m_checking) {
+    if (m_attr && !m_checking && !m_inOwnLookup) {
         if (text().trimmed().isEmpty()) {
             if (m_attr->NameEdit)
                 m_attr->NameEdit->setText(QString());

@@ -76,4 +76,5 @@ private:
     QString m_previous;
     bool m_useDefaultPopup = false;
     bool m_checking = false;
+    bool m_inOwnLookup = false;   // while the edit's own lookup window is open
 };

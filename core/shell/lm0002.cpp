@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QProgressBar>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -106,6 +107,15 @@ TfLM0002::TfLM0002(TfKDM *dm, const QStringList &args, QWidget *parent)
         statusBar()->addWidget(panel, i == 3 ? 1 : 0);
         m_panels.append(panel);
     }
+    auto *wait = new QProgressBar(this);
+    wait->setObjectName(QStringLiteral("WaitIndicator"));
+    wait->setAccessibleName(wait->objectName());
+    wait->setRange(0, 0);   // busy, no figure
+    wait->setTextVisible(false);
+    wait->setFixedWidth(80);
+    wait->hide();
+    statusBar()->addPermanentWidget(wait);
+    m_wait = wait;
 
     connect(m_pc1, &QTabWidget::tabCloseRequested, this, &TfLM0002::closeTab);
     connect(m_pc1, &QTabWidget::currentChanged, this, &TfLM0002::tabChanged);
@@ -291,6 +301,16 @@ void TfLM0002::OpenProgram(const QString &className, TNodeData *node)
     Session.LastCaption = node->PRONME;
     Session.LocalAddress = GetLocalIP();
     logOpening(node->PRONME);
+}
+
+void TfLM0002::ShowStatus(const QString &text, bool waiting)
+{
+    if (QLabel *panel = m_panels.value(1)) {
+        panel->setText(QLatin1Char(' ') + text);
+        panel->repaint();
+    }
+    m_wait->setVisible(waiting);
+    statusBar()->repaint();
 }
 
 void TfLM0002::OpenProgramByClass(const QString &className, const QString &code, const QString &caption)

@@ -43,6 +43,10 @@ public:
     TbizTimer *idleTimer() const { return m_idle; }
     int tabCount() const { return m_tabCount; }
     QLabel *statusPanel(int i) const { return m_panels.value(i); }
+    // The status text (one blank, then the text) in the second panel and
+    // the wait indicator on or off, painted at once (ShowStatusMsg).
+    Q_INVOKABLE void ShowStatus(const QString &text, bool waiting);
+    QWidget *waitIndicator() const { return m_wait; }
     // Idle check, every second: locks the screen after the idle threshold.
     void wf_BizTimer();
     // Whether the start-up road ended the program.
@@ -86,6 +90,7 @@ private:
     QToolButton *m_showMenu = nullptr;
     QSplitter *m_splitter = nullptr;
     QList<QLabel *> m_panels;
+    QWidget *m_wait = nullptr;
     TbizTimer *m_idle = nullptr;
     QWidget *m_splash = nullptr;
     int m_tabCount = 0;

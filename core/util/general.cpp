@@ -46,10 +46,19 @@ QString GetLocalIP()
     return last;
 }
 
-void ShowStatusMsg(const QString &, int)
+void ShowStatusMsg(const QString &text, int waiting)
 {
-    if (Session.MainWindow)
-        Session.MainWindow->repaint();
+    // The main window shows it (TfLM0002::ShowStatus); any other window, or
+    // none, is only repainted. Nothing here may raise.
+    try {
+        QWidget *main = Session.MainWindow;
+        if (!main)
+            return;
+        if (!QMetaObject::invokeMethod(main, "ShowStatus", Qt::DirectConnection, Q_ARG(QString, text),
+                                       Q_ARG(bool, waiting != 0)))
+            main->repaint();
+    } catch (...) {
+    }
 }
 
 namespace {

@@ -10,9 +10,10 @@ class QPrinter;
 QString FormatPhoneNo(const QString &digits);
 // Dotted IPv4 address of the local host name (the last one); empty on failure.
 QString GetLocalIP();
-// Repaints the main window at once when it exists; the text and the number
-// have no further effect.
-void ShowStatusMsg(const QString &text, int number);
+// Shows one blank and the text in the second panel of the main window's
+// status bar and its wait indicator while `waiting` is not 0, painted at
+// once; without a main window nothing happens. Never raises.
+void ShowStatusMsg(const QString &text, int waiting);
 
 // The program's printer: the one print jobs use unless they pick their own.
 QPrinter &PlatformPrinter();

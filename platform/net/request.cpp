@@ -372,14 +372,19 @@ void TRequest::pingLoop()
             continue;
         }
         if (!d->connected) return;
+        QString lost;
         try {
             d->ch.send(Op::Ping);
             answer(d->ch, {});
             d->touch();
-        } catch (const NetError &) {
-            d->touch();   // the middleware answered; its database link is the session's business
+        } catch (const NetError &e) {
+            // The middleware answered but has no database link: as good as no connection.
+            lost = e.message();
         } catch (const WireError &e) {
-            d->setError(QStringLiteral("NetServer: connection lost: ") + QString::fromUtf8(e.what()));
+            lost = QStringLiteral("NetServer: connection lost: ") + QString::fromUtf8(e.what());
+        }
+        if (!lost.isEmpty()) {
+            d->setError(lost);
             d->closeSocket();
             io.unlock();
             QMetaObject::invokeMethod(this, [this] { emit disconnected(); }, Qt::QueuedConnection);
@@ -557,7 +562,23 @@ bool TRequest::simpleCall(int op, bool *state)
 bool TRequest::StartTransaction() { return simpleCall(int(Op::TxStart)); }
 bool TRequest::Commit() { return simpleCall(int(Op::TxCommit)); }
 bool TRequest::Rollback() { return simpleCall(int(Op::TxRollback)); }
-bool TRequest::Ping() { return simpleCall(int(Op::Ping)); }
+bool TRequest::Ping()
+{
+    if (simpleCall(int(Op::Ping))) return true;
+    // A ping the middleware answers with an error means its database link is
+    // gone and cannot be had again: reported as a lost connection, so the
+    // caller's reconnection runs.
+    bool dropped = false;
+    {
+        std::lock_guard lock(d->io);
+        if (d->connected) {
+            d->closeSocket();
+            dropped = true;
+        }
+    }
+    if (dropped) emit disconnected();
+    return false;
+}
 
 bool TRequest::InTransaction()
 {

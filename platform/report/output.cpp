@@ -12,6 +12,7 @@ namespace Report {
 namespace {
 
 QString g_currentPrinter;
+PrintDialogStandIn g_printDialogStandIn;
 
 bool paintAll(const Document &doc, QPagedPaintDevice &device, int from, int to)
 {
@@ -42,15 +43,17 @@ QString nextPdfJob(const QString &dir)
     return folder.filePath(QStringLiteral("print-%1.pdf").arg(last + 1, 4, 10, QChar(u'0')));
 }
 
-bool writePdf(const Document &doc, const QString &path, const QString &creator)
+// Pages from..to (0-based; to -1: the last).
+bool writePdf(const Document &doc, const QString &path, const QString &creator, int from = 0, int to = -1)
 {
     if (doc.pages.empty())
         return false;
+    const int last = int(doc.pages.size()) - 1;
     QPdfWriter writer(path);
     writer.setTitle(doc.title);
     writer.setCreator(creator);
     writer.setResolution(600);
-    return paintAll(doc, writer, 0, int(doc.pages.size()) - 1);
+    return paintAll(doc, writer, qBound(0, from, last), to < 0 ? last : qBound(qBound(0, from, last), to, last));
 }
 
 } // namespace
@@ -120,13 +123,36 @@ bool print(const Document &doc, const QString &printerName)
     return print(doc, printer);
 }
 
+void setPrintDialogStandIn(PrintDialogStandIn standIn)
+{
+    g_printDialogStandIn = std::move(standIn);
+}
+
 bool printWithDialog(const Document &doc, QWidget *parent, const QString &printerName,
                      int currentPage)
 {
     const QString name = printerName.isEmpty() ? currentPrinter() : resolvePrinter(printerName);
+    const int count = int(doc.pages.size());
+    int from = 1;
+    int to = count;
+    const std::optional<bool> scripted =
+        g_printDialogStandIn ? g_printDialogStandIn(count, currentPage, &from, &to) : std::nullopt;
+    if (scripted) {
+        if (!*scripted)
+            return false;
+        if (const QString pdfDir = printToPdfDir(); !pdfDir.isEmpty())
+            return writePdf(doc, nextPdfJob(pdfDir), QStringLiteral("Talvorin print job: %1").arg(name), from - 1,
+                            to - 1);
+        const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+        if (info.isNull())
+            return false;
+        QPrinter printer(info, QPrinter::HighResolution);
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(from, to);
+        return print(doc, printer);
+    }
     if (!printToPdfDir().isEmpty())
         return print(doc, name);
-    const int count = int(doc.pages.size());
     QPrinter printer(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
     printer.setFromTo(1, count);
     QPrintDialog dialog(&printer, parent);

@@ -10,6 +10,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 class QPrinter;
 class QWidget;
 
@@ -42,6 +45,14 @@ bool print(const Document &doc, QPrinter &printer);
 // cancelled. With the PDF folder set there is no dialog and all pages go.
 bool printWithDialog(const Document &doc, QWidget *parent, const QString &printerName = {},
                      int currentPage = 0);
+
+// Answers the print dialog in its place in unattended runs: given the page
+// count and the page shown (0: none), it answers nullopt (no answer: the
+// dialog opens), false (cancelled) or true with the chosen pages in *from and
+// *to (1-based, preset to all). The chosen pages go to the PDF folder when it
+// is set. Installed by the program layer, which keeps the dialog script.
+using PrintDialogStandIn = std::function<std::optional<bool>(int count, int currentPage, int *from, int *to)>;
+void setPrintDialogStandIn(PrintDialogStandIn standIn);
 
 // The folder of the print-to-PDF mode, empty when it is off.
 QString printToPdfDir();

@@ -3,6 +3,7 @@
 
 #include "core/dialogs/msgdialog.h"
 #include "core/framework/qdexcel.h"
+#include "core/framework/servertransaction.h"
 #include "core/util/text.h"
 #include "platform/net/request.h"
 #include "platform/sheet/application.h"
@@ -26,6 +27,18 @@ bool isZero(const QString &charge)
     return ok && v == 0.0;
 }
 
+// One sheet row with both names, as read and trimmed.
+struct SheetItem {
+    QString b, c, d, f, g, h, i, j;
+};
+
+bool isNumber(const QString &charge)
+{
+    bool ok = false;
+    charge.toDouble(&ok);
+    return ok;
+}
+
 } // namespace
 
 TfLWEE10::TfLWEE10(QWidget *owner)
@@ -36,6 +49,10 @@ TfLWEE10::TfLWEE10(QWidget *owner)
 {
 }
 
+// The workbook is read and checked whole before anything is written; the
+// deletion after "Yes" and every row then go in one server transaction, so a
+// workbook that cannot be read or a row the server refuses leaves the
+// customer's rows as they were.
 void TfLWEE10::Register()
 {
     const QString path = AskWorkbook();
@@ -45,29 +62,55 @@ void TfLWEE10::Register()
         Say(QStringLiteral(" 기존 데이터를 모두  삭제 하고 새로 등록하시겠습니까?    "), mtConfirmation, mbYes | mbNo,
             QStringLiteral("진행"))
         == mrYes;
-    Net::TRequest *db = Db();
-    if (deleteFirst)
-        // The customer's own list (WONCUS): rows of other customers that name
-        // this customer as their receiving company are not his to delete.
-        db->Exec(QStringLiteral("DELETE FROM E101 WHERE WONCUS = ?"), {CustomerCode});
+    auto failed = [this] {
+        SetProgress(0);
+        Say(QStringLiteral(" 데이터 등록중에 에러가 발생하였습니다. 다시 등록해 주세요.  "), mtInformation, mbOK,
+            windowTitle());
+    };
     auto app = OpenWorkbook(path);
-    if (!app)
+    if (!app) {
+        failed();
         return;
-    const int n = qdExl->GetUsedRowCount(app.get());
+    }
+    QList<SheetItem> items;
     try {
+        const int n = qdExl->GetUsedRowCount(app.get());
         for (int d = 3; d <= n; ++d) {
             auto cell = [&](int col) { return app->text(d, col).trimmed(); };
-            const QString b = cell(2), c = cell(3), dd = cell(4), f = cell(6), g = cell(7);
-            const QString h = sheetCharge(cell(8)), i = sheetCharge(cell(9)), j = sheetCharge(cell(10));
-            if (c.isEmpty() || g.isEmpty())
+            SheetItem item{cell(2), cell(3), cell(4), cell(6), cell(7),
+                           sheetCharge(cell(8)), sheetCharge(cell(9)), sheetCharge(cell(10))};
+            if (item.c.isEmpty() || item.g.isEmpty())
                 continue;
-            const QVariantList key{CustomerCode, c, g};
+            if (!isNumber(item.h) || !isNumber(item.i) || !isNumber(item.j))
+                throw std::invalid_argument("a charge is no number");
+            items << item;
+        }
+    } catch (const std::exception &) {
+        app->quit();
+        failed();
+        return;
+    }
+    app->quit();
+
+    Net::TRequest *db = Db();
+    TServerTransaction transaction(db);
+    if (!transaction.Started()) {
+        failed();
+        return;
+    }
+    try {
+        if (deleteFirst)
+            // The customer's own list (WONCUS): rows of other customers that name
+            // this customer as their receiving company are not his to delete.
+            db->Exec(QStringLiteral("DELETE FROM E101 WHERE WONCUS = ?"), {CustomerCode});
+        for (qsizetype k = 0; k < items.size(); ++k) {
+            const SheetItem &it = items[k];
+            const QVariantList key{CustomerCode, it.c, it.g};
             const QString where = QStringLiteral(" WHERE WONCUS = ? AND ITMLST = ? AND ITMBUL = ?");
             if (db->Open(QStringLiteral("SELECT NUMBER FROM E101") + where, key).rowCount() == 0) {
-                // The charges go as the sheet wrote them: the server refuses one that is no number.
                 db->Exec(QStringLiteral("INSERT INTO E101 (CUSCDE, WONCUS, ITMCDE, ITMLST, ITBCDE, ITMBUL, PRDAMT, "
                                         "SUNAMT, CHKAMT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                         {dd, CustomerCode, b, c, f, g, h, i, j});
+                         {it.d, CustomerCode, it.b, it.c, it.f, it.g, it.h, it.i, it.j});
             } else {
                 QStringList set;
                 QVariantList params;
@@ -77,29 +120,28 @@ void TfLWEE10::Register()
                     set << QString::fromLatin1(column) + QStringLiteral(" = ?");
                     params << value;
                 };
-                part(!dd.isEmpty(), "CUSCDE", dd);
-                part(!b.isEmpty(), "ITMCDE", b);
-                part(!f.isEmpty(), "ITBCDE", f);
-                part(!isZero(i), "SUNAMT", i);
-                part(!isZero(j), "CHKAMT", j);
-                part(!isZero(h), "PRDAMT", h);
+                part(!it.d.isEmpty(), "CUSCDE", it.d);
+                part(!it.b.isEmpty(), "ITMCDE", it.b);
+                part(!it.f.isEmpty(), "ITBCDE", it.f);
+                part(!isZero(it.i), "SUNAMT", it.i);
+                part(!isZero(it.j), "CHKAMT", it.j);
+                part(!isZero(it.h), "PRDAMT", it.h);
                 if (!set.isEmpty())
                     db->Exec(QStringLiteral("UPDATE E101 SET ") + set.join(QStringLiteral(", ")) + where,
                              params + key);
             }
-            SetProgress(d * 100 / n);
+            SetProgress(int((k + 1) * 100 / items.size()));
         }
-    } catch (const Sheet::AutomationError &) {
-        app->quit();
-        return;
     } catch (const std::exception &) {
-        app->quit();
-        Say(QStringLiteral(" 데이터 등록중에 에러가 발생하였습니다. 다시 등록해 주세요.  "), mtInformation, mbOK,
-            windowTitle());
+        transaction.Rollback();
+        failed();
+        return;
+    }
+    if (!transaction.Commit()) {
+        failed();
         return;
     }
     SetProgress(0);
-    app->quit();
     Say(QStringLiteral(" 등록이 완료 되었습니다.."), mtConfirmation, mbYes, QStringLiteral("확인"));
     SetModalResult(mrOk);
     close();

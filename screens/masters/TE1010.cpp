@@ -95,9 +95,19 @@ void TfTE1010::showEvent(QShowEvent *e)
     m_shown = true;
     InitForm();
     opena->setVisible(Session.ExcelSave);
-    if (!Privileged())
+    if (!Privileged()) {
         for (QPushButton *b : {newa, savea, deletea, cancela, cxButton5})
             b->setEnabled(false);
+        // The function keys act through the navigator: its writing buttons go
+        // off with ours, and stay off whatever state it changes to.
+        LockWritingKeys();
+        connect(CA, &TqdNavigator::OnNavChange, this, [this] { LockWritingKeys(); });
+    }
+}
+
+void TfTE1010::LockWritingKeys()
+{
+    CA->SetEnableSet(CA->GetEnableSet() & ~(NickBit(NewB) | NickBit(SaveB) | NickBit(DeleteB)));
 }
 
 void TfTE1010::InitForm()

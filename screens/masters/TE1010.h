@@ -47,6 +47,8 @@ private:
     void FocusChanged(QWidget *old, QWidget *now);
     void StartTyping();
     void SetButtons();
+    // Turns the navigator's new, save and delete off (a user who may not write).
+    void LockWritingKeys();
     void AfterAction();
     void UsageRow(const QString &caption);
     bool Privileged() const;

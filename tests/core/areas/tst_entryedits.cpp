@@ -5,7 +5,9 @@
 // clearing and cancel.
 #include "../framework/dialogscript.h"
 #include "areafixture.h"
+#include "core/framework/qdgrid.h"
 #include "core/framework/qdlabel.h"
+#include "core/shell/programstart.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -31,6 +33,7 @@ private slots:
     void markingByAreaClass_data();
     void markingByAreaClass();
     void focusAndValidityColours();
+    void maskRefusesATypedCharacter();
 };
 
 // A name edit of a screen's own class: the lookup opens no popup for it.
@@ -453,7 +456,12 @@ void TestEntryEdits::markingByAreaClass()
 
 void TestEntryEdits::focusAndValidityColours()
 {
-    CreateAppEnv();
+    // The environment comes from the main client's own preparation, as in
+    // the running program.
+    FreeAppEnv();
+    PrepareMainClient();
+    QVERIFY(AppEnv);
+    QVERIFY(TqdPopEdit::LookupHooks().EditPopup);
     AreaForm form(QStringLiteral("T101"));
     auto *edit = addText(form.panel, "A", "가");
     auto *other = addText(form.panel, "B", "나");
@@ -471,6 +479,29 @@ void TestEntryEdits::focusAndValidityColours()
     other->setFocus();
     QTRY_COMPARE(edit->palette().color(QPalette::Base), BgrToColor(clWindow));
     FreeAppEnv();
+    TqdPopEdit::LookupHooks() = {};
+    TqdGrid::LookupHooks() = {};
+}
+
+void TestEntryEdits::maskRefusesATypedCharacter()
+{
+    DialogScript script;
+    AreaForm form(QStringLiteral("T101"));
+    auto *date = addDate(form.panel, "D", "일자");
+    form.init();
+    showAndFocus(form, date);
+    QTest::keyClicks(date, QStringLiteral("2026"));
+    QVERIFY(script.journal().isEmpty());
+    QTest::keyClicks(date, QStringLiteral("x"));   // the mask takes digits only here
+    QCOMPARE(script.journal().size(), 1);
+    QCOMPARE(script.journal()[0]["text"].toString(), QStringLiteral("적합한 값이 아닙니다."));
+    QTest::keyClicks(date, QStringLiteral("0102"));
+    QCOMPARE(date->Text(), QStringLiteral("20260102"));
+    QCOMPARE(script.journal().size(), 1);
+    // Keys that are no characters are no mask errors.
+    QTest::keyClick(date, Qt::Key_Left);
+    QTest::keyClick(date, Qt::Key_Backspace);
+    QCOMPARE(script.journal().size(), 1);
 }
 
 QTEST_MAIN(TestEntryEdits)

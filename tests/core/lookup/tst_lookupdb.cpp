@@ -37,6 +37,7 @@ private slots:
     void quotesAndHangulFindTheirRowOnly();
     void codeCheck();
     void pickedCodeMakesTheScreenDirty();
+    void typedCodeSurvivesItsOwnLookup();
     void pickedDateMakesTheScreenDirty();
     void keysTitleAndOwnMessageBox();
     void gridLookupCells();
@@ -101,6 +102,13 @@ struct LookupForm {
         QTRY_VERIFY(focus->hasFocus());
     }
 };
+
+// The form active again after a modal window, the focus where it was.
+void backToForm(LookupForm &f)
+{
+    QApplication::setActiveWindow(&f.form.window);
+    QTRY_VERIFY(f.code->hasFocus());
+}
 
 } // namespace
 
@@ -304,6 +312,38 @@ void TestLookupDb::pickedCodeMakesTheScreenDirty()
     f.code->ButtonClick();
     QCOMPARE(f.code->text(), QStringLiteral("CD0003"));
     QCOMPARE(f.name->text(), QString());
+}
+
+void TestLookupDb::typedCodeSurvivesItsOwnLookup()
+{
+    LookupForm f(&m_db, kList);
+    f.show(f.code);
+    QTest::keyClicks(f.code, QStringLiteral("AB"));
+    QString seen;
+    whenModal([&](QWidget *w) {
+        QCoreApplication::processEvents();
+        seen = f.code->text();
+        auto *popup = static_cast<TfPopDefault *>(w);
+        popup->SetCurrentRow(1);
+        QTest::keyClick(popup->List(), Qt::Key_Return);
+    });
+    QTest::keyClick(f.code, Qt::Key_F1);
+    QCOMPARE(seen, QStringLiteral("AB"));
+    backToForm(f);
+    QCOMPARE(f.code->text(), QStringLiteral("AB0002"));
+    QCOMPARE(f.name->text(), QStringLiteral("다라ABC"));
+    // Cancelled, the lookup leaves the partly typed code as it was.
+    f.code->clear();
+    QTest::keyClicks(f.code, QStringLiteral("CD"));
+    whenModal([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+    f.code->ButtonClick();
+    backToForm(f);
+    QCOMPARE(f.code->text(), QStringLiteral("CD"));
+    // Leaving for another control still checks the code.
+    f.date->setFocus();
+    QCOMPARE(f.code->text(), QString());
+    QCOMPARE(f.name->text(), QString());
+    QTRY_VERIFY(f.code->hasFocus());
 }
 
 void TestLookupDb::pickedDateMakesTheScreenDirty()

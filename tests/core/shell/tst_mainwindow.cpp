@@ -9,6 +9,7 @@
 #include "core/shell/lm0002.h"
 #include "core/shell/menutree.h"
 #include "core/shell/screenregistry.h"
+#include "core/util/general.h"
 #include "platform/settings/store.h"
 #include "shellfixture.h"
 
@@ -21,9 +22,16 @@
 
 namespace {
 
+// What the main window's status panel said while the screen was being made.
+QString g_statusWhileOpening;
+
 class TfZZ7001 : public QWidget {
 public:
-    explicit TfZZ7001(QWidget *owner) : QWidget(owner) {}
+    explicit TfZZ7001(QWidget *owner) : QWidget(owner)
+    {
+        if (auto *main = qobject_cast<TfLM0002 *>(Session.MainWindow.data()))
+            g_statusWhileOpening = main->statusPanel(1)->text();
+    }
 };
 TALVORIN_REGISTER_SCREEN(TfZZ7001);
 
@@ -275,6 +283,34 @@ private slots:
         TNodeData *other = TMenuTree::dataOf(w->menuTree()->findByProgramNo("Z702"));
         w->OpenProgram(Shell::screenClassFor(other->PROIDD), other);
         QCOMPARE(w->pc1()->count(), 2);
+    }
+
+    void statusBarSpeaks()
+    {
+        auto w = start("SHW_SUPER");
+        TNodeData *node = TMenuTree::dataOf(w->menuTree()->findByProgramNo("Z701"));
+        g_statusWhileOpening.clear();
+        w->OpenProgram(Shell::screenClassFor(node->PROIDD), node);
+        QCOMPARE(g_statusWhileOpening, QString(" Program Loading..."));
+
+        ShowStatusMsg(QString::fromUtf8("출력자료 생성중...."), 1);
+        QCOMPARE(w->statusPanel(1)->text(), QString::fromUtf8(" 출력자료 생성중...."));
+        QVERIFY(w->waitIndicator()->isVisibleTo(w.get()));
+        ShowStatusMsg(QString(), 0);
+        QCOMPARE(w->statusPanel(1)->text(), QString(" "));
+        QVERIFY(!w->waitIndicator()->isVisibleTo(w.get()));
+        QCOMPARE(w->statusPanel(3)->text(), QString::fromUtf8("슈퍼"));   // the other panels keep theirs
+        QMetaObject::invokeMethod(w->pc1(), "tabCloseRequested", Q_ARG(int, 1));
+        QTRY_COMPARE(w->pc1()->count(), 1);
+
+        // Without the main window, or with another window as the main one, nothing raises.
+        QPointer<QWidget> main = Session.MainWindow;
+        QWidget plain;
+        Session.MainWindow = &plain;
+        ShowStatusMsg(QStringLiteral("x"), 1);
+        Session.MainWindow = nullptr;
+        ShowStatusMsg(QStringLiteral("x"), 1);
+        Session.MainWindow = main;
     }
 
     void startupWindows()

@@ -52,7 +52,8 @@ private slots:
     void spreadsheetSaveIsTheTemplateAndSaysWhenItFails();
     void bulkRowRules();
     void bulkZeroNeverOverwrites();
-    void bulkStopsAtARefusedRow();
+    void bulkIsWholeOrNothing_data();
+    void bulkIsWholeOrNothing();
     void bulkLibreOfficeWorkbookAfterYes();
 
 private:
@@ -275,16 +276,42 @@ void TestEE1010::bulkZeroNeverOverwrites()
              QStringLiteral("0.00"));
 }
 
-void TestEE1010::bulkStopsAtARefusedRow()
+void TestEE1010::bulkIsWholeOrNothing_data()
 {
-    QList<QStringList> rows = templateHeadings();
-    rows << QStringList{"1", "", "먼저", "", "", "", "먼저B", "10", "", ""}
-         << QStringList{"2", "", "틀림", "", "", "", "틀림B", "abc", "", ""}
-         << QStringList{"3", "", "나중", "", "", "", "나중B", "10", "", ""};
-    QCOMPARE(runBulk(fx->workbook("bad.xlsx", rows), "No"), int(mrNone));   // the dialog stays open
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("question");
+    QTest::newRow("unreadable file, Yes") << "broken" << QByteArray("Yes");
+    QTest::newRow("fifth row no number, Yes") << "badcharge" << QByteArray("Yes");
+    QTest::newRow("fifth row no number, No") << "badcharge" << QByteArray("No");
+    QTest::newRow("fifth row too long for the server, Yes") << "toolong" << QByteArray("Yes");
+}
+
+void TestEE1010::bulkIsWholeOrNothing()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, question);
+    addStored("C1", "X1", QStringLiteral("있던것"), QStringLiteral("있던B"));
+    const QStringList before = stored("C1");
+    QString path;
+    if (file == "broken") {
+        path = fx->dir.filePath("broken.xlsx");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("PK\x03\x04 this is no workbook");
+    } else {
+        QList<QStringList> rows = templateHeadings();
+        rows << QStringList{"1", "", "먼저", "", "", "", "먼저B", "10", "", ""}
+             << QStringList{"2", "", "있던것", "", "", "", "있던B", "20", "", ""};
+        if (file == "badcharge")
+            rows << QStringList{"3", "", "틀림", "", "", "", "틀림B", "abc", "", ""};
+        else // an item code longer than its column: refused by the server after two rows were written
+            rows << QStringList{"3", QString(70, 'k'), "김", "", "", "", "김B", "1", "", ""};
+        rows << QStringList{"4", "", "나중", "", "", "", "나중B", "10", "", ""};
+        path = fx->workbook((file + ".xlsx").toLatin1().constData(), rows);
+    }
+    QCOMPARE(runBulk(path, question), int(mrNone)); // the dialog stays open
     QCOMPARE(messages(*script).last(), QStringLiteral(" 데이터 등록중에 에러가 발생하였습니다. 다시 등록해 주세요.  "));
-    QCOMPARE(fx->rows(QStringLiteral("SELECT ITMLST FROM E101 WHERE WONCUS = ?"), {fx->code("C1")}),
-             QStringList{QStringLiteral("먼저")});
+    QCOMPARE(stored("C1"), before);
 }
 
 void TestEE1010::bulkLibreOfficeWorkbookAfterYes()

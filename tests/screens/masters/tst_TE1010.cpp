@@ -350,6 +350,9 @@ void TestTE1010::rightsByUserKind()
     child<QPushButton>(s, "finda")->click();
     QCOMPARE(g->RecordCount(), 2);
     QCOMPARE(child<QPushButton>(s, "newa")->isEnabled(), mayWrite);
+    // The function keys of the writing actions are off with their buttons.
+    const TEnableSet writing = NickBit(NewB) | NickBit(SaveB) | NickBit(DeleteB);
+    QCOMPARE((s.Navigator()->GetEnableSet() & writing & s.Navigator()->VisibleButtons()) != 0, mayWrite);
     // By key: F5 (retire) and F3 (new) act only for a privileged user.
     auto *name = child<QLineEdit>(s, "KORNM2_MR");
     name->setFocus();

@@ -1,0 +1,184 @@
+// The database link of a session is lost (the database restarts, or its
+// thread is killed) under an open client: outside a transaction the next
+// statement runs on a new link; inside one the client is told the
+// transaction is lost and nothing of it is committed; while the database
+// stays away a ping reports the connection lost.
+#include "dbproxy.h"
+#include "netfixture.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+#include <thread>
+
+using Net::NetError;
+
+namespace {
+
+enum class Drop { Restart, Kill };
+
+// A middleware of its own whose database sits behind a relay.
+struct Rig {
+    NetTest::DbProxy proxy;
+    NetTest::OwnServer server{options(proxy.port())};
+    std::unique_ptr<Net::TRequest> killer = NetTest::connect();   // on the suite's middleware
+
+    static NetTest::ServerOptions options(int port)
+    {
+        NetTest::ServerOptions o;
+        o.dbHost = "127.0.0.1";
+        o.dbPort = port;
+        o.dbSocket = "";
+        return o;
+    }
+    // Drops the client's database link the given way, and waits until it is gone.
+    void drop(Net::TRequest &client, Drop how)
+    {
+        if (how == Drop::Restart) {
+            proxy.restart();
+            return;
+        }
+        const qlonglong id = client.Open("SELECT CONNECTION_ID()").text(0, 0).toLongLong();
+        // as the database's owner: the desk account may end no other account's thread
+        TestEnv::ownerExec("KILL CONNECTION " + QString::number(id));
+        for (int i = 0; i < 200; ++i) {
+            if (TestEnv::ownerQuery("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = "
+                                    + QString::number(id))
+                    == "0")
+                return;
+            QThread::msleep(10);
+        }
+        ADD_FAILURE() << "killed thread still listed";
+    }
+};
+
+const char *name(Drop d) { return d == Drop::Restart ? "database restart" : "KILL"; }
+
+TEST(Reconnect, OutsideATransactionTheNextStatementRunsOnANewLink)
+{
+    TALVORIN_REQUIRE_SERVICES();
+    Rig rig;
+    auto c = NetTest::connect(rig.server.port());
+    for (Drop how : {Drop::Restart, Drop::Kill}) {
+        SCOPED_TRACE(name(how));
+        const QString before = c->Open("SELECT CONNECTION_ID()").text(0, 0);
+        rig.drop(*c, how);
+        EXPECT_NE(c->Open("SELECT CONNECTION_ID()").text(0, 0), before);
+        rig.drop(*c, how);
+        EXPECT_NO_THROW(c->Exec("SET @after_drop = 1"));
+        rig.drop(*c, how);
+        EXPECT_TRUE(c->Ping());
+        EXPECT_FALSE(c->InTransaction());
+        EXPECT_TRUE(c->Connected());
+    }
+    EXPECT_TRUE(rig.server.log().contains("dropped; connecting again")) << rig.server.log().toStdString();
+}
+
+TEST(Reconnect, ALinkLostWhileAStatementRunsRepeatsAReadButNotAWrite)
+{
+    TALVORIN_REQUIRE_SERVICES();
+    Rig rig;
+    auto c = NetTest::connect(rig.server.port());
+    auto restartSoon = [&] {
+        return std::thread([&] {
+            QThread::msleep(300);
+            rig.proxy.restart();
+        });
+    };
+    std::thread t = restartSoon();
+    EXPECT_EQ(c->Open("SELECT SLEEP(1), 'read again'").text(0, 1), "read again");
+    t.join();
+    t = restartSoon();
+    try {   // a write may have taken effect before its answer was lost: not run twice
+        c->Exec("DO SLEEP(1)");
+        ADD_FAILURE() << "no error";
+    } catch (const NetError &e) {
+        EXPECT_EQ(e.reason(), NetError::Server);
+        EXPECT_TRUE(e.message().contains("may or may not")) << e.what();
+    }
+    t.join();
+    EXPECT_NO_THROW(c->Exec("DO 1"));
+}
+
+TEST(Reconnect, InsideATransactionTheClientIsToldItIsLostAndNothingIsCommitted)
+{
+    TALVORIN_REQUIRE_SERVICES();
+    Rig rig;
+    rig.killer->Exec("CREATE TABLE IF NOT EXISTS NETTEST_RECON (TAG VARCHAR(40) NOT NULL) ENGINE=InnoDB");
+    auto c = NetTest::connect(rig.server.port());
+    enum End { StatementThenCommit, Commit, Rollback };
+    int n = 0;
+    for (Drop how : {Drop::Restart, Drop::Kill})
+        for (End end : {StatementThenCommit, Commit, Rollback}) {
+            const QString tag = QString("recon-%1").arg(++n);
+            SCOPED_TRACE(std::string(name(how)) + ", " + tag.toStdString());
+            ASSERT_TRUE(c->StartTransaction());
+            c->Exec("INSERT INTO NETTEST_RECON VALUES (?)", {tag});
+            rig.drop(*c, how);
+            if (end == StatementThenCommit) {
+                for (int i = 0; i < 2; ++i) {   // refused until the client ends the transaction
+                    try {
+                        c->Exec("INSERT INTO NETTEST_RECON VALUES (?)", {tag});
+                        ADD_FAILURE() << "statement ran after the transaction was lost";
+                    } catch (const NetError &e) {
+                        EXPECT_EQ(e.reason(), NetError::Server);
+                        EXPECT_TRUE(e.message().contains("transaction lost")) << e.what();
+                    }
+                }
+                EXPECT_TRUE(c->InTransaction());
+            }
+            if (end == Rollback) {
+                EXPECT_TRUE(c->Rollback()) << c->LastError().toStdString();
+            } else {
+                EXPECT_FALSE(c->Commit());
+                EXPECT_TRUE(c->LastError().contains("transaction lost")) << c->LastError().toStdString();
+            }
+            EXPECT_FALSE(c->InTransaction());
+            EXPECT_EQ(rig.killer->Open("SELECT COUNT(*) FROM NETTEST_RECON WHERE TAG = ?", {tag}).text(0, 0), "0");
+            // the session goes on with a transaction of its own
+            ASSERT_TRUE(c->StartTransaction());
+            c->Exec("INSERT INTO NETTEST_RECON VALUES (?)", {tag});
+            EXPECT_TRUE(c->Commit());
+            EXPECT_EQ(c->Open("SELECT COUNT(*) FROM NETTEST_RECON WHERE TAG = ?", {tag}).text(0, 0), "1");
+        }
+    rig.killer->Exec("DROP TABLE NETTEST_RECON");
+}
+
+TEST(Reconnect, WhileTheDatabaseIsAwayAPingReportsTheConnectionLost)
+{
+    TALVORIN_REQUIRE_SERVICES();
+    Rig rig;
+    auto pinged = NetTest::connect(rig.server.port(), 1);   // pings every second
+    auto idle = NetTest::connect(rig.server.port());
+    int pingedSignals = 0, idleSignals = 0;
+    QObject::connect(pinged.get(), &Net::TRequest::disconnected, [&] { ++pingedSignals; });
+    QObject::connect(idle.get(), &Net::TRequest::disconnected, [&] { ++idleSignals; });
+    rig.proxy.down();
+
+    try {   // a statement gets the database's absence as its error; the link to the middleware stays
+        idle->Open("SELECT 1");
+        ADD_FAILURE() << "no error";
+    } catch (const NetError &e) {
+        EXPECT_EQ(e.reason(), NetError::Server);
+        EXPECT_TRUE(e.message().contains("cannot be reached")) << e.what();
+    }
+    EXPECT_TRUE(idle->Connected());
+    EXPECT_FALSE(idle->Ping());
+    EXPECT_FALSE(idle->Connected());
+    EXPECT_EQ(idleSignals, 1);
+
+    QElapsedTimer t;
+    t.start();
+    while (pingedSignals == 0 && t.elapsed() < 10000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(20);
+    }
+    EXPECT_EQ(pingedSignals, 1);
+    EXPECT_FALSE(pinged->Connected());
+    EXPECT_THROW(NetTest::connect(rig.server.port()), NetError);
+
+    rig.proxy.up();
+    pinged->Connect();
+    EXPECT_EQ(pinged->Open("SELECT 'back'").text(0, 0), "back");
+}
+
+} // namespace
