@@ -332,6 +332,8 @@ tv_server_start() {
   if tv_pid_alive "$TV_NET_PID"; then tv_log "middleware already running"; return; fi
   tv_write_server_conf
   tv_log "starting the middleware on $TV_NET_HOST:$TV_NET_PORT"
+  # Its console output (start-up failures) is owner-only like its log.
+  ( umask 077; : >>"$TV_NET_DIR/server.out" ); chmod 600 "$TV_NET_DIR/server.out"
   setsid "$bin" --config "$TV_NET_CONF" </dev/null >>"$TV_NET_DIR/server.out" 2>&1 &
   echo $! > "$TV_NET_PID"
   local i

@@ -87,6 +87,10 @@ constexpr int kLoginSeconds = 30;
 constexpr uint32_t kMaxRequestFrame = 64u << 20;
 // The error number of a transaction that went with its database link.
 constexpr unsigned kTransactionLost = 2013;
+// Each bound value takes some 50 bytes of memory for its 1 byte on the wire:
+// the count is capped (at what a prepared statement of the database may have),
+// so a frame of NULL values cannot make a session hold many times the frame.
+constexpr size_t kMaxParameters = 65535;
 
 // A statement that only reads may run again after its link was lost on the
 // way; a write may have taken effect before the answer was lost.
@@ -112,6 +116,8 @@ void setReceiveTimeout(int fd, int seconds)
 Session::State Session::greet()
 {
     setReceiveTimeout(m_fd, kLoginSeconds);
+    // In all, not per byte: a peer trickling its login does not hold a session.
+    m_ch.setDeadline(std::chrono::steady_clock::now() + std::chrono::seconds(kLoginSeconds));
     m_ch.setFrameLimit(Net::Wire::kMaxLoginFrame, false);
     m_challenge = Net::Wire::randomBytes(Net::Wire::kChallengeSize);
     const Net::Wire::Tls::ServerContext *tls = m_server.tls();
@@ -123,7 +129,8 @@ Session::State Session::greet()
     if (tls) {
         // Off loopback everything after the greeting travels inside TLS.
         std::string error;
-        Net::Wire::Tls::Ssl ssl = tls->accept(m_fd, error);
+        Net::Wire::Tls::Ssl ssl =
+            tls->accept(m_fd, std::chrono::steady_clock::now() + std::chrono::seconds(kLoginSeconds), error);
         if (!ssl) {
             m_server.log().write("TLS handshake with " + m_peer + " failed: " + error);
             return State::Closed;
@@ -168,6 +175,7 @@ Session::State Session::login()
     m_ch.setCompression(flags & Net::Wire::kFlagCompress);
     m_ch.setFrameLimit(kMaxRequestFrame, true);
     setReceiveTimeout(m_fd, 0);   // a signed-in client may stay idle as long as it likes
+    m_ch.setDeadline({});
     return State::Ready;
 }
 
@@ -238,10 +246,20 @@ Session::State Session::serve()
     return State::Ready;
 }
 
+bool Session::parameterCount(Reader &r, size_t &n)
+{
+    n = r.count(1);   // one the frame cannot hold does not add up: the connection closes
+    if (n <= kMaxParameters) return true;
+    return m_db.fail(0, "NetServer: a statement of " + std::to_string(n) + " parameters exceeds the limit of "
+                            + std::to_string(kMaxParameters));
+}
+
 bool Session::prepare(Reader &r, std::string &sql)
 {
     const std::string_view text = r.str();
-    std::vector<Value> params(r.count(1));
+    size_t n = 0;
+    if (!parameterCount(r, n)) return false;   // the frame was read whole: the stream stays in step
+    std::vector<Value> params(n);
     for (auto &p : params) p = r.value();
     if (!r.atEnd()) throw WireError(WireError::Protocol, "bytes after the statement");
     return linkReady() && m_db.bind(text, params, sql);
@@ -416,7 +434,9 @@ std::string outVariable(size_t i) { return "@__tv_out" + std::to_string(i); }
 void Session::call(Reader &r)
 {
     const std::string name(r.str());
-    std::vector<Value> args(r.count(1));
+    size_t n = 0;
+    if (!parameterCount(r, n)) return sendDbError();
+    std::vector<Value> args(n);
     for (auto &a : args) a = r.value();
     const size_t outs = r.count(0, kMaxOutputs);
     if (!r.atEnd()) throw WireError(WireError::Protocol, "bytes after the call");
@@ -519,9 +539,10 @@ void Session::ping()
 {
     // A dropped link is renewed here too, so an idle client finds a working
     // session; a transaction lost meanwhile is reported at its next statement.
-    if ((m_db.linkStands() || renewLink()) && mysql_ping(m_db.handle()) == 0) return m_ch.send(Op::Ok);
-    if (Backend::lostLink(m_db.errorCode()) && renewLink() && mysql_ping(m_db.handle()) == 0)
-        return m_ch.send(Op::Ok);
+    auto answers = [this] { return mysql_ping(m_db.handle()) == 0 || m_db.fail(); };
+    if ((m_db.linkStands() || renewLink()) && answers()) return m_ch.send(Op::Ok);
+    // The link went between the look and the ping: one more try on a new one.
+    if (Backend::lostLink(m_db.errorCode()) && renewLink() && answers()) return m_ch.send(Op::Ok);
     sendDbError();
 }
 

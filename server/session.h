@@ -42,6 +42,9 @@ private:
     // The bound user, else the name the client gave (for the log).
     std::string who() const;
 
+    // The count of bound values that follows; false with the error set when
+    // it is over the limit.
+    bool parameterCount(Net::Wire::Reader &r, size_t &n);
     bool prepare(Net::Wire::Reader &r, std::string &sql);
     // The database link, renewed when the database dropped it (restart, KILL).
     // False with the error set when no link can be had, or when a transaction

@@ -1,8 +1,18 @@
-// Times a status-board-shaped search on the benchmark lines: count the lines
-// of one company in a date range, then fetch the first page of 3,000 with
-// their delivery state, last history row and carrier name. Once as the
-// server plans it (with the company/date indexes) and once with those
-// indexes ignored. Prints the figures; bench/db/run.sh runs it.
+// Times the whole-delivery board's own statements (from the builder the
+// screen uses) on the benchmark lines: for the largest, the 20th and a
+// typical seller on the seller board and the largest carrier on the carrier
+// board, 31 days by registration date, first page of 3,000.
+//
+// - board search: the count with its sum and the inner select that picks the
+//   page's labels, against the same two with the board indexes ignored (a
+//   full scan of L222). Target: at least 50x faster.
+// - whole search: count + the first page joined, against its floor, the count
+//   + the same 3,000 lines joined from their labels given as a list (joining
+//   3,000 lines is the same work in either plan). Target: at most 1.5x. Its
+//   ratio to the scan is printed beside it, without a target.
+// bench/db/run.sh runs it.
+#include "screens/status/boardstatement.h"
+
 #include <mysql.h>
 
 #include <algorithm>
@@ -13,6 +23,8 @@
 #include <vector>
 
 namespace {
+
+using StatusBoard::Statement;
 
 std::string env(const char *name, const char *fallback = "")
 {
@@ -35,8 +47,45 @@ MYSQL *connectDb()
     return db;
 }
 
-// Runs a statement, reads every row; answers the row count.
-long long run(MYSQL *db, const std::string &sql, std::string *first = nullptr)
+// The statement with its values in place of the markers, as the middleware
+// binds them (numbers as they are, texts escaped and quoted).
+std::string bind(MYSQL *db, const Statement &st)
+{
+    const std::string sql = st.sql.toStdString();
+    std::string out;
+    int next = 0;
+    char quote = 0;
+    for (char ch : sql) {
+        if (quote) {
+            out.push_back(ch);
+            if (ch == quote)
+                quote = 0;
+            continue;
+        }
+        if (ch == '\'' || ch == '"') {
+            quote = ch;
+            out.push_back(ch);
+            continue;
+        }
+        if (ch != '?') {
+            out.push_back(ch);
+            continue;
+        }
+        const QVariant &v = st.params.at(next++);
+        if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) {
+            out += std::to_string(v.toLongLong());
+        } else {
+            const std::string text = v.toString().toStdString();
+            std::string escaped(text.size() * 2 + 1, '\0');
+            escaped.resize(mysql_real_escape_string(db, escaped.data(), text.data(), text.size()));
+            out += '\'' + escaped + '\'';
+        }
+    }
+    return out;
+}
+
+// Runs a statement and reads every row; the first column of each row goes to `column`.
+long long run(MYSQL *db, const std::string &sql, std::vector<std::string> *column = nullptr)
 {
     if (mysql_real_query(db, sql.data(), sql.size()) != 0) {
         std::fprintf(stderr, "%s\n%s\n", sql.c_str(), mysql_error(db));
@@ -46,8 +95,8 @@ long long run(MYSQL *db, const std::string &sql, std::string *first = nullptr)
     long long rows = 0;
     if (res) {
         while (MYSQL_ROW row = mysql_fetch_row(res)) {
-            if (rows == 0 && first && row[0])
-                *first = row[0];
+            if (column)
+                column->push_back(row[0] ? row[0] : "");
             ++rows;
         }
         mysql_free_result(res);
@@ -68,76 +117,82 @@ double medianMs(MYSQL *db, const std::vector<std::string> &statements, int times
     return ms[ms.size() / 2];
 }
 
+// The statement with the board indexes ignored: the server scans L222.
+std::string scanning(std::string sql)
+{
+    static const std::string from = "FROM L222 A";
+    static const std::string ignore = " IGNORE INDEX (L222_CUS_BOARD, L222_PAN_BOARD, L222_DEV_BOARD, L222_MAK_BOARD, "
+                                      "L222_SHP_BOARD, L222_DATE_BOARD)";
+    for (size_t at = sql.find(from); at != std::string::npos; at = sql.find(from, at + from.size()))
+        sql.insert(at + from.size(), ignore);
+    return sql;
+}
+
+Statement withLimit(Statement st)
+{
+    st.params << 0 << 3000;
+    return st;
+}
+
 } // namespace
 
 int main()
 {
     MYSQL *db = connectDb();
-    std::string lines;
-    run(db, "SELECT COUNT(*) FROM L222 WHERE BACODE LIKE 'B%'", &lines);
-    // A board searches at most 31 days unless a person is searched.
-    const std::string from = "20240301", to = "20240331";
-    const std::string ignore = " IGNORE INDEX (L222_CUS_BOARD, L222_PAN_BOARD, L222_DEV_BOARD, L222_MAK_BOARD, "
-                               "L222_SHP_BOARD, L222_DATE_BOARD)";
-    // The board's count statement and its first page, for a seller.
-    auto board = [&](const std::string &company, const std::string &hint) {
-        const std::string where = " WHERE A.ADDDAT BETWEEN '" + from + "' AND '" + to + "' AND A.PANCDE = '" + company + "'";
-        return std::vector<std::string>{
-            "SELECT COUNT(*) AS M, SUM(A.ORDAMT) AS ORDAMT FROM L222 A" + hint +
-                " LEFT JOIN L333 G ON A.ORDCDE = G.ORDCDE AND A.MATCDE = G.MATCDE"
-                " LEFT JOIN L333 K ON A.ORDCDE = K.ORDCDE AND A.CHNCDE = K.MATCDE"
-                " LEFT JOIN I101 I ON A.CUSCDE = I.SABUNN AND I.SABUNN <> ''"
-                " LEFT JOIN L111_JOBS Y ON A.BACODE = Y.BACODE" + where,
-            "SELECT 0 AS COLCNT, A.*, H.CMPNME AS PANNM2, G.IPPDAT AS GIPPDAT, G.DCHDAT AS GDCHDAT, "
-            "G.BAEDAT AS GBAEDAT, G.BAECDE AS GBAECDE, K.BAEDAT AS KBAEDAT, C.CMPNME AS DEVNME, "
-            "E.KORNME, Y.ORDCNL, Y.ORCDAT, O.JNGNUM, O.JNGCDE FROM L222 A" + hint +
-                " LEFT JOIN I101 H ON A.PANCDE = H.SABUNN AND H.SABUNN <> ''"
-                " LEFT JOIN L333 G ON A.ORDCDE = G.ORDCDE AND A.MATCDE = G.MATCDE"
-                " LEFT JOIN L333 K ON A.ORDCDE = K.ORDCDE AND A.CHNCDE = K.MATCDE"
-                " LEFT JOIN I101 C ON A.DEVCDE = C.SABUNN AND C.SABUNN <> ''"
-                " LEFT JOIN T101 E ON G.BAESAB = E.BASCDE"
-                " LEFT JOIN L111_JOBS Y ON A.BACODE = Y.BACODE"
-                " LEFT JOIN L117 O ON A.ORDCDE = O.ORDCDE AND A.MATCDE = O.MATCDE AND O.ORDSLN = A.CODAMT" +
-                where + " ORDER BY A.ADDDAT, A.ADMCHH, A.ADMSER LIMIT 0, 3000"};
-    };
-
-    // Sellers by their number of lines: the largest, a large one, a typical one.
+    std::vector<std::string> total;
+    run(db, "SELECT COUNT(*) FROM L222 WHERE BACODE LIKE 'B%'", &total);
     struct Case {
         const char *what;
+        const char *kind;     // board kind
+        const char *column;   // the company column of that kind
         int rank;
     };
-    const std::vector<Case> cases = {{"largest seller", 1}, {"20th seller", 20}, {"typical seller", 100}};
-    std::printf("benchmark lines: %s; board search of one seller, %s..%s, first page of 3000\n", lines.c_str(),
-                from.c_str(), to.c_str());
-    std::printf("%-16s %8s %12s %12s %12s %12s %8s\n", "", "lines", "count idx", "count scan", "page idx",
-                "page scan", "ratio");
-    bool allMet = true;
+    const std::vector<Case> cases = {{"largest seller", "판매자전체배송상황조회", "PANCDE", 1},
+                                     {"20th seller", "판매자전체배송상황조회", "PANCDE", 20},
+                                     {"typical seller", "판매자전체배송상황조회", "PANCDE", 100},
+                                     {"largest carrier", "배송사전체배송상황조회", "DEVCDE", 1}};
+    std::printf("benchmark lines: %s; board search of one company, 20240301..20240331 by registration date, "
+                "first page of 3000\n",
+                total.empty() ? "?" : total[0].c_str());
+    std::printf("%-16s %7s | %10s %10s %10s %7s | %10s %10s %7s %10s %7s\n", "", "lines", "count", "labels",
+                "scan", "ratio", "whole", "floor", "ratio", "whole scan", "ratio");
+    bool searchMet = true, wholeMet = true;
     for (const Case &c : cases) {
-        std::string company, matched;
-        run(db, "SELECT PANCDE FROM L222 WHERE BACODE LIKE 'B%' GROUP BY PANCDE ORDER BY COUNT(*) DESC LIMIT " +
-                    std::to_string(c.rank - 1) + ", 1",
+        std::vector<std::string> company;
+        run(db, std::string("SELECT ") + c.column + " FROM L222 WHERE BACODE LIKE 'B%' GROUP BY " + c.column +
+                    " ORDER BY COUNT(*) DESC LIMIT " + std::to_string(c.rank - 1) + ", 1",
             &company);
-        const auto withIndex = board(company, ""), without = board(company, ignore);
-        run(db, withIndex[0], &matched);
-        const double countIdx = medianMs(db, {withIndex[0]}, 11), pageIdx = medianMs(db, {withIndex[1]}, 11);
-        const double countScan = medianMs(db, {without[0]}, 3), pageScan = medianMs(db, {without[1]}, 3);
-        const double ratio = (countScan + pageScan) / (countIdx + pageIdx);
-        allMet = allMet && ratio >= 50;
-        std::printf("%-16s %8s %9.1f ms %9.1f ms %9.1f ms %9.1f ms %7.0fx\n", c.what, matched.c_str(), countIdx,
-                    countScan, pageIdx, pageScan, ratio);
+        StatusBoard::Conditions cond;
+        cond.companyColumn = StatusBoard::CompanyColumn(QString::fromUtf8(c.kind));
+        cond.company = QString::fromStdString(company.at(0));
+        cond.fromDate = QStringLiteral("20240301");
+        cond.toDate = QStringLiteral("20240331");
+        const std::string count = bind(db, StatusBoard::CountStatement(cond));
+        const std::string labels = bind(db, withLimit(StatusBoard::PageLabelsStatement(cond)));
+        const std::string page = bind(db, withLimit(StatusBoard::PageStatement(cond)));
+        std::vector<std::string> matched, pageLabels;
+        run(db, count, &matched);
+        run(db, labels, &pageLabels);
+        QStringList list;
+        for (const std::string &l : pageLabels)
+            list << QString::fromStdString(l);
+        const std::string floor = bind(db, StatusBoard::LabelsStatement(list));
+
+        const double countMs = medianMs(db, {count}, 11), labelsMs = medianMs(db, {labels}, 11);
+        const double scanMs = medianMs(db, {scanning(count), scanning(labels)}, 3);
+        const double wholeMs = medianMs(db, {count, page}, 7), floorMs = medianMs(db, {count, floor}, 7);
+        const double wholeScanMs = medianMs(db, {scanning(count), scanning(page)}, 3);
+        const double searchRatio = scanMs / (countMs + labelsMs), wholeRatio = wholeMs / floorMs;
+        searchMet = searchMet && searchRatio >= 50;
+        wholeMet = wholeMet && wholeRatio <= 1.5;
+        std::printf("%-16s %7s | %7.1f ms %7.1f ms %7.1f ms %6.0fx | %7.1f ms %7.1f ms %6.2fx %7.1f ms %6.1fx\n", c.what,
+                    matched.at(0).c_str(), countMs, labelsMs, scanMs, searchRatio, wholeMs, floorMs, wholeRatio,
+                    wholeScanMs, wholeScanMs / wholeMs);
     }
-    std::string plan;
-    {
-        const std::string sql = "EXPLAIN " + board("S00001", "")[1];
-        mysql_real_query(db, sql.data(), sql.size());
-        MYSQL_RES *res = mysql_store_result(db);
-        MYSQL_ROW row = mysql_fetch_row(res);
-        plan = std::string(row && row[5] ? row[5] : "(none)") + (row && row[9] ? std::string(", ") + row[9] : "");
-        mysql_free_result(res);
-    }
-    std::printf("plan of the page with the index: %s\n", plan.c_str());
-    std::printf("ratio = (count + page without the indexes) / (count + page with them); target at least 50x: %s\n",
-                allMet ? "met for every case" : "not met for every case");
+    std::printf("board search (count + page labels) at least 50x faster than the scan: %s\n",
+                searchMet ? "met for every case" : "NOT met for every case");
+    std::printf("whole count + first page at most 1.5x its floor: %s\n",
+                wholeMet ? "met for every case" : "NOT met for every case");
     mysql_close(db);
     return 0;
 }

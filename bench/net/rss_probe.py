@@ -2,8 +2,9 @@
 """Memory of the middleware under hostile and large frames (not a test).
 
 Prints the server's resident memory (VmRSS) idle, with 100 connections that
-each announce the largest frame before signing in, and idle again after
-signed-in clients each sent a large statement. Reads the middleware's pid,
+each announce the largest frame before signing in, its peak around a frame
+full of NULL parameters, and idle again after signed-in clients each sent a
+large statement. Reads the middleware's pid,
 port and connection password from the environment bench/net/rss_probe.sh sets.
 """
 import hashlib
@@ -78,6 +79,14 @@ def signed_in():
     return s
 
 
+def peak_mb():
+    with open(f"/proc/{PID}/status") as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1]) / 1024
+    return 0.0
+
+
 def settle():
     time.sleep(1.5)
     return rss_mb()
@@ -102,6 +111,16 @@ def main():
     print(f"100 greeted connections waiting to sign in:       {waiting:8.1f} MB  ({waiting - idle:+.1f} MB)")
     for s in held:
         s.close()
+
+    # A frame of NULL values: each costs one byte on the wire and far more as
+    # a bound value, so the count is capped before anything is set aside.
+    nulls = 16 << 20
+    s = signed_in()
+    before = peak_mb()
+    s.sendall(frame(OP_OPEN, text(b"SELECT 1") + varint(nulls) + b"\x00" * nulls))
+    read_frame(s)
+    s.close()
+    print(f"peak memory before and after a 16 MB frame of NULL values: {before:8.1f} MB, {peak_mb():8.1f} MB")
 
     size = 40 << 20
     clients = [signed_in() for _ in range(8)]

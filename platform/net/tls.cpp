@@ -1,6 +1,8 @@
 #include "platform/net/tls.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/ssl.h>
@@ -85,17 +87,37 @@ ServerContext::~ServerContext()
     SSL_CTX_free(m_ctx);
 }
 
-Ssl ServerContext::accept(int fd, std::string &error) const
+Ssl ServerContext::accept(int fd, std::chrono::steady_clock::time_point deadline, std::string &error) const
 {
     Ssl ssl(SSL_new(m_ctx), freeSsl);
     if (!ssl || SSL_set_fd(ssl.get(), fd) != 1) {
         error = lastError();
         return Ssl(nullptr, freeSsl);
     }
-    if (SSL_accept(ssl.get()) != 1) {
-        error = lastError();
-        return Ssl(nullptr, freeSsl);
+    // Without blocking, so that the deadline bounds the whole handshake.
+    const int flags = ::fcntl(fd, F_GETFL);
+    ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+    bool done = false;
+    for (;;) {
+        const int rc = SSL_accept(ssl.get());
+        if (rc == 1) {
+            done = true;
+            break;
+        }
+        const int err = SSL_get_error(ssl.get(), rc);
+        if (err != SSL_ERROR_WANT_READ && err != SSL_ERROR_WANT_WRITE) {
+            error = lastError();
+            break;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd p{fd, short(err == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT), 0};
+        if (left.count() <= 0 || ::poll(&p, 1, int(left.count()) + 1) <= 0) {
+            error = "no handshake in time";
+            break;
+        }
     }
+    ::fcntl(fd, F_SETFL, flags);
+    if (!done) return Ssl(nullptr, freeSsl);
     return ssl;
 }
 

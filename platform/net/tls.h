@@ -4,6 +4,7 @@
 // shake hands over the same socket; the client pins the server's
 // certificate by the SHA-256 fingerprint in its client.conf instead of
 // trusting a certificate authority (the set-up makes a self-signed one).
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,9 +32,10 @@ public:
     ServerContext &operator=(const ServerContext &) = delete;
     // The SHA-256 fingerprint of the certificate (normalFingerprint form).
     const std::string &fingerprint() const { return m_fingerprint; }
-    // The server's side of the handshake on a connected socket; an empty
-    // pointer with the reason in error when it fails.
-    Ssl accept(int fd, std::string &error) const;
+    // The server's side of the handshake on a connected socket, done by the
+    // deadline however the peer spaces its bytes; an empty pointer with the
+    // reason in error when it fails.
+    Ssl accept(int fd, std::chrono::steady_clock::time_point deadline, std::string &error) const;
 
 private:
     ssl_ctx_st *m_ctx = nullptr;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <poll.h>
 #include <sys/socket.h>
 #include <zlib.h>
 
@@ -228,6 +229,14 @@ ssize_t Channel::receiveTls(char *to, size_t want)
                 break;
         } while (std::chrono::steady_clock::now() < until);
     }
+    if (m_deadline != std::chrono::steady_clock::time_point{} && SSL_pending(m_ssl.get()) == 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            m_deadline - std::chrono::steady_clock::now());
+        pollfd p{m_fd, POLLIN, 0};
+        const int ready = left.count() <= 0 ? 0 : ::poll(&p, 1, int(std::min<int64_t>(left.count() + 1, INT32_MAX)));
+        if (ready == 0) errno = EAGAIN;
+        if (ready <= 0) return -1;
+    }
     for (;;) {
         const int n = SSL_read(m_ssl.get(), to, int(std::min<size_t>(want, 1 << 30)));
         if (n > 0) return n;
@@ -261,6 +270,14 @@ ssize_t Channel::receive(char *to, size_t want)
             ssize_t n = ::recv(m_fd, to, want, MSG_DONTWAIT);
             if (n >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) return n;
         } while (std::chrono::steady_clock::now() < until);
+    }
+    if (m_deadline != std::chrono::steady_clock::time_point{}) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            m_deadline - std::chrono::steady_clock::now());
+        pollfd p{m_fd, POLLIN, 0};
+        const int ready = left.count() <= 0 ? 0 : ::poll(&p, 1, int(std::min<int64_t>(left.count() + 1, INT32_MAX)));
+        if (ready == 0) errno = EAGAIN;
+        if (ready <= 0) return -1;   // the time is up, or EINTR and the like for the caller
     }
     return ::recv(m_fd, to, want, 0);
 }

@@ -8,6 +8,7 @@
 // Integers in bodies are little-endian; lengths and counts are LEB128 varints.
 #include "platform/net/tls.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -149,6 +150,9 @@ public:
         m_skipOversized = skipOversized;
     }
     uint32_t frameLimit() const { return m_limit; }
+    // Reading waits no longer than until this moment in all (Timeout then),
+    // however the peer spaces its bytes; the default time_point is no deadline.
+    void setDeadline(std::chrono::steady_clock::time_point at) { m_deadline = at; }
 
     void queue(Op op, std::string_view body = {});
     void flush();
@@ -173,6 +177,7 @@ private:
     bool m_compress = false;
     uint32_t m_limit = kMaxFrame;
     bool m_skipOversized = false;
+    std::chrono::steady_clock::time_point m_deadline{};
     std::string m_in;
     size_t m_inPos = 0;
     size_t m_inEnd = 0;

@@ -57,6 +57,7 @@ struct ServerOptions {
     int dbPort = TestEnv::dbPort();
     std::string dbSocket = TestEnv::dbSocket();
     std::string extra;   // further key=value lines
+    QString logFile;     // empty: server.log in the server's own folder
 };
 
 // A middleware of the test's own on the suite's database.
@@ -66,6 +67,7 @@ public:
     {
         app();
         m_port = freePort();
+        m_logPath = o.logFile.isEmpty() ? m_dir.filePath("server.log") : o.logFile;
         QFile conf(m_dir.filePath("server.conf"));
         conf.open(QIODevice::WriteOnly);
         const std::string text = "listen_address=127.0.0.1\nlisten_port=" + std::to_string(m_port)
@@ -73,7 +75,7 @@ public:
             + "\ndb_port=" + std::to_string(o.dbPort) + "\ndb_socket=" + o.dbSocket
             + "\ndb_user=" + TestEnv::dbUser() + "\ndb_password=" + TestEnv::dbPassword()
             + "\nfiles_root=" + m_dir.filePath("files").toStdString()
-            + "\nlog_file=" + m_dir.filePath("server.log").toStdString() + "\n" + o.extra;
+            + "\nlog_file=" + m_logPath.toStdString() + "\n" + o.extra;
         conf.write(text.data(), qint64(text.size()));
         conf.close();
         QDir().mkpath(m_dir.filePath("files"));
@@ -97,7 +99,7 @@ public:
     int port() const { return m_port; }
     qint64 pid() const { return m_pid; }
     bool running() { return m_proc.state() == QProcess::Running && !m_proc.waitForFinished(0); }
-    QString logPath() const { return m_dir.filePath("server.log"); }
+    QString logPath() const { return m_logPath; }
     QByteArray log() const
     {
         QFile f(logPath());
@@ -113,6 +115,7 @@ public:
 private:
     QTemporaryDir m_dir;
     QProcess m_proc;
+    QString m_logPath;
     int m_port = 0;
     qint64 m_pid = 0;
 };

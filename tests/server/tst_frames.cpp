@@ -131,15 +131,20 @@ TEST(HostileFrames, AStatementOverALimitIsRefusedAndTheConnectionStaysUsable)
         const char *what;
         qsizetype size;
         const char *says;
+        QVariantList params;
     } overs[] = {
-        {"over the middleware's frame limit", qsizetype(65) << 20, "request refused"},
-        {"over the database's packet limit", qsizetype(packet + 1024), "max_allowed_packet"},
+        {"over the middleware's frame limit", qsizetype(65) << 20, "request refused", {}},
+        {"over the database's packet limit", qsizetype(packet + 1024), "max_allowed_packet", {}},
+        // a frame of NULLs would take some 50 times its size as bound values
+        {"more parameters than a statement may have", 0, "parameters exceeds the limit",
+         QVariantList(65536)},
     };
     for (const Over &o : overs) {
         SCOPED_TRACE(o.what);
         if (o.size > (qsizetype(60) << 20) && o.says[0] == 'm') continue;   // a database allowing more
         try {
-            r->Open("SELECT LENGTH(?)", {QByteArray(o.size, 'a')});
+            if (o.params.isEmpty()) r->Open("SELECT LENGTH(?)", {QByteArray(o.size, 'a')});
+            else r->Open("SELECT 1", o.params);
             ADD_FAILURE() << "accepted";
         } catch (const NetError &e) {
             EXPECT_EQ(e.reason(), NetError::Server) << e.what();

@@ -1,10 +1,13 @@
 // Floods against a middleware of the test's own: connections beyond
 // max_connections are refused with an error and the server goes on; so does
-// a connection for which no thread can be had. The log is the owner's only.
+// a connection for which no thread can be had; a sign-in cannot be trickled
+// past its time. The log is the owner's only.
 #include "netfixture.h"
 #include "rawclient.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <fstream>
 #include <memory>
 #include <sys/resource.h>
@@ -108,14 +111,54 @@ TEST(Limits, NoThreadForAConnectionRefusesThatOneAndTheServerGoesOn)
     EXPECT_TRUE(server.log().contains("cannot start a session")) << server.log().toStdString();
 }
 
-TEST(Limits, TheLogIsTheOwnersOnly)
+TEST(Limits, ASignInTrickledByteByByteEndsAtTheSignInTime)
 {
     TALVORIN_REQUIRE_SERVICES();
     NetTest::OwnServer server;
-    ASSERT_TRUE(servedWithin(server, 5000));
-    struct stat st{};
-    ASSERT_EQ(::stat(server.logPath().toStdString().c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    NetTest::RawClient c(server.port());
+    ASSERT_TRUE(c.ok());
+    // A whole login, one byte a second: each byte comes well within the time
+    // a silent peer is given, the login as a whole does not.
+    const std::string login = NetTest::rawFrame(Op::Login, NetTest::loginBody(c.challenge()));
+    QElapsedTimer clock;
+    clock.start();
+    bool closed = false;
+    for (size_t i = 0; i < login.size() && !closed && clock.elapsed() < 45000; ++i) {
+        c.send(login.substr(i, 1));
+        pollfd p{c.channel().fd(), POLLIN, 0};
+        if (::poll(&p, 1, 1000) > 0) {
+            char b;
+            closed = ::recv(p.fd, &b, 1, MSG_DONTWAIT) <= 0;
+        }
+    }
+    EXPECT_TRUE(closed) << "still open after " << clock.elapsed() << " ms";
+    EXPECT_GE(clock.elapsed(), 25000);
+    EXPECT_LE(clock.elapsed(), 40000);
+    EXPECT_TRUE(servedWithin(server, 5000));
+}
+
+TEST(Limits, TheLogIsTheOwnersOnly)
+{
+    TALVORIN_REQUIRE_SERVICES();
+    QTemporaryDir dir;
+    const QString old = dir.filePath("old.log");   // left by an earlier run, readable by all
+    {
+        QFile f(old);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("2026-01-01 00:00:00 an earlier line\n");
+    }
+    ASSERT_EQ(::chmod(old.toStdString().c_str(), 0644), 0);
+    for (const QString &path : {QString(), old}) {
+        SCOPED_TRACE(path.isEmpty() ? "a new log" : "an existing log");
+        NetTest::ServerOptions o;
+        o.logFile = path;
+        NetTest::OwnServer server(o);
+        ASSERT_TRUE(servedWithin(server, 5000));
+        struct stat st{};
+        ASSERT_EQ(::stat(server.logPath().toStdString().c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+        EXPECT_TRUE(server.log().contains("listening on")) << server.log().toStdString();
+    }
 }
 
 } // namespace

@@ -1,0 +1,677 @@
+#include "screens/status/LI5135.h"
+
+#include "core/data/kdm.h"
+#include "core/data/session.h"
+#include "core/dialogs/msgdialog.h"
+#include "core/framework/qdcaledit.h"
+#include "core/framework/qdedit.h"
+#include "core/framework/qdnavigator.h"
+#include "core/framework/qdnumedit.h"
+#include "core/framework/qdpanel.h"
+#include "core/framework/qdpopedit.h"
+#include "core/lookup/editpopup.h"
+#include "core/shell/screenregistry.h"
+#include "core/util/colors.h"
+#include "core/util/dates.h"
+#include "core/util/general.h"
+#include "platform/grid/view.h"
+#include "platform/net/neterror.h"
+#include "platform/net/request.h"
+#include "screens/masters/mastersupport.h"
+#include "screens/status/boardcolumns.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kAll = QStringLiteral("전체");
+// Editable columns draw on this light green (BGR).
+constexpr TColor kEditableBgr = 0x00D9FCBA;
+
+bool IsDigits(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar ch : text)
+        if (!ch.isDigit())
+            return false;
+    return true;
+}
+
+// The popup statement of the company field for the menu entry opened last.
+TLookupSql CompanyLookupFor(const QString &menuNumber)
+{
+    const char *kinds = nullptr;
+    if (menuNumber == QLatin1String("4013"))
+        kinds = "'1', '3', '7', '8'";
+    else if (menuNumber == QLatin1String("503010"))
+        kinds = "'2', '3', '6', '7'";
+    else if (menuNumber == QLatin1String("6001"))
+        kinds = "'4'";
+    else if (menuNumber == QLatin1String("7010"))
+        kinds = "'5', '6', '7', '8'";
+    if (!kinds)
+        return fKDM->GetCustomerSql();
+    return TLookupSql(QStringLiteral("Select SABUNN[코드], CMPNME[코드명] from I101 WHERE GUUBUN IN (%1) ORDER BY CMPNME")
+                          .arg(QLatin1String(kinds)));
+}
+
+TqdCalEdit *DateEdit(QWidget *area, const char *name, const char *field, const QString &caption)
+{
+    TqdCalEditAttr a;
+    a.FieldName = QString::fromLatin1(field);
+    a.Caption = caption;
+    a.DataType = dttText;
+    a.Length = 8.0;
+    a.Validate = false;
+    a.ParentArea = area;
+    auto *e = Named(new TqdCalEdit(area), name, caption);
+    if (!e->Init(&a))
+        qApp->exit(1);
+    return e;
+}
+
+TqdEdit *TextEdit(QWidget *area, const char *name, const char *field, const QString &caption)
+{
+    auto *e = Named(new TqdEdit(area), name, caption);
+    if (!InitTextEdit(e, QString::fromLatin1(field), caption))
+        qApp->exit(1);
+    return e;
+}
+
+TqdNumEdit *Counter(QWidget *area, const char *name, const QString &caption)
+{
+    TqdNumEditAttr a;
+    a.FieldName = QString::fromLatin1(name);
+    a.Caption = caption;
+    a.SaveKind = 2;
+    a.ParentArea = area;
+    auto *e = Named(new TqdNumEdit(area), name, caption);
+    e->SetMax(1e15);
+    e->SetDigFormatStyle(4);
+    e->SetFormatStr(QStringLiteral("%12.0n"));
+    e->setReadOnly(true);
+    if (!e->Init(&a))
+        qApp->exit(1);
+    return e;
+}
+
+// The first row's text of a named column ("" when there is none).
+QString FirstText(const Net::DataSet &rows, const char *column)
+{
+    const int c = rows.columnIndex(QString::fromLatin1(column));
+    return rows.rowCount() && c >= 0 ? rows.text(0, c) : QString();
+}
+
+} // namespace
+
+TfLI5135::TfLI5135(QWidget *owner) : TSuperForm(owner)
+{
+    setObjectName(QStringLiteral("fLI5135"));
+    setWindowTitle(QStringLiteral("전체배송 상황조회-[LI5135]"));
+    SetTag(1);
+    move(0, 0);
+    resize(800, 700);
+
+    CA = NewHiddenNavigator(this, NickBit(FindB) | NickBit(Nick1B));
+    CA->SetButtonCaption(Nick1B, QStringLiteral("엑셀데이터저장"));
+    BuildSearchArea();
+    LoadCompanySets();
+    BindSearchArea();
+
+    DG = Named(new TqdPanel(this), "DG", {});
+    SetAreaAttr(m_dgAttr, amDG, 3, CA, QStringLiteral("L111"));
+    if (!DG->Init(&m_dgAttr))
+        qApp->exit(1);
+    auto *dg = new QVBoxLayout(DG);
+    dg->setContentsMargins(0, 0, 0, 0);
+    cxGrid2 = Named(new Grid::View(DG), "cxGrid2", {});
+    cxGrid2->setMultiSelect(true);
+    StatusBoard::AddBoardColumns(cxGrid2, BgrToColor(kEditableBgr));
+    if (Session.UserKind == u"배송사")
+        cxGrid2->setColumnVisible(cxGrid2->ColIndexByName(u"ORDAMT"), false);
+    dg->addWidget(cxGrid2);
+    Panel_Making = Named(new QLabel(QStringLiteral("자 료 생 성 중"), DG), "Panel_Making", QStringLiteral("자 료 생 성 중"));
+    Panel_Making->hide();
+
+    pc1 = Named(new QTabWidget(this), "pc1", {});
+    pc1->addTab(DG, QStringLiteral("배송정보"));
+    layout()->addWidget(pc1);
+    static_cast<QVBoxLayout *>(layout())->setStretchFactor(pc1, 1);
+
+    connect(cxGrid2, &Grid::View::filterChanged, this, [this] {
+        NumCurCount->SetValue(cxGrid2->model()->filteredCount());
+        totqty_mr->SetValue(cxGrid2->model()->sum(cxGrid2->ColIndexByName(u"ORDQTY")));
+    });
+}
+
+void TfLI5135::BuildSearchArea()
+{
+    auto *page = new QVBoxLayout(this);
+    auto *header = new QHBoxLayout;
+    header->addWidget(NamedLabel(this, "HeaderLB", QStringLiteral("- 배송정보상세조회 -")));
+    header->addStretch();
+    altalkbtn = NamedButton(this, "altalkbtn", QStringLiteral("알림톡저장"));
+    finda = NamedButton(this, "finda", QStringLiteral("조회(F2)"));
+    header->addWidget(altalkbtn);
+    header->addWidget(finda);
+    page->addLayout(header);
+
+    SA = Named(new TqdPanel(this), "SA", {});
+    auto *g = new QGridLayout(SA);
+    ComboBox1 = Named(new QComboBox(SA), "ComboBox1", QStringLiteral("일자구분"));
+    ComboBox1->addItems(StatusBoard::DateKindItems());
+    FRMDAT_SA = DateEdit(SA, "FRMDAT_SA", "FRMDAT", QStringLiteral("시작일자"));
+    TOODAT_SA = DateEdit(SA, "TOODAT_SA", "TOODAT", QStringLiteral("종료일자"));
+    DEVCDE_SA = Named(new TqdPopEdit(SA), "DEVCDE_SA", QStringLiteral("업체코드"));
+    DEVNME_SA = TextEdit(SA, "DEVNME_SA", "DEVNME", QStringLiteral("업체명"));
+    opena = NamedButton(SA, "opena", QStringLiteral(" 파일저장"));
+    cxButton1 = NamedButton(SA, "cxButton1", QStringLiteral("화면설정"));
+    WIITAK = NamedCheckBox(SA, "WIITAK", QStringLiteral("위탁출고"));
+    Button1 = NamedButton(SA, "Button1", QStringLiteral("관리자강제삭제"));
+    MEMNME_SA = TextEdit(SA, "MEMNME_SA", "MEMNME", QStringLiteral("수 화 인"));
+    filter_search = NamedCheckBox(SA, "filter_search", QStringLiteral("그리드필터"));
+    MAKCDE_SA = Named(new TqdPopEdit(SA), "MAKCDE_SA", QStringLiteral("생 산 처"));
+    MAKNME_SA = TextEdit(SA, "MAKNME_SA", "MAKNME", QStringLiteral("생산처명"));
+    edichk = NamedCheckBox(SA, "edichk", QStringLiteral("edi등록"));
+    gauge1 = Named(new QProgressBar(SA), "gauge1", {});
+    OWNTEL_SA = TextEdit(SA, "OWNTEL_SA", "OWNTEL", QStringLiteral("전화번호"));
+    PANCDE_SA = Named(new TqdPopEdit(SA), "PANCDE_SA", QStringLiteral("판 매 처"));
+    PANNME_SA = TextEdit(SA, "PANNME_SA", "PANNME", QStringLiteral("판매처명"));
+    ORDNME_SA = TextEdit(SA, "ORDNME_SA", "ORDNME", QStringLiteral("쇼핑몰명"));
+    ADMCHH_SA = Named(new QComboBox(SA), "ADMCHH_SA", QStringLiteral("생성차수"));
+    ADMCHH_SA->setEditable(true);
+    ADMCHH_SA->addItem(kAll);
+    for (int i = 1; i <= 20; ++i)
+        ADMCHH_SA->addItem(QString::number(i));
+    cxord = Named(new QGroupBox(SA), "cxord", QStringLiteral("번호구분"));
+    auto *radios = new QHBoxLayout(cxord);
+    cxordOrder = Named(new QRadioButton(QStringLiteral("주문번호"), cxord), "cxord0", QStringLiteral("주문번호"));
+    cxordMall = Named(new QRadioButton(QStringLiteral("발주번호"), cxord), "cxord1", QStringLiteral("발주번호"));
+    cxordWaybill = Named(new QRadioButton(QStringLiteral("운송장번호"), cxord), "cxord2", QStringLiteral("운송장번호"));
+    radios->addWidget(cxordOrder);
+    radios->addWidget(cxordMall);
+    radios->addWidget(cxordWaybill);
+    cxordOrder->setChecked(true);
+    BRDNME_SA = TextEdit(SA, "BRDNME_SA", "BRDNME", QStringLiteral("번호"));
+    BRDNME_SA->setMaxLength(99);
+    GOODA1_SA = DateEdit(SA, "GOODA1_SA", "GOODA1", QStringLiteral("고객주문일"));
+    GOODA2_SA = DateEdit(SA, "GOODA2_SA", "GOODA2", QStringLiteral("고객주문일까지"));
+    JUUNME_SA = TextEdit(SA, "JUUNME_SA", "JUUNME", QStringLiteral("주문자"));
+    NumTotCount = Counter(SA, "NumTotCount", QStringLiteral("전체레코드 :"));
+    NumCurCount = Counter(SA, "NumCurCount", QStringLiteral("현재레코드 :"));
+    SpeedButton2 = Named(new QToolButton(SA), "SpeedButton2", QStringLiteral("다음페이지"));
+    SpeedButton2->setArrowType(Qt::DownArrow);
+    totqty_mr = Counter(SA, "totqty_mr", QStringLiteral("총수량"));
+    totamt_mr = Counter(SA, "totamt_mr", QStringLiteral("총판매가"));
+
+    auto label = [this](const char *name, const QString &text) { return NamedLabel(SA, name, text); };
+    auto pair = [](QWidget *code, QWidget *name) {
+        auto *box = new QHBoxLayout;
+        box->addWidget(code);
+        box->addWidget(name, 1);
+        return box;
+    };
+    int r = 0;
+    g->addWidget(ComboBox1, r, 0);
+    auto *period = new QHBoxLayout;
+    period->addWidget(FRMDAT_SA);
+    period->addWidget(label("TildeLB", QStringLiteral("~")));
+    period->addWidget(TOODAT_SA);
+    g->addLayout(period, r, 1);
+    g->addWidget(label("DEVCDE_LB", QStringLiteral("업체코드")), r, 2);
+    g->addLayout(pair(DEVCDE_SA, DEVNME_SA), r, 3);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(opena);
+    buttons->addWidget(cxButton1);
+    buttons->addWidget(WIITAK);
+    buttons->addWidget(Button1);
+    g->addLayout(buttons, r, 4);
+    ++r;
+    g->addWidget(label("MEMNME_LB", QStringLiteral("수 화 인")), r, 0);
+    g->addWidget(MEMNME_SA, r, 1);
+    g->addWidget(label("MAKCDE_LB", QStringLiteral("생 산 처")), r, 2);
+    g->addLayout(pair(MAKCDE_SA, MAKNME_SA), r, 3);
+    auto *flags = new QHBoxLayout;
+    flags->addWidget(filter_search);
+    flags->addWidget(edichk);
+    flags->addWidget(gauge1);
+    g->addLayout(flags, r, 4);
+    ++r;
+    g->addWidget(label("OWNTEL_LB", QStringLiteral("전화번호")), r, 0);
+    g->addWidget(OWNTEL_SA, r, 1);
+    g->addWidget(label("PANCDE_LB", QStringLiteral("판 매 처")), r, 2);
+    g->addLayout(pair(PANCDE_SA, PANNME_SA), r, 3);
+    auto *mall = new QHBoxLayout;
+    mall->addWidget(label("ORDNME_LB", QStringLiteral("쇼핑몰명")));
+    mall->addWidget(ORDNME_SA);
+    mall->addWidget(label("ADMCHH_LB", QStringLiteral("생성차수")));
+    mall->addWidget(ADMCHH_SA);
+    g->addLayout(mall, r, 4);
+    ++r;
+    g->addWidget(cxord, r, 0, 1, 1);
+    g->addWidget(BRDNME_SA, r, 1);
+    g->addWidget(label("GOODA1_LB", QStringLiteral("고객주문일")), r, 2);
+    g->addLayout(pair(GOODA1_SA, GOODA2_SA), r, 3);
+    auto *orderer = new QHBoxLayout;
+    orderer->addWidget(label("JUUNME_LB", QStringLiteral("주문자")));
+    orderer->addWidget(JUUNME_SA);
+    g->addLayout(orderer, r, 4);
+    ++r;
+    auto *counters = new QHBoxLayout;
+    counters->addWidget(label("NumTotCount_LB", QStringLiteral("전체레코드 :")));
+    counters->addWidget(NumTotCount);
+    counters->addWidget(label("NumCurCount_LB", QStringLiteral("현재레코드 :")));
+    counters->addWidget(NumCurCount);
+    counters->addWidget(SpeedButton2);
+    counters->addWidget(label("totqty_LB", QStringLiteral("총수량")));
+    counters->addWidget(totqty_mr);
+    counters->addWidget(label("totamt_LB", QStringLiteral("총판매가")));
+    counters->addWidget(totamt_mr);
+    counters->addStretch();
+    g->addLayout(counters, r, 0, 1, 5);
+    page->addWidget(SA);
+
+    for (QWidget *w : {static_cast<QWidget *>(MEMNME_SA), static_cast<QWidget *>(ORDNME_SA),
+                       static_cast<QWidget *>(BRDNME_SA), static_cast<QWidget *>(OWNTEL_SA),
+                       static_cast<QWidget *>(JUUNME_SA), static_cast<QWidget *>(MAKCDE_SA)})
+        w->installEventFilter(this);
+    connect(finda, &QPushButton::clicked, this, &TfLI5135::FindClick);
+    connect(DEVCDE_SA, &TqdPopEdit::PopBtnclick, this, &TfLI5135::CompanyPicked);
+    connect(DEVCDE_SA, &QLineEdit::editingFinished, this, &TfLI5135::CompanyPicked);
+    Button1->hide();
+}
+
+void TfLI5135::LoadCompanySets()
+{
+    const QString company = Session.CompanyCode;
+    try {
+        m_columnDefaults = fKDM->db->Open(QStringLiteral("SELECT * FROM J104 WHERE JOBCDE = 'L-315'"));
+        m_hasOwnMakers =
+            fKDM->db->Open(QStringLiteral("SELECT * FROM L006 WHERE CUSCDE = ? LIMIT 1"), {company}).rowCount() > 0;
+        m_hasOwnSellers =
+            fKDM->db->Open(QStringLiteral("SELECT * FROM L007 WHERE CUSCDE = ? LIMIT 1"), {company}).rowCount() > 0;
+        m_companyColumns = fKDM->db->Open(QStringLiteral("SELECT * FROM L315 WHERE CUSCDE = ?"), {company});
+    } catch (const std::exception &e) {
+        ShowProgramError(this, e);
+    }
+}
+
+void TfLI5135::BindSearchArea()
+{
+    SetAreaAttr(m_saAttr, amSA, 1, CA, QStringLiteral("L111"));
+    bool ok = SA->Init(&m_saAttr);
+    const TLookupSql makers =
+        m_hasOwnMakers
+            ? TLookupSql(QStringLiteral("Select MAKCDE[코드], MAKNME[코드명] from L006 WHERE CUSCDE = :CUSCDE ORDER BY MAKNME"))
+                  .Bind(QStringLiteral("CUSCDE"), Session.CompanyCode)
+            : TLookupSql(QStringLiteral(
+                  "Select SABUNN[코드], CMPNME[코드명] from I101 WHERE GUUBUN IN ('5', '6', '7', '8') ORDER BY CMPNME"));
+    const TLookupSql sellers =
+        m_hasOwnSellers
+            ? TLookupSql(QStringLiteral("Select PANCDE[코드], PANNME[코드명] from L007 WHERE CUSCDE = :CUSCDE ORDER BY PANNME"))
+                  .Bind(QStringLiteral("CUSCDE"), Session.CompanyCode)
+            : TLookupSql(QStringLiteral(
+                  "Select SABUNN[코드], CMPNME[코드명] from I101 WHERE GUUBUN IN ('1', '3', '7', '8', 'A') ORDER BY CMPNME"));
+    TqdPopEditAttr company = LookupAttr(QStringLiteral("DEVCDE"), QStringLiteral("배송사코드"), fKDM->GetCustomerSql(),
+                                        QStringLiteral("I101"), QStringLiteral("SABUNN"), DEVNME_SA, SA);
+    TqdPopEditAttr maker = LookupAttr(QStringLiteral("MAKCDE"), QStringLiteral("제조사코드"), makers,
+                                      m_hasOwnMakers ? QStringLiteral("L006") : QStringLiteral("I101"),
+                                      m_hasOwnMakers ? QStringLiteral("MAKCDE") : QStringLiteral("SABUNN"), MAKNME_SA, SA);
+    TqdPopEditAttr seller = LookupAttr(QStringLiteral("PANCDE"), QStringLiteral("판매처코드"), sellers,
+                                       m_hasOwnSellers ? QStringLiteral("L007") : QStringLiteral("I101"),
+                                       m_hasOwnSellers ? QStringLiteral("PANCDE") : QStringLiteral("SABUNN"), PANNME_SA, SA);
+    ok = DEVCDE_SA->Init(&company) && ok;
+    ok = MAKCDE_SA->Init(&maker) && ok;
+    ok = PANCDE_SA->Init(&seller) && ok;
+    if (!ok)
+        qApp->exit(1);
+}
+
+void TfLI5135::showEvent(QShowEvent *event)
+{
+    TSuperForm::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    if (m_boardKind.isEmpty())
+        m_boardKind = property("MenuCaption").toString();
+    InitForm();
+    pc1->setCurrentIndex(0);
+    Panel_Making->hide();
+    NumTotCount->setEnabled(false);
+    NumCurCount->setEnabled(false);
+}
+
+void TfLI5135::InitForm()
+{
+    opena->setVisible(Session.ExcelSave);
+    SA->ClearValues();
+    for (TqdNumEdit *counter : {NumTotCount, NumCurCount, totqty_mr, totamt_mr})
+        counter->SetValue(0);
+    ADMCHH_SA->setCurrentText(kAll);
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    FRMDAT_SA->SetText(today);
+    TOODAT_SA->SetText(today);
+    FRMDAT_SA->setFocus();
+    // the popup first: binding the edit again enables it
+    TqdPopEditAttr company = *DEVCDE_SA->GetAttribute();
+    company.Query = CompanyLookupFor(Session.LastProgramNo);
+    DEVCDE_SA->SetAttribute(&company);
+    if (Session.UserKind != u"대리점") {
+        if (!Session.CompanyCode.isEmpty()) {
+            DEVCDE_SA->setText(Session.CompanyCode);
+            DEVNME_SA->setText(Session.CompanyName);
+            DEVCDE_SA->setEnabled(false);
+        } else {
+            DEVCDE_SA->setEnabled(true);
+        }
+    }
+    if (Session.LastProgramNo == QLatin1String("6001"))
+        edichk->setChecked(true);
+    try {
+        const Net::DataSet own =
+            fKDM->db->Open(QStringLiteral("SELECT ALTALK, CMPTEL FROM I101 WHERE SABUNN = ?"), {Session.CompanyCode});
+        altalkbtn->setVisible(FirstText(own, "ALTALK") == QLatin1String("Y"));
+        ApplyColumnSettings();
+    } catch (const std::exception &e) {
+        ShowProgramError(this, e);
+    }
+}
+
+// Captions from B005 of the company in the search area; visibility from the
+// session company's L315 rows, else from the defaults of J104 "L-315".
+void TfLI5135::ApplyColumnSettings()
+{
+    const Net::DataSet captions =
+        fKDM->db->Open(QStringLiteral("SELECT * FROM B005 WHERE CUSCDE = ?"), {DEVCDE_SA->text().trimmed()});
+    const auto rowOf = [](const Net::DataSet &rows, const char *keyColumn, const QString &key) {
+        const int c = rows.columnIndex(QString::fromLatin1(keyColumn));
+        for (int r = 0; c >= 0 && r < rows.rowCount(); ++r)
+            if (rows.text(r, c) == key)
+                return r;
+        return -1;
+    };
+    const auto text = [](const Net::DataSet &rows, int r, const char *column) {
+        return rows.text(r, rows.columnIndex(QString::fromLatin1(column)));
+    };
+    Grid::Model *m = cxGrid2->model();
+    for (int c = 0; c < m->columns(); ++c) {
+        const QString name = m->column(c).name;
+        if (const int r = rowOf(captions, "OPTCDE", name); r >= 0)
+            m->setCaption(c, text(captions, r, "OPTNME"));
+        const int defaults = rowOf(m_columnDefaults, "CDEKEY", name);
+        const bool shownByDefault = defaults < 0 || text(m_columnDefaults, defaults, "REMAR2") == QLatin1String("Y");
+        if (const int r = rowOf(m_companyColumns, "FLDNME", name); r >= 0) {
+            const QString visible = text(m_companyColumns, r, "VISLNO");
+            cxGrid2->setColumnVisible(c, visible.isEmpty() ? shownByDefault : visible == QLatin1String("Y"));
+        } else if (defaults >= 0) {
+            cxGrid2->setColumnVisible(c, shownByDefault);
+        }
+    }
+    if (Session.UserKind == u"배송사")
+        cxGrid2->setColumnVisible(cxGrid2->ColIndexByName(u"ORDAMT"), false);
+}
+
+void TfLI5135::CompanyPicked()
+{
+    const QString code = DEVCDE_SA->text().trimmed();
+    if (!code.isEmpty())
+        edichk->setChecked(false);
+    edichk->setEnabled(code.isEmpty());
+    if (code.isEmpty())
+        return;
+    try {
+        const Net::DataSet picked = fKDM->db->Open(QStringLiteral("SELECT ALTALK FROM I101 WHERE SABUNN = ?"), {code});
+        altalkbtn->setVisible(FirstText(picked, "ALTALK") == QLatin1String("Y"));
+    } catch (const std::exception &e) {
+        ShowProgramError(this, e);
+    }
+}
+
+bool TfLI5135::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            DoFind();
+    }
+    return TSuperForm::eventFilter(watched, event);
+}
+
+void TfLI5135::FindClick()
+{
+    fKDM->WriteErrLog(Session.LocalAddress, Session.LastCaption, finda->text());
+    DoFind();
+}
+
+void TfLI5135::DoFind()
+{
+    Grid::Model *m = cxGrid2->model();
+    if (!filter_search->isChecked()) {
+        if (m->isFiltered()) {
+            Inform(QStringLiteral("아래 그리드의 필터를 해제하고 작업해 주세요. "));
+            return;
+        }
+        RunSearch();
+        return;
+    }
+    if (m->recordCount() == 0 && !m->isFiltered()) {
+        RunSearch();
+        return;
+    }
+    FilterLoadedRows();
+}
+
+void TfLI5135::FilterLoadedRows()
+{
+    try {
+        const auto add = [this](QWidget *edit, const char *column) {
+            const QString value = static_cast<TqdEdit *>(edit)->text().trimmed();
+            if (!value.isEmpty())
+                ApplyGridFilter(value, QString::fromLatin1(column));
+        };
+        add(JUUNME_SA, "JUUNME");
+        add(MEMNME_SA, "MEMNME");
+        if (const QString number = BRDNME_SA->text().trimmed(); !number.isEmpty()) {
+            if (cxordOrder->isChecked()) {
+                ApplyGridFilter(number, QStringLiteral("ORDCDE"));
+            } else if (cxordMall->isChecked()) {
+                const Net::DataSet mall =
+                    fKDM->db->Open(QStringLiteral("SELECT BACODE FROM L222_MALL WHERE CHLSNO = ? ORDER BY MALLSEQ LIMIT 1"),
+                                   {number});
+                if (mall.rowCount() && !mall.text(0, 0).isEmpty())
+                    ApplyGridFilter(mall.text(0, 0), QStringLiteral("BACODE"));
+            } else {
+                ApplyGridFilter(FindLabelByNumber(number), QStringLiteral("BACODE"));
+            }
+        }
+        if (QString phone = OWNTEL_SA->text().trimmed(); !phone.isEmpty()) {
+            phone.remove(QLatin1Char('-'));
+            try {
+                phone = FormatPhoneNo(phone);
+            } catch (const std::exception &) {
+                // not a phone pattern: filter on the digits as typed
+            }
+            ApplyGridFilter(phone, QStringLiteral("OWNTEL"));
+        }
+        add(ORDNME_SA, "ORDNME");
+    } catch (const std::exception &e) {
+        ShowProgramError(this, e);
+    }
+}
+
+void TfLI5135::ApplyGridFilter(const QString &value, const QString &column)
+{
+    const Grid::Match match = column == QLatin1String("ORDCDE")   ? Grid::Match::BeginsWith
+                              : column == QLatin1String("OWNTEL") ? Grid::Match::Contains
+                                                                  : Grid::Match::Equals;
+    Grid::Model *m = cxGrid2->model();
+    m->addCondition(m->ColIndexByName(column), match, value);
+}
+
+QString TfLI5135::MallOrderLabel(const QString &number)
+{
+    const Net::DataSet mall = fKDM->db->Open(
+        QStringLiteral("SELECT BACODE FROM L222_MALL WHERE CHLSNO = ? ORDER BY MALLSEQ LIMIT 1"), {number});
+    return mall.rowCount() ? mall.text(0, 0) : QString();
+}
+
+QString TfLI5135::FindLabelByNumber(const QString &number)
+{
+    const QString wanted = number.trimmed();
+    if (wanted.isEmpty())
+        return {};
+    const QString company = DEVCDE_SA->text().trimmed();
+    const QString within = company.isEmpty()
+                               ? QString()
+                               : QStringLiteral(" AND %1 = ?").arg(StatusBoard::CompanyColumn(m_boardKind));
+    for (const char *column : {"MATCDE", "CHNCDE", "NEWSAB"}) {
+        QVariantList params{wanted};
+        if (!company.isEmpty())
+            params << company;
+        const Net::DataSet found = fKDM->db->Open(
+            QStringLiteral("SELECT BACODE FROM L222 WHERE %1 = ?").arg(QLatin1String(column)) + within +
+                QStringLiteral(" LIMIT 1"),
+            params);
+        if (found.rowCount())
+            return found.text(0, 0);
+    }
+    return {};
+}
+
+void TfLI5135::BuildConditions(StatusBoard::Conditions &c, const QString &today)
+{
+    const auto set = [](const TqdEdit *e) { return e->text().trimmed(); };
+    const bool person = !set(MEMNME_SA).isEmpty() || !set(OWNTEL_SA).isEmpty() || !set(BRDNME_SA).isEmpty() ||
+                        !set(JUUNME_SA).isEmpty();
+    QString from = FRMDAT_SA->Text(), to = TOODAT_SA->Text();
+    if (!person && DaysBetween(to, from) > 31)
+        from = to = today;
+    if (person) {
+        const QString yearAgo = AddDays(today, -365);
+        if (from >= yearAgo) {
+            from = yearAgo;
+            to = today;
+        }
+        c.byRegistration = true;
+    }
+    FRMDAT_SA->SetText(from);
+    TOODAT_SA->SetText(to);
+    c.fromDate = from;
+    c.toDate = to;
+    c.dateKind = StatusBoard::DateKindOf(ComboBox1->currentText());
+    c.companyColumn = StatusBoard::CompanyColumn(m_boardKind);
+    c.company = DEVCDE_SA->text().trimmed();
+    c.mallName = set(ORDNME_SA);
+    c.receiver = set(MEMNME_SA);
+    c.seller = PANCDE_SA->text().trimmed();
+    const QString batch = ADMCHH_SA->currentText().trimmed();
+    if (batch != kAll && IsDigits(batch))
+        c.batch = batch;
+    c.maker = MAKCDE_SA->text().trimmed();
+    if (const QString number = set(BRDNME_SA); !number.isEmpty()) {
+        if (cxordOrder->isChecked()) {
+            c.orderPrefix = number;
+        } else {
+            c.labelSearch = true;
+            c.label = cxordMall->isChecked() ? MallOrderLabel(number) : FindLabelByNumber(number);
+        }
+    }
+    if (!GOODA1_SA->Text().isEmpty() && !GOODA2_SA->Text().isEmpty()) {
+        c.orderFrom = GOODA1_SA->Text();
+        c.orderTo = GOODA2_SA->Text();
+    }
+    c.consigned = WIITAK->isChecked();
+    c.edi = edichk->isChecked();
+    c.phoneDigits = OWNTEL_SA->text().remove(QLatin1Char('-')).trimmed();
+    c.orderer = set(JUUNME_SA);
+    if (Session.UserKind == u"대리점")
+        c.agency = Session.CompanyCode;
+}
+
+void TfLI5135::RunSearch()
+{
+    const QString phone = OWNTEL_SA->text();
+    if (!phone.isEmpty() && phone.size() < 4) {
+        Inform(QStringLiteral("전화번호는 4자리이상이어야 합니다. "));
+        return;
+    }
+    ClearResult();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        if (!fKDM->db->Connected())
+            fKDM->db->Connect();
+        const QString today = fKDM->GetServerTime(QStringLiteral("YYYYMMDD"));
+        if (today.isEmpty())
+            throw Net::NetError(Net::NetError::ConnectionLost, "the server time could not be read");
+        StatusBoard::Conditions c;
+        BuildConditions(c, today);
+        const StatusBoard::Statement count = StatusBoard::CountStatement(c);
+        const Net::DataSet total = fKDM->db->Open(count.sql, count.params);
+        const bool showAmount = m_boardKind == u"판매자전체배송상황조회" ||
+                                Session.UserKind != u"배송사";
+        StatusBoard::Statement page = StatusBoard::PageStatement(c);
+        StatusBoard::Statement first = page;
+        first.params << 0 << kPageSize;
+        const Net::DataSet rows = fKDM->db->Open(first.sql, first.params);
+        m_page = page;
+        m_today = today;
+        m_fetched = rows.rowCount();
+        NumTotCount->SetValue(FirstText(total, "M").toDouble());
+        totamt_mr->SetValue(showAmount ? FirstText(total, "ORDAMT").toDouble() : 0);
+        FillRows(rows, 0);
+        NumCurCount->SetValue(rows.rowCount());
+        totqty_mr->SetValue(cxGrid2->model()->sum(cxGrid2->ColIndexByName(u"ORDQTY")));
+    } catch (const std::exception &e) {
+        ClearResult();
+        QApplication::restoreOverrideCursor();
+        ShowProgramError(this, e);
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void TfLI5135::ClearResult()
+{
+    Grid::Model *m = cxGrid2->model();
+    m->clear();
+    m_page = {};
+    m_fetched = 0;
+    for (TqdNumEdit *counter : {NumTotCount, NumCurCount, totqty_mr, totamt_mr})
+        counter->SetValue(0);
+}
+
+// Each result field goes into the column of the same name.
+void TfLI5135::FillRows(const Net::DataSet &rows, int first)
+{
+    Grid::Model *m = cxGrid2->model();
+    m->beginUpdate();
+    m->setRecordCount(first + rows.rowCount());
+    for (int c = 0; c < m->columns(); ++c) {
+        const int field = rows.columnIndex(m->column(c).name);
+        if (field < 0)
+            continue;
+        for (int r = 0; r < rows.rowCount(); ++r)
+            m->setText(first + r, c, rows.text(r, field));
+    }
+    m->endUpdate();
+}
+
+void TfLI5135::Inform(const QString &text) { ShowMsgDialog(text, mtInformation, mbOK, this, windowTitle()); }
+
+TALVORIN_REGISTER_SCREEN(TfLI5135);
