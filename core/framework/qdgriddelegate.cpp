@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <cmath>
 
 namespace {
 
@@ -35,6 +36,17 @@ bool TqdGridDelegate::AcceptsChar(std::uint8_t dataType, QChar c)
     return c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-') || c.category() == QChar::Other_Control;
 }
 
+int TqdGridDelegate::InputLength(std::uint8_t dataType, double length)
+{
+    if (length <= 0 || (dataType != dttText && dataType != dttNumber))
+        return 0;
+    const int whole = int(std::floor(length));
+    if (dataType == dttText)
+        return whole;
+    const int decimals = int(std::lround((length - whole) * 10)) % 10;
+    return whole + (decimals > 0 ? 1 + decimals : 0);
+}
+
 void TqdGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const TqdGridColAttr *col = m_grid->CellColumn(index.column());
@@ -42,17 +54,19 @@ void TqdGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
         return QStyledItemDelegate::paint(painter, option, index);
     const bool selected = option.state & QStyle::State_Selected;
     const QPalette &pal = option.palette;
-    if (selected) {
+    // One question for both colours, straight to the grid (not through the model's roles).
+    TColor background = col->Color, foreground = col->FontColor;
+    m_grid->CellColours(index.column(), index.row(), background, foreground);
+    if (selected)
         painter->fillRect(option.rect, pal.brush(QPalette::Highlight));
-    } else if (const QVariant bg = index.data(Qt::BackgroundRole); bg.isValid()) {
-        painter->fillRect(option.rect, bg.value<QColor>());
-    }
+    else if (background != clNone)
+        painter->fillRect(option.rect, BgrToColor(background));
     const QString text = m_grid->CellDisplay(index.column(), index.row());
     if (text.isEmpty())
         return;
     QColor pen = pal.color(selected ? QPalette::HighlightedText : QPalette::Text);
-    if (const QVariant fg = index.data(Qt::ForegroundRole); !selected && fg.isValid())
-        pen = fg.value<QColor>();
+    if (!selected && foreground != clNone)
+        pen = BgrToColor(foreground);
     const QRect r = option.rect.adjusted(3, 0, -3, 0);
     const auto align = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
     painter->setPen(pen);
@@ -72,6 +86,8 @@ QWidget *TqdGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
     const int colNo = index.column() + 1, dataRow = index.row() + 1;
     edit->setProperty("tvCol", colNo);
     edit->setProperty("tvRow", dataRow);
+    if (const int limit = col ? InputLength(col->DataType, col->Length) : 0; limit > 0)
+        edit->setMaxLength(limit);
     if (col && col->ColKind == 0) {
         QAction *button = edit->addAction(cellButtonIcon(), QLineEdit::TrailingPosition);
         button->setObjectName(QStringLiteral("CellButton"));
@@ -88,8 +104,13 @@ QWidget *TqdGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
 
 void TqdGridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
-    if (QLineEdit *edit = LineEditOf(editor); edit && !edit->property(kChanged).toBool())
-        edit->setText(index.data(Qt::EditRole).toString());
+    if (QLineEdit *edit = LineEditOf(editor); edit && !edit->property(kChanged).toBool()) {
+        const QString text = index.data(Qt::EditRole).toString();
+        // A stored value longer than the input length is shown whole, never cut.
+        if (edit->maxLength() < text.size())
+            edit->setMaxLength(int(text.size()));
+        edit->setText(text);
+    }
 }
 
 void TqdGridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const

@@ -1,7 +1,8 @@
 #pragma once
 // Cell editors of TqdGrid: a line edit (digits, "." and "-" only in number
 // and date columns) with the cell button of a lookup column. The first change
-// the user types is reported to the grid: it starts the row edit.
+// the user types is reported to the grid: it starts the row edit. Typing
+// stops at the column's input length.
 #include <QStyledItemDelegate>
 
 class TqdGridCells;
@@ -26,6 +27,10 @@ public:
     // The key filter of number and date cells: digits, "." and "-"; control
     // characters keep their effect.
     static bool AcceptsChar(std::uint8_t dataType, QChar c);
+    // The most characters a cell of the column takes while typing (0: no
+    // limit): a text column's Length; a number column's whole digits, and a
+    // point and its decimals when Length has a decimal digit (5.2: 8).
+    static int InputLength(std::uint8_t dataType, double length);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

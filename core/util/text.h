@@ -32,3 +32,7 @@ QString TrimLegacy(const QString &text);
 // "′", comma "，" and double quotation mark "″" (their look-alikes of the
 // legacy code page), so that the texts never carry those four characters.
 QString ReplaceLookAlikes(const QString &text);
+
+// The LIKE pattern of "contains `text`" for a bound parameter: "%", the text
+// with "\", "%" and "_" escaped by a backslash (MySQL's default escape), "%".
+QString LikeContains(const QString &text);

@@ -24,6 +24,13 @@ TEST(TextRoutines, StripBracketPart)
     EXPECT_EQ(StripBracketPart("plain"), "plain");
 }
 
+TEST(TextRoutines, LikeContainsEscapesItsWildcards)
+{
+    EXPECT_EQ(LikeContains(""), "%%");
+    EXPECT_EQ(LikeContains("냉장고"), "%냉장고%");
+    EXPECT_EQ(LikeContains("50%_a\\b"), "%50\\%\\_a\\\\b%");
+}
+
 TEST(TextRoutines, PaddingCountsLegacyBytes)
 {
     EXPECT_EQ(LPadZero("123", 6), "000123");

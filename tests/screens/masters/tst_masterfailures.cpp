@@ -165,7 +165,11 @@ private slots:
             QCOMPARE(grd->RecordCount(), 1);
             grd->setFocus();
             QCoreApplication::processEvents();
-            typeInto(grd, 4, 1, QString(101, QLatin1Char('n')));
+            // The cell editor stops at the column's 13 characters: the row
+            // edit is opened by typing and the value the column cannot hold
+            // is put into the row as code would.
+            typeInto(grd, 4, 1, QStringLiteral("n"));
+            grd->SetCell(QString(101, QLatin1Char('n')), 3, 0);
             child<QPushButton>(s, "savea")->click();
             gridRows = storedRows = 1;
             QCOMPARE(grd->RecordCount(), 1);
