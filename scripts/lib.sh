@@ -243,9 +243,9 @@ SQL
   echo "FLUSH PRIVILEGES;"
 }
 
-# Test runs only: the scratch tables and procedures that tests create and
-# drop through the middleware (the desk account may create no table or
-# procedure of its own otherwise).
+# Test runs only: the scratch tables, procedures and triggers that tests
+# create and drop through the middleware (the desk account may create no
+# table, procedure or trigger of its own otherwise).
 TV_TEST_SCRATCH_TABLES="NETTEST_ROWS NETTEST_MANY NETTEST_RECON TQG_MST TQG_DET TQG_CODE TQG_DCK"
 tv_db_test_grants() {
   local host t
@@ -253,7 +253,10 @@ tv_db_test_grants() {
     for t in $TV_TEST_SCRATCH_TABLES; do
       echo "GRANT ALL PRIVILEGES ON TALVRDB.\`$t\` TO '$TV_DB_DESK'@'$host';"
     done
-    echo "GRANT CREATE ROUTINE, ALTER ROUTINE ON TALVRDB.* TO '$TV_DB_DESK'@'$host';"
+    echo "GRANT CREATE ROUTINE, ALTER ROUTINE, TRIGGER ON TALVRDB.* TO '$TV_DB_DESK'@'$host';"
+    # (a trigger runs with its creator's rights: one of the desk account
+    # still reaches no credential)
+    echo "GRANT TRIGGER ON TALVR_AS_DB.* TO '$TV_DB_DESK'@'$host';"
   done | tv_db_admin
 }
 
