@@ -16,7 +16,8 @@ using Net::Wire::Writer;
 namespace {
 
 constexpr int kMaxWrongPasswords = 5;
-constexpr int kPasswordDays = 90;   // a password this old must be changed
+constexpr int kPasswordDays = 90;
+constexpr int kUnitAttempts = 10;    // runs of a unit of work that met conflicts   // a password this old must be changed
 constexpr int kHandoffSeconds = 60;
 constexpr int kSessionKeySeconds = 7 * 24 * 3600;   // a desk that runs for a week re-binds its links
 
@@ -500,47 +501,62 @@ void Accounts::signUp(const Args &a)
         return reply.add("result", "refused").send(m_ch);
     const std::string hash = Passwords::wrap(Passwords::digest(password), false);
     if (hash.empty()) return refuse("NetServer: cannot compute the password hash");
-    if (!m_auth.run("START TRANSACTION", {})) return dbFailure();
-    auto rollback = [&] {
-        m_auth.run("ROLLBACK", {});
-        reply.add("result", "refused").send(m_ch);
+    // The unit runs again after a deadlock or a cluster's certification
+    // conflict (1213: the database rolled it all back), as the desks' units do.
+    enum class Outcome { Done, Refused, Conflict };
+    auto unit = [&]() -> Outcome {
+        auto rollback = [&] {
+            const bool conflict = m_auth.errorCode() == 1213;
+            m_auth.run("ROLLBACK", {});
+            return conflict ? Outcome::Conflict : Outcome::Refused;
+        };
+        if (!m_auth.run("START TRANSACTION", {})) return rollback();
+        std::vector<Row> company, admins, taken;
+        uint64_t users = 0;
+        if (!m_auth.select("SELECT SUNGIN FROM I101 WHERE SAUPNM = ? AND SABUNN = ? FOR UPDATE",
+                           {t(bizNo), t(sabunn)}, company)
+            || !m_auth.select("SELECT COUNT(*) FROM I101 I JOIN L001 L ON L.DAEPOO = I.SABUNN AND I.SABUNN <> '' "
+                              "WHERE I.SAUPNM = ? AND I.USERID <> '' AND L.DELUSE = 'N'",
+                              {t(bizNo)}, admins)
+            || !m_auth.select("SELECT USERID FROM L001 WHERE USERID = ?", {t(id)}, taken))
+            return rollback();
+        if (company.size() != 1 || col(company[0], 0) != "Y" || (!admins.empty() && col(admins[0], 0) != "0")
+            || !taken.empty()) {
+            m_auth.run("ROLLBACK", {});
+            return Outcome::Refused;
+        }
+        if (!m_auth.run("UPDATE I101 SET USERID = ?, KORNME = ?, STRDAT = DATE_FORMAT(NOW(), '%Y%m%d'), "
+                        "DPTNME = ?, GIKGUP = ?, MODTEL = ?, CMPTEL = ?, EEMAIL = ?, NEWPASS = ? "
+                        "WHERE SAUPNM = ? AND SABUNN = ?",
+                        {t(id), t(name), t(dept), t(title), t(mobile), t(tel), t(email), t(hash), t(bizNo), t(sabunn)})
+            || !m_auth.run("INSERT INTO L001 (USERID, USERNM, NEWPASS, DAEPOO, SANGWI, SAUPNM, CMPNME, GUUBUN, "
+                           "STRDAT, GIKGUP, CMPTEL, MODTEL, EEMAIL, SUNGIN, CUSCHK, DPTNME, PASSCK, DELUSE) "
+                           "SELECT USERID, KORNME, NEWPASS, SABUNN, 'Y', SAUPNM, CMPNME, GUUBUN, STRDAT, GIKGUP, "
+                           "CMPTEL, MODTEL, EEMAIL, 'Y', 'Y', DPTNME, 'N', 'N' "
+                           "FROM I101 WHERE SAUPNM = ? AND SABUNN = ?",
+                           {t(bizNo), t(sabunn)}, &users))
+            return rollback();
+        if (users != 1) {
+            m_auth.run("ROLLBACK", {});
+            return Outcome::Refused;
+        }
+        std::vector<Row> kind;
+        if (!m_auth.select("SELECT GUUBUN FROM L001 WHERE USERID = ?", {t(id)}, kind)) return rollback();
+        QVariantList params{QString::fromStdString(id)};
+        const QString condition = GrantCondition(QString::fromStdString(kind.empty() ? "" : col(kind[0], 0)), params);
+        std::vector<Value> values;
+        for (const QVariant &p : params) values.push_back(t(p.toString().toStdString()));
+        if (!m_auth.run("DELETE FROM J131 WHERE USERID = ?", {t(id)})
+            || !m_auth.run("INSERT INTO J131 (USERID, PRDLVL, PRDNME) SELECT ?, PRONUM, PRONME FROM J130 WHERE "
+                               + condition.toStdString(),
+                           values)
+            || !m_auth.run("COMMIT", {}))
+            return rollback();
+        return Outcome::Done;
     };
-    std::vector<Row> company, admins, taken;
-    uint64_t users = 0;
-    if (!m_auth.select("SELECT SUNGIN FROM I101 WHERE SAUPNM = ? AND SABUNN = ? FOR UPDATE", {t(bizNo), t(sabunn)},
-                       company)
-        || !m_auth.select("SELECT COUNT(*) FROM I101 I JOIN L001 L ON L.DAEPOO = I.SABUNN AND I.SABUNN <> '' "
-                          "WHERE I.SAUPNM = ? AND I.USERID <> '' AND L.DELUSE = 'N'",
-                          {t(bizNo)}, admins)
-        || !m_auth.select("SELECT USERID FROM L001 WHERE USERID = ?", {t(id)}, taken))
-        return rollback();
-    if (company.size() != 1 || col(company[0], 0) != "Y" || (!admins.empty() && col(admins[0], 0) != "0")
-        || !taken.empty())
-        return rollback();
-    if (!m_auth.run("UPDATE I101 SET USERID = ?, KORNME = ?, STRDAT = DATE_FORMAT(NOW(), '%Y%m%d'), "
-                    "DPTNME = ?, GIKGUP = ?, MODTEL = ?, CMPTEL = ?, EEMAIL = ?, NEWPASS = ? "
-                    "WHERE SAUPNM = ? AND SABUNN = ?",
-                    {t(id), t(name), t(dept), t(title), t(mobile), t(tel), t(email), t(hash), t(bizNo), t(sabunn)})
-        || !m_auth.run("INSERT INTO L001 (USERID, USERNM, NEWPASS, DAEPOO, SANGWI, SAUPNM, CMPNME, GUUBUN, "
-                       "STRDAT, GIKGUP, CMPTEL, MODTEL, EEMAIL, SUNGIN, CUSCHK, DPTNME, PASSCK, DELUSE) "
-                       "SELECT USERID, KORNME, NEWPASS, SABUNN, 'Y', SAUPNM, CMPNME, GUUBUN, STRDAT, GIKGUP, "
-                       "CMPTEL, MODTEL, EEMAIL, 'Y', 'Y', DPTNME, 'N', 'N' "
-                       "FROM I101 WHERE SAUPNM = ? AND SABUNN = ?",
-                       {t(bizNo), t(sabunn)}, &users)
-        || users != 1)
-        return rollback();
-    std::vector<Row> kind;
-    if (!m_auth.select("SELECT GUUBUN FROM L001 WHERE USERID = ?", {t(id)}, kind)) return rollback();
-    QVariantList params{QString::fromStdString(id)};
-    const QString condition = GrantCondition(QString::fromStdString(kind.empty() ? "" : col(kind[0], 0)), params);
-    std::vector<Value> values;
-    for (const QVariant &p : params) values.push_back(t(p.toString().toStdString()));
-    if (!m_auth.run("DELETE FROM J131 WHERE USERID = ?", {t(id)})
-        || !m_auth.run("INSERT INTO J131 (USERID, PRDLVL, PRDNME) SELECT ?, PRONUM, PRONME FROM J130 WHERE "
-                           + condition.toStdString(),
-                       values)
-        || !m_auth.run("COMMIT", {}))
-        return rollback();
+    Outcome outcome = Outcome::Conflict;
+    for (int attempt = 0; attempt < kUnitAttempts && outcome == Outcome::Conflict; ++attempt) outcome = unit();
+    if (outcome != Outcome::Done) return reply.add("result", "refused").send(m_ch);
     m_server.log().write("member sign-up of " + id + " from " + m_peer);
     reply.add("result", "ok").send(m_ch);
 }

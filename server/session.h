@@ -6,6 +6,7 @@
 #include "server/accounts.h"
 #include "server/backend.h"
 
+#include <memory>
 #include <string>
 
 namespace Server {
@@ -57,6 +58,10 @@ private:
     // never reached the database).
     bool query(const std::string &sql, bool mayRepeat);
     void sendDbError();
+    void sendDbError(Backend &db);
+    // The link that runs numbering procedures (server/numbering.h), opened
+    // on first use; null with the failure in m_db's error when it cannot be.
+    Backend *numberingLink();
     void sendOk(const Net::Wire::Writer &w) { m_ch.send(Net::Wire::Op::Ok, w.data()); }
 
     Server &m_server;
@@ -68,6 +73,8 @@ private:
     Backend m_db;
     Accounts m_accounts;
     bool m_txLost = false;
+    std::string m_database;
+    std::unique_ptr<Backend> m_numbering;
 };
 
 } // namespace Server

@@ -146,6 +146,7 @@ struct TRequest::Impl {
     std::atomic<Clock::rep> lastAnswer{0};
     mutable std::mutex errMutex;
     QString lastError;
+    std::atomic<quint64> conflicts{0};
 
     std::thread pinger;
     std::mutex pingMutex;
@@ -249,6 +250,8 @@ QString TRequest::LastError() const
     std::lock_guard l(d->errMutex);
     return d->lastError;
 }
+
+quint64 TRequest::ConflictCount() const { return d->conflicts; }
 
 void TRequest::Connect()
 {
@@ -429,8 +432,9 @@ void TRequest::exchange(const std::string &heading, const std::function<void(Wir
             body(d->ch);
             d->touch();
             return;
-        } catch (const NetError &) {
+        } catch (const NetError &e) {
             d->touch();
+            if (e.reason() == NetError::Server && e.serverCode() == 1213) ++d->conflicts;
             throw;
         } catch (const WireError &e) {
             // Time-outs and broken packets leave the stream out of step: the link is dropped.
