@@ -260,7 +260,7 @@ SQL
 # Test runs only: the scratch tables, procedures and triggers that tests
 # create and drop through the middleware (the desk account may create no
 # table, procedure or trigger of its own otherwise).
-TV_TEST_SCRATCH_TABLES="NETTEST_ROWS NETTEST_MANY NETTEST_RECON TQG_MST TQG_DET TQG_CODE TQG_DCK"
+TV_TEST_SCRATCH_TABLES="NETTEST_ROWS NETTEST_MANY NETTEST_RECON TXTEST_PAIR CLUSTEST_COUNTER TQG_MST TQG_DET TQG_CODE TQG_DCK"
 tv_db_test_grants() {
   local host t
   for host in $(tv_db_account_hosts); do

@@ -180,6 +180,7 @@ TEST_F(Kdm, NextAdmSerIsReservedForConcurrentDesks)
         desks.back()->SetHost(QString::fromStdString(TestEnv::netHost()), TestEnv::netPort());
         desks.back()->db->setPassword(QString::fromStdString(TestEnv::netPassword()));
         desks.back()->db->setPingInterval(0);
+        desks.back()->db->setSessionKey(m_kdm->db->sessionKey());   // signed in as the fixture's user
         desks.back()->db->Connect();
     }
     fKDM = m_kdm.get();
