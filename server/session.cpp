@@ -144,7 +144,7 @@ Session::State Session::greet()
 Session::State Session::login()
 {
     Net::Wire::Frame f = m_ch.read();
-    if (f.op != Op::Login) return State::Closed;
+    if (f.op != Op::Login) throw WireError(WireError::Protocol, "a request before signing in");
     Reader r(f.body);
     const uint32_t version = r.u32();
     const uint32_t flags = r.u32();
@@ -468,12 +468,9 @@ void Session::call(Reader &r)
     }
     text += ")";
     const bool numbering = isNumberingProcedure(name);
-    // Numbers are not part of a transaction, but after a lost one the
-    // session still says so first.
-    if (numbering && m_txLost) {
-        transactionLost();
-        return sendDbError();
-    }
+    // Numbers are not part of a transaction, but a lost one is reported
+    // first, as for any statement.
+    if (numbering && !linkReady()) return sendDbError();
     Backend *link = numbering ? numberingLink() : &m_db;
     if (!link) return sendDbError();
     Backend &db = *link;
