@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QIODevice>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -99,9 +100,9 @@ std::string headed(const std::string &heading, const std::string &detail)
     return heading.empty() ? detail : heading + "\n" + detail;
 }
 
-[[noreturn]] void throwServerError(const Frame &f, const std::string &heading)
+[[noreturn]] void throwServerError(std::string_view body, const std::string &heading)
 {
-    Reader r(f.body);
+    Reader r(body);
     const unsigned code = r.u32();
     const std::string msg(r.str());
     throw NetError(NetError::Server, headed(heading, msg), code);
@@ -111,7 +112,15 @@ std::string headed(const std::string &heading, const std::string &detail)
 Frame answer(Channel &ch, const std::string &heading)
 {
     Frame f = ch.read();
-    if (f.op == Op::Error) throwServerError(f, heading);
+    if (f.op == Op::Error) throwServerError(f.body, heading);
+    return f;
+}
+
+// The same in place: valid until the channel's next read.
+Wire::FrameView answerView(Channel &ch, const std::string &heading)
+{
+    const Wire::FrameView f = ch.readView();
+    if (f.op == Op::Error) throwServerError(f.body, heading);
     return f;
 }
 
@@ -142,6 +151,7 @@ struct TRequest::Impl {
     std::atomic<Clock::rep> lastAnswer{0};
     mutable std::mutex errMutex;
     QString lastError;
+    std::atomic<quint64> conflicts{0};
 
     std::thread pinger;
     std::mutex pingMutex;
@@ -208,6 +218,8 @@ QString TRequest::LastError() const
     std::lock_guard l(d->errMutex);
     return d->lastError;
 }
+
+quint64 TRequest::ConflictCount() const { return d->conflicts; }
 
 void TRequest::Connect()
 {
@@ -293,20 +305,27 @@ void TRequest::Connect()
 void TRequest::pingLoop()
 {
     const auto interval = std::chrono::seconds(d->pingInterval);
+    // While the middleware answers that its database cannot be reached, the
+    // ping is tried again at this pace; the connection counts as lost only
+    // when that lasts a whole interval, so a database that restarts within
+    // it costs the client nothing (the middleware renews its link).
+    const auto retry = std::min<Clock::duration>(interval, std::chrono::seconds(5));
+    Clock::time_point failingSince{};   // the first failed ping of the current run
     auto next = Clock::time_point(Clock::duration(d->lastAnswer.load())) + interval;
     for (;;) {
         {
             std::unique_lock l(d->pingMutex);
             if (d->pingWake.wait_until(l, next, [this] { return d->pingStop; })) return;
         }
+        const bool failing = failingSince != Clock::time_point{};
         const auto last = Clock::time_point(Clock::duration(d->lastAnswer.load()));
-        if (Clock::now() < last + interval) {   // an answer came meanwhile
+        if (!failing && Clock::now() < last + interval) {   // an answer came meanwhile
             next = last + interval;
             continue;
         }
         std::unique_lock io(d->io, std::try_to_lock);
         if (!io.owns_lock()) {                 // a call is running: the link is in use
-            next = Clock::now() + interval;
+            next = Clock::now() + (failing ? retry : interval);
             continue;
         }
         if (!d->connected) return;
@@ -315,8 +334,16 @@ void TRequest::pingLoop()
             d->ch.send(Op::Ping);
             answer(d->ch, {});
             d->touch();
+            failingSince = {};
         } catch (const NetError &e) {
-            // The middleware answered but has no database link: as good as no connection.
+            // The middleware answered but has no database link: as good as no
+            // connection once that has lasted the interval.
+            const auto now = Clock::now();
+            if (!failing) failingSince = now;
+            if (now - failingSince < interval) {
+                next = now + retry;
+                continue;
+            }
             lost = e.message();
         } catch (const WireError &e) {
             lost = QStringLiteral("NetServer: connection lost: ") + QString::fromUtf8(e.what());
@@ -351,8 +378,9 @@ void TRequest::exchange(const std::string &heading, const std::function<void(Wir
             body(d->ch);
             d->touch();
             return;
-        } catch (const NetError &) {
+        } catch (const NetError &e) {
             d->touch();
+            if (e.reason() == NetError::Server && e.serverCode() == 1213) ++d->conflicts;
             throw;
         } catch (const WireError &e) {
             // Time-outs and broken packets leave the stream out of step: the link is dropped.
@@ -382,7 +410,7 @@ DataSet TRequest::Open(const QString &sql, const QVariantList &params)
         putStatement(w, sql, params);
         ch.send(Op::Open, w.data());
         for (;;) {
-            Frame f = answer(ch, kDataOpenError);
+            const Wire::FrameView f = answerView(ch, kDataOpenError);
             Reader r(f.body);
             switch (f.op) {
             case Op::Columns: {
@@ -404,6 +432,7 @@ DataSet TRequest::Open(const QString &sql, const QVariantList &params)
             }
             case Op::ResultEnd:
                 if (r.u64() != uint64_t(ds.rowCount())) throw WireError(WireError::Protocol, "rows missing");
+                ch.release();
                 return;
             default:
                 throw WireError(WireError::Protocol, "unexpected answer");
