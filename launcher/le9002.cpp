@@ -269,36 +269,36 @@ bool TfLE9002::registerUser(const QString &bizNo)
     const QString id = USERID_MR->text();
     try {
         Launcher::EnsureConnected(*m_db);
-        TServerTransaction tx(m_db);
-        if (!tx.Started())
-            return false;
-        const Net::DataSet company = m_db->Open(
-            QStringLiteral("SELECT SUNGIN FROM I101 WHERE SAUPNM = ? AND SABUNN = ? FOR UPDATE"), {bizNo, m_sabunn});
-        if (company.rowCount() != 1 || company.text(0, 0) != QLatin1String("Y") || hasHeadAdmin(bizNo))
-            return false;
-        m_db->Exec(QStringLiteral("UPDATE I101 SET USERID = ?, KORNME = ?, STRDAT = DATE_FORMAT(NOW(), '%Y%m%d'), "
-                                  "DPTNME = ?, GIKGUP = ?, MODTEL = ?, CMPTEL = ?, EEMAIL = ?, NEWPASS = ? "
-                                  "WHERE SAUPNM = ? AND SABUNN = ?"),
-                   {id, KORNME_MR->text(), DPTNME_MR->text(), GIKGUP_MR->text(), digitsOf(MODTEL_MR->text()),
-                    digitsOf(CMPTEL_MR->text()), EEMAIL_MR->text(), TfKDM::Sha256Hex(PASSWD_MR->text()), bizNo,
-                    m_sabunn});
-        const Net::ExecResult user = m_db->Exec(
-            QStringLiteral("INSERT INTO L001 (USERID, USERNM, NEWPASS, DAEPOO, SANGWI, SAUPNM, CMPNME, GUUBUN, "
-                           "STRDAT, GIKGUP, CMPTEL, MODTEL, EEMAIL, SUNGIN, CUSCHK, DPTNME, PASSCK, DELUSE) "
-                           "SELECT USERID, KORNME, NEWPASS, SABUNN, 'Y', SAUPNM, CMPNME, GUUBUN, STRDAT, GIKGUP, "
-                           "CMPTEL, MODTEL, EEMAIL, 'Y', 'Y', DPTNME, 'N', 'N' "
-                           "FROM I101 WHERE SAUPNM = ? AND SABUNN = ?"),
-            {bizNo, m_sabunn});
-        if (user.rowsAffected != 1)
-            return false;
-        const Net::DataSet kind = m_db->Open(QStringLiteral("SELECT GUUBUN FROM L001 WHERE USERID = ?"), {id});
-        QVariantList params{id};
-        const QString condition = Launcher::GrantCondition(kind.rowCount() ? kind.text(0, 0) : QString(), params);
-        m_db->Exec(QStringLiteral("DELETE FROM J131 WHERE USERID = ?"), {id});
-        m_db->Exec(QStringLiteral("INSERT INTO J131 (USERID, PRDLVL, PRDNME) SELECT ?, PRONUM, PRONME FROM J130 "
-                                  "WHERE ") + condition,
-                   params);
-        return tx.Commit();
+        // Statements only: after a conflict with another writer it runs again.
+        return TServerTransaction::Run(m_db, [&] {
+            const Net::DataSet company = m_db->Open(
+                QStringLiteral("SELECT SUNGIN FROM I101 WHERE SAUPNM = ? AND SABUNN = ? FOR UPDATE"), {bizNo, m_sabunn});
+            if (company.rowCount() != 1 || company.text(0, 0) != QLatin1String("Y") || hasHeadAdmin(bizNo))
+                return false;
+            m_db->Exec(QStringLiteral("UPDATE I101 SET USERID = ?, KORNME = ?, STRDAT = DATE_FORMAT(NOW(), '%Y%m%d'), "
+                                      "DPTNME = ?, GIKGUP = ?, MODTEL = ?, CMPTEL = ?, EEMAIL = ?, NEWPASS = ? "
+                                      "WHERE SAUPNM = ? AND SABUNN = ?"),
+                       {id, KORNME_MR->text(), DPTNME_MR->text(), GIKGUP_MR->text(), digitsOf(MODTEL_MR->text()),
+                        digitsOf(CMPTEL_MR->text()), EEMAIL_MR->text(), TfKDM::Sha256Hex(PASSWD_MR->text()), bizNo,
+                        m_sabunn});
+            const Net::ExecResult user = m_db->Exec(
+                QStringLiteral("INSERT INTO L001 (USERID, USERNM, NEWPASS, DAEPOO, SANGWI, SAUPNM, CMPNME, GUUBUN, "
+                               "STRDAT, GIKGUP, CMPTEL, MODTEL, EEMAIL, SUNGIN, CUSCHK, DPTNME, PASSCK, DELUSE) "
+                               "SELECT USERID, KORNME, NEWPASS, SABUNN, 'Y', SAUPNM, CMPNME, GUUBUN, STRDAT, GIKGUP, "
+                               "CMPTEL, MODTEL, EEMAIL, 'Y', 'Y', DPTNME, 'N', 'N' "
+                               "FROM I101 WHERE SAUPNM = ? AND SABUNN = ?"),
+                {bizNo, m_sabunn});
+            if (user.rowsAffected != 1)
+                return false;
+            const Net::DataSet kind = m_db->Open(QStringLiteral("SELECT GUUBUN FROM L001 WHERE USERID = ?"), {id});
+            QVariantList params{id};
+            const QString condition = Launcher::GrantCondition(kind.rowCount() ? kind.text(0, 0) : QString(), params);
+            m_db->Exec(QStringLiteral("DELETE FROM J131 WHERE USERID = ?"), {id});
+            m_db->Exec(QStringLiteral("INSERT INTO J131 (USERID, PRDLVL, PRDNME) SELECT ?, PRONUM, PRONME FROM J130 "
+                                      "WHERE ") + condition,
+                       params);
+            return true;
+        });
     } catch (const std::exception &) {
         return false;
     }

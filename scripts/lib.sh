@@ -94,6 +94,7 @@ tv_db_start() {
         "$TALVORIN_DB_HOST" "$TV_DB_PORT" "${TALVORIN_DB_USER:?}" "${TALVORIN_DB_PASSWORD:?}" \
         > "$TV_STATE/db-external.cnf" )
     tv_log "using the external database server $TALVORIN_DB_HOST:$TV_DB_PORT"
+    tv_db_external_databases
     return
   fi
   mkdir -p "$TV_DB_DIR"
@@ -147,6 +148,19 @@ GRANT ALL PRIVILEGES ON TALVRDB.* TO 'talvorin'@'localhost', 'talvorin'@'127.0.0
 GRANT ALL PRIVILEGES ON TALVR_AS_DB.* TO 'talvorin'@'localhost', 'talvorin'@'127.0.0.1';
 FLUSH PRIVILEGES;
 SQL
+}
+
+# On an external server the account creates the two databases when they are
+# missing (its rights on them allow that); without those rights it says what
+# an administrator grants.
+tv_db_external_databases() {
+  if ! tv_db_admin -e "CREATE DATABASE IF NOT EXISTS TALVRDB CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci;
+      CREATE DATABASE IF NOT EXISTS TALVR_AS_DB CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci;"; then
+    tv_log "the account $TALVORIN_DB_USER cannot create the databases TALVRDB and TALVR_AS_DB on $TALVORIN_DB_HOST;"
+    tv_log "an administrator grants what it needs with:"
+    tv_log "  GRANT ALL PRIVILEGES ON TALVRDB.* TO '$TALVORIN_DB_USER'@'<desk host>'; GRANT ALL PRIVILEGES ON TALVR_AS_DB.* TO '$TALVORIN_DB_USER'@'<desk host>';"
+    return 1
+  fi
 }
 
 tv_db_stop() {
@@ -273,4 +287,174 @@ tv_start_isolated() {
   trap 'tv_server_stop; tv_db_stop' EXIT
   TV_DB_FLUSH=2
   tv_db_start
+}
+
+# --- local Galera cluster (scripts/cluster.sh, scripts/test.sh --cluster) ----
+
+TV_CLUSTER_DIR="${TALVORIN_CLUSTER_DIR:-$TV_STATE/cluster}"
+# Three nodes unless told otherwise (the two-node tests need two); the count
+# is kept with the ports, so stop and status see the nodes that were started.
+TV_CLUSTER_NODES="${TALVORIN_CLUSTER_NODES:-3}"
+
+tv_cluster_node_dir() { echo "$TV_CLUSTER_DIR/node$1"; }
+
+# Ports (SQL, group communication, incremental and full state transfer) per
+# node and the account password, chosen once and kept while the folder exists.
+tv_cluster_settings() {
+  mkdir -p "$TV_CLUSTER_DIR"
+  local f="$TV_CLUSTER_DIR/ports.env" n
+  if [ ! -f "$f" ]; then
+    case "$TV_CLUSTER_NODES" in
+      2|3|4|5) ;;
+      *) tv_log "TALVORIN_CLUSTER_NODES must be 2 to 5, not $TV_CLUSTER_NODES"; return 1 ;;
+    esac
+    ( umask 077
+      { echo "NODES=$TV_CLUSTER_NODES"
+        for n in $(seq 1 "$TV_CLUSTER_NODES"); do
+          echo "SQL$n=$(tv_free_port) GCOMM$n=$(tv_free_port) IST$n=$(tv_free_port) SST$n=$(tv_free_port)"
+        done; } > "$f"
+      echo "CLUSTER_APP_PASSWORD=$(tv_secret)" > "$TV_CLUSTER_DIR/secrets.env" )
+  fi
+  # shellcheck disable=SC1090
+  . "$f"; . "$TV_CLUSTER_DIR/secrets.env"
+  TV_CLUSTER_NODES="${NODES:-$TV_CLUSTER_NODES}"
+}
+
+tv_cluster_admin() {
+  mariadb --no-defaults --default-character-set=utf8mb4 --socket="$(tv_cluster_node_dir "$1")/mysqld.sock" \
+    -u "$(id -un)" "${@:2}"
+}
+
+tv_cluster_node_state() {
+  tv_cluster_admin "$1" -N -e "SHOW GLOBAL STATUS LIKE 'wsrep_local_state_comment'" 2>/dev/null | cut -f2
+}
+
+# The state transfer runs an rsync daemon, which drops to "nobody" when
+# started by root and then cannot write root's data folders. Started by root,
+# the nodes therefore transfer through a wrapper of the rsync method whose
+# daemon stays root (mariadbd puts its own bin folder first on the path, so
+# the wrapper sets the path again). Anyone else uses the rsync method as it is.
+tv_cluster_sst_method() {
+  if [ "$(id -u)" -ne 0 ]; then echo rsync; return; fi
+  local bin="$TV_CLUSTER_DIR/bin" real sst
+  real="$(command -v rsync)" || { tv_log "rsync not found (package rsync)"; return 1; }
+  sst="$(PATH="$PATH:/usr/bin" command -v wsrep_sst_rsync)" || { tv_log "wsrep_sst_rsync not found"; return 1; }
+  mkdir -p "$bin"
+  cat > "$bin/rsync" <<SH
+#!/bin/sh
+case " \$* " in *" --daemon "*) exec "$real" --dparam=uid=0 --dparam=gid=0 "\$@" ;; esac
+exec "$real" "\$@"
+SH
+  printf '#!/bin/sh\nPATH="%s:$PATH" exec "%s" "$@"\n' "$bin" "$sst" > "$bin/wsrep_sst_tvrsync"
+  chmod 755 "$bin/rsync" "$bin/wsrep_sst_tvrsync"
+  echo tvrsync
+}
+
+# Starts one node; with "new" it founds the cluster (node 1 only).
+tv_cluster_node_start() {
+  local n="$1" how="${2:-}" dir; dir="$(tv_cluster_node_dir "$n")"
+  local user; user="$(id -un)"
+  if tv_pid_alive "$dir/mysqld.pid"; then tv_log "cluster node $n already running"; return; fi
+  mkdir -p "$dir/data"
+  local sql gcomm ist sst peers="" i
+  eval "sql=\$SQL$n gcomm=\$GCOMM$n ist=\$IST$n sst=\$SST$n"
+  for i in $(seq 1 "$TV_CLUSTER_NODES"); do eval "peers=\$peers\${peers:+,}127.0.0.1:\$GCOMM$i"; done
+  local extra=()
+  if [ "$how" = new ]; then
+    extra+=(--wsrep-new-cluster)
+    # The founding node was the last one stopped; after a crash it is told so.
+    [ -f "$dir/data/grastate.dat" ] && sed -i 's/^safe_to_bootstrap: 0/safe_to_bootstrap: 1/' "$dir/data/grastate.dat"
+  fi
+  local mariadbd; mariadbd="$(PATH="$PATH:/usr/sbin:/sbin" command -v mariadbd)" \
+    || { tv_log "mariadbd not found (package mariadb-server)"; return 1; }
+  [ -f /usr/lib/galera/libgalera_smm.so ] || { tv_log "Galera provider not found (package galera-4)"; return 1; }
+  tv_log "starting cluster node $n on 127.0.0.1:$sql"
+  local sst_method; sst_method="$(tv_cluster_sst_method)" || return 1
+  PATH="$TV_CLUSTER_DIR/bin:$PATH:/usr/bin:/usr/sbin" setsid "$mariadbd" --no-defaults --datadir="$dir/data" \
+    --socket="$dir/mysqld.sock" --port="$sql" --bind-address=127.0.0.1 --pid-file="$dir/mysqld.pid" \
+    --log-error="$dir/error.log" --user="$user" \
+    --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
+    --sql-mode=STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION \
+    --max-connections=1000 --innodb-buffer-pool-size=256M --innodb-flush-log-at-trx-commit=2 \
+    --skip-name-resolve --log-bin-trust-function-creators=1 \
+    --binlog-format=ROW --default-storage-engine=InnoDB --innodb-autoinc-lock-mode=2 \
+    --wsrep-on=ON --wsrep-provider=/usr/lib/galera/libgalera_smm.so \
+    --wsrep-cluster-name=talvorin-local --wsrep-node-name="node$n" \
+    --wsrep-cluster-address="gcomm://$peers" --wsrep-node-address="127.0.0.1:$gcomm" \
+    --wsrep-provider-options="gmcast.listen_addr=tcp://127.0.0.1:$gcomm;ist.recv_addr=127.0.0.1:$ist;gcache.size=128M" \
+    --wsrep-sst-method="$sst_method" --wsrep-sst-receive-address="127.0.0.1:$sst" \
+    --wsrep-mode=STRICT_REPLICATION --wsrep-slave-threads=4 \
+    "${extra[@]}" </dev/null >"$dir/mariadbd.out" 2>&1 &
+  local pid=$!
+  for i in $(seq 1 240); do
+    [ "$(tv_cluster_node_state "$n")" = Synced ] && return 0
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.5
+  done
+  tv_log "cluster node $n did not reach Synced; see $dir/error.log"; return 1
+}
+
+tv_cluster_start() {
+  tv_cluster_settings || return 1
+  local d1; d1="$(tv_cluster_node_dir 1)"
+  local fresh=""
+  if [ ! -d "$d1/data/mysql" ]; then
+    fresh=1
+    mkdir -p "$d1"
+    tv_log "initialising cluster node 1 in $d1/data"
+    mariadb-install-db --no-defaults --datadir="$d1/data" --user="$(id -un)" \
+      --auth-root-authentication-method=socket --skip-test-db >"$d1/install.log" 2>&1
+  fi
+  local n
+  if tv_pid_alive "$d1/mysqld.pid"; then tv_log "cluster node 1 already running"
+  else tv_cluster_node_start 1 new || return 1; fi
+  if [ -n "$fresh" ]; then
+    # Replicated to every node (accounts are written by statements, not rows).
+    tv_cluster_admin 1 <<SQL || return 1
+CREATE USER IF NOT EXISTS 'talvorin'@'127.0.0.1' IDENTIFIED BY '$CLUSTER_APP_PASSWORD';
+CREATE USER IF NOT EXISTS 'talvorin'@'localhost' IDENTIFIED BY '$CLUSTER_APP_PASSWORD';
+GRANT ALL PRIVILEGES ON TALVRDB.* TO 'talvorin'@'127.0.0.1', 'talvorin'@'localhost';
+GRANT ALL PRIVILEGES ON TALVR_AS_DB.* TO 'talvorin'@'127.0.0.1', 'talvorin'@'localhost';
+SQL
+  fi
+  for n in $(seq 2 "$TV_CLUSTER_NODES"); do tv_cluster_node_start "$n" || return 1; done
+  ( umask 077
+    printf 'export TALVORIN_DB_HOST=127.0.0.1 TALVORIN_DB_PORT=%s TALVORIN_DB_USER=talvorin TALVORIN_DB_PASSWORD=%s\n' \
+      "$SQL1" "$CLUSTER_APP_PASSWORD" > "$TV_CLUSTER_DIR/node1.env" )
+  local ports=""
+  for n in $(seq 1 "$TV_CLUSTER_NODES"); do eval "ports=\"\$ports \$SQL$n\""; done
+  tv_log "cluster of $TV_CLUSTER_NODES nodes synced: SQL ports$ports"
+  tv_log "node 1's settings for run.sh and test.sh: . $TV_CLUSTER_DIR/node1.env"
+}
+
+tv_cluster_stop() {
+  [ -f "$TV_CLUSTER_DIR/ports.env" ] || return 0
+  tv_cluster_settings
+  local n dir i
+  # Node 1 stops last, so it is the one that may found the cluster again.
+  for n in $(seq "$TV_CLUSTER_NODES" -1 1); do
+    dir="$(tv_cluster_node_dir "$n")"
+    if tv_pid_alive "$dir/mysqld.pid"; then
+      tv_log "stopping cluster node $n"
+      kill "$(cat "$dir/mysqld.pid")" 2>/dev/null || true
+      for i in $(seq 1 120); do tv_pid_alive "$dir/mysqld.pid" || break; sleep 0.5; done
+    fi
+  done
+}
+
+# Points this script at node 1 of the local cluster as an external server.
+tv_cluster_use_node1() {
+  # shellcheck disable=SC1090
+  . "$TV_CLUSTER_DIR/node1.env"
+  TV_DB_EXTERNAL=1
+  TV_DB_PORT="$TALVORIN_DB_PORT"
+  export TALVORIN_CLUSTER_NODE2_PORT="$SQL2"
+}
+
+tv_cluster_status() {
+  tv_cluster_settings || return 1
+  local n
+  for n in $(seq 1 "$TV_CLUSTER_NODES"); do
+    eval "echo \"node $n 127.0.0.1:\$SQL$n \$(tv_cluster_node_state $n || true)\""
+  done
 }

@@ -2,10 +2,14 @@
 
 #include "platform/net/sqltext.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <poll.h>
+#include <random>
+#include <thread>
 
 namespace Server {
 
@@ -28,6 +32,8 @@ bool Backend::fail()
 {
     m_code = mysql_errno(m_db);
     m_error = mysql_error(m_db);
+    // A deadlock or a cluster conflict rolled the whole transaction back.
+    if (m_code == 1213) m_transactionLost = true;
     return false;
 }
 
@@ -43,6 +49,7 @@ bool Backend::connect(const Config &cfg, const std::string &database)
     m_cfg = &cfg;
     m_database = database;
     m_wasInTx = false;
+    m_transactionLost = false;
     m_db = mysql_init(nullptr);
     if (!m_db) return fail(0, "out of memory");
     unsigned timeout = 10;
@@ -152,7 +159,22 @@ bool Backend::query(const std::string &sql)
                               + std::to_string(m_maxPacket) + " bytes");
     m_wasInTx = inTransaction();
     if (mysql_real_query(m_db, sql.data(), (unsigned long)sql.size()) != 0) return fail();
+    m_transactionLost = false;   // the answer carries the current state again
     return true;
+}
+
+bool Backend::querySingle(const std::string &sql)
+{
+    const bool alone = !inTransaction();
+    for (int attempt = 1;; ++attempt) {
+        if (query(sql)) return true;
+        if (!alone || m_code != 1213 || attempt >= kConflictAttempts) return false;
+        // A random pause below a doubling ceiling: writers that met once do
+        // not meet again in step, and the other one finishes first.
+        static thread_local std::mt19937 random{std::random_device{}()};
+        const int ceiling = std::min(2 << attempt, 100);
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(1, ceiling)(random)));
+    }
 }
 
 bool Backend::drain()
@@ -173,6 +195,9 @@ bool Backend::drain()
 
 bool Backend::inTransaction()
 {
+    // An error answer does not carry the state: after a rolled-back
+    // transaction the last known one would still say "in a transaction".
+    if (m_transactionLost) return false;
     unsigned status = 0;
     mariadb_get_infov(m_db, MARIADB_CONNECTION_SERVER_STATUS, &status);
     return status & SERVER_STATUS_IN_TRANS;

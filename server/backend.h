@@ -38,6 +38,13 @@ public:
     bool bind(std::string_view sql, const std::vector<Net::Wire::Value> &params, std::string &out);
 
     bool query(const std::string &sql);
+    // query() for a statement the client sent alone: outside a transaction a
+    // statement refused with 1213 (a deadlock, or a cluster's certification
+    // conflict with another node) changed nothing and is run again, up to
+    // kConflictAttempts times in all. Inside a transaction the database has
+    // rolled the whole transaction back, so the error goes to the client.
+    bool querySingle(const std::string &sql);
+    static constexpr int kConflictAttempts = 10;
     // Reads and frees every further result of the last statement (a CALL
     // sends a status result behind its own ones).
     bool drain();
@@ -58,6 +65,7 @@ private:
     uint64_t m_maxPacket = 0;   // the database's max_allowed_packet; 0 unknown
     unsigned m_code = 0;
     std::string m_error;
+    bool m_transactionLost = false;   // since the last answer, a 1213 ended the transaction
 };
 
 // The kind of a result column as the client sees it.

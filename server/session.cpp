@@ -1,6 +1,7 @@
 #include "server/session.h"
 
 #include "platform/net/auth.h"
+#include "server/numbering.h"
 #include "server/server.h"
 
 #include <cctype>
@@ -130,7 +131,7 @@ Session::State Session::greet()
 Session::State Session::login()
 {
     Net::Wire::Frame f = m_ch.read();
-    if (f.op != Op::Login) return State::Closed;
+    if (f.op != Op::Login) throw WireError(WireError::Protocol, "a request before signing in");
     Reader r(f.body);
     const uint32_t version = r.u32();
     const uint32_t flags = r.u32();
@@ -155,6 +156,7 @@ Session::State Session::login()
         return State::Closed;
     }
     m_user = user;
+    m_database = database;
     m_server.log().write("connected " + user + " (" + app + ", " + database + ") from " + m_peer);
     Writer w;
     w.u32(Net::Wire::kProtocolVersion);
@@ -241,7 +243,8 @@ bool Session::transactionLost()
 
 bool Session::query(const std::string &sql, bool mayRepeat)
 {
-    if (m_db.query(sql)) return true;
+    // Outside a transaction a statement refused by a conflict runs again.
+    if (m_db.querySingle(sql)) return true;
     if (!Backend::lostLink(m_db.errorCode())) return false;
     const unsigned code = m_db.errorCode();
     const std::string first = m_db.error();
@@ -253,13 +256,27 @@ bool Session::query(const std::string &sql, bool mayRepeat)
     if (!mayRepeat && code != 2006)
         return m_db.fail(code, first + " (the link to the database was renewed; the statement may or may not "
                                        "have taken effect)");
-    return m_db.query(sql);
+    return m_db.querySingle(sql);
 }
 
-void Session::sendDbError()
+void Session::sendDbError() { sendDbError(m_db); }
+
+void Session::sendDbError(Backend &db)
 {
-    m_server.log().write("statement of " + m_user + " failed: " + m_db.error());
-    sendError(m_ch, m_db.errorCode(), m_db.error());
+    m_server.log().write("statement of " + m_user + " failed: " + db.error());
+    sendError(m_ch, db.errorCode(), db.error());
+}
+
+Backend *Session::numberingLink()
+{
+    if (m_numbering) return m_numbering.get();
+    auto link = std::make_unique<Backend>();
+    if (!link->connect(m_server.config(), m_database)) {
+        m_db.fail(link->errorCode(), "NetServer: numbering link failed: " + link->error());
+        return nullptr;
+    }
+    m_numbering = std::move(link);
+    return m_numbering.get();
 }
 
 void Session::open(Reader &r)
@@ -391,21 +408,42 @@ void Session::call(Reader &r)
         text += i < args.size() ? "?" : outVariable(i - args.size());
     }
     text += ")";
+    const bool numbering = isNumberingProcedure(name);
+    // Numbers are not part of a transaction, but after a lost one the
+    // session still says so first.
+    if (numbering && m_txLost) {
+        transactionLost();
+        return sendDbError();
+    }
+    Backend *link = numbering ? numberingLink() : &m_db;
+    if (!link) return sendDbError();
+    Backend &db = *link;
+    auto failed = [&] { sendDbError(db); };
     std::string sql;
-    if (!linkReady() || !m_db.bind(text, args, sql) || !query(sql, false)) return sendDbError();
-    if (MYSQL_RES *res = mysql_store_result(m_db.handle())) mysql_free_result(res);
-    if (!m_db.drain()) return sendDbError();
+    if (numbering) {
+        // A draw runs in autocommit: after a lost link it runs once more on a
+        // new one; if the first one was done after all, a number is skipped,
+        // never issued twice.
+        if (!db.bind(text, args, sql)) return failed();
+        if (!db.querySingle(sql)
+            && !(Backend::lostLink(db.errorCode()) && db.reconnect() && db.querySingle(sql)))
+            return failed();
+    } else if (!linkReady() || !m_db.bind(text, args, sql) || !query(sql, false)) {
+        return sendDbError();
+    }
+    if (MYSQL_RES *res = mysql_store_result(db.handle())) mysql_free_result(res);
+    if (!db.drain()) return failed();
 
     Writer w;
     w.varint(outs);
     if (outs) {
         std::string select = "SELECT ";
         for (size_t i = 0; i < outs; ++i) select += (i ? "," : "") + outVariable(i);
-        if (!m_db.query(select)) return sendDbError();
-        MYSQL_RES *res = mysql_store_result(m_db.handle());
+        if (!db.query(select)) return failed();
+        MYSQL_RES *res = mysql_store_result(db.handle());
         if (!res) {
-            m_db.fail();
-            return sendDbError();
+            db.fail();
+            return failed();
         }
         MYSQL_ROW row = mysql_fetch_row(res);
         const unsigned long *len = mysql_fetch_lengths(res);

@@ -5,6 +5,7 @@
 #include "platform/net/wire.h"
 #include "server/backend.h"
 
+#include <memory>
 #include <string>
 
 namespace Server {
@@ -50,6 +51,10 @@ private:
     // never reached the database).
     bool query(const std::string &sql, bool mayRepeat);
     void sendDbError();
+    void sendDbError(Backend &db);
+    // The link that runs numbering procedures (server/numbering.h), opened
+    // on first use; null with the failure in m_db's error when it cannot be.
+    Backend *numberingLink();
     void sendOk(const Net::Wire::Writer &w) { m_ch.send(Net::Wire::Op::Ok, w.data()); }
 
     Server &m_server;
@@ -60,6 +65,8 @@ private:
     Net::Wire::Channel m_ch;
     Backend m_db;
     bool m_txLost = false;
+    std::string m_database;
+    std::unique_ptr<Backend> m_numbering;
 };
 
 } // namespace Server

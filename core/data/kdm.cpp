@@ -7,6 +7,8 @@
 #include "platform/net/queryman.h"
 #include "platform/net/request.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QThread>
 #include <QTimer>
@@ -180,17 +182,14 @@ bool TfKDM::IsPrnJum(const QString &customerCode) { return printFlag("PRNJUM", c
 
 bool TfKDM::IsPrnAdd(const QString &customerCode) { return printFlag("PRNADD", customerCode); }
 
-int TfKDM::GetNextAdmSer(const QString &customerCode, const QString &date)
+int TfKDM::GetNextAdmSer(const QString &customerCode, const QString &date, int count)
 {
     try {
-        comquery->setSQL(QStringLiteral("SELECT MAX(ADMSER) AS ADMSER FROM L222 WHERE CUSCDE = :CUSCDE AND ADDDAT = :ADDDAT"));
-        comquery->setParam(QStringLiteral("CUSCDE"), customerCode);
-        comquery->setParam(QStringLiteral("ADDDAT"), date);
-        comquery->Open();
-        const bool none = comquery->IsEmpty() || comquery->Fields(0).IsNull();
-        const qint64 max = none ? 0 : comquery->Fields(0).AsInteger();
-        comquery->Close();
-        return int(max) + 1;
+        const Net::ProcResult r = CallProc(QStringLiteral("tv_next_admser"),
+                                           {customerCode, date, QString::number(std::max(count, 1))},
+                                           {QStringLiteral("sernum")});
+        const int first = r.ok ? r.value(QStringLiteral("sernum")).toInt() : 0;
+        return first > 0 ? first : 1;
     } catch (const std::exception &) {
         return 1;
     }

@@ -47,7 +47,10 @@ public:
     TLookupSql GetCustomerSql() const;
     bool IsPrnJum(const QString &customerCode);
     bool IsPrnAdd(const QString &customerCode);
-    int GetNextAdmSer(const QString &customerCode, const QString &date);
+    // Reserves count consecutive ADMSER serials of the company and day and
+    // answers the first (above the last issued and above every line in L222),
+    // so concurrent callers never get the same serial; 1 on any error.
+    int GetNextAdmSer(const QString &customerCode, const QString &date, int count = 1);
     QString FindMaxChhSerial(const QString &customerCode, const QString &date);
     QString GetNextWaybillNo(const QString &kind, int count = 1);
     QString GetNextWaybillNoCached(const QString &kind, int count, QString &result, int &serial, int &prefix);

@@ -10,8 +10,11 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <algorithm>
+#include <vector>
 
 TqdGrid::TqdGrid(QWidget *parent) : QTableView(parent)
 {
@@ -129,8 +132,7 @@ void TqdGrid::applyModes()
     default:
         break;
     }
-    setSelectionBehavior(m_gridMode == gmListBox ? SelectRows : SelectItems);
-    setSelectionMode(SingleSelection);
+    applySelection();
     const bool editing = entryInGrid() && (m_gridMode == gmEdit || m_gridMode == gmEditInsert);
     setEditTriggers(editing ? EditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed | SelectedClicked)
                             : NoEditTriggers);
@@ -142,6 +144,44 @@ void TqdGrid::applyModes()
         pal.setColor(QPalette::HighlightedText, BgrToColor(m_gridAttr.FocusFontColor));
         setPalette(pal);
     }
+}
+
+void TqdGrid::applySelection()
+{
+    if (m_rowSelect) {
+        setSelectionBehavior(SelectRows);
+        setSelectionMode(ExtendedSelection);
+    } else {
+        setSelectionBehavior(m_gridMode == gmListBox ? SelectRows : SelectItems);
+        setSelectionMode(SingleSelection);
+    }
+    verticalHeader()->setVisible(m_rowSelect);
+}
+
+void TqdGrid::SetRowSelect(bool on)
+{
+    if (on == m_rowSelect)
+        return;
+    m_rowSelect = on;
+    clearSelection();
+    applySelection();
+}
+
+QList<int> TqdGrid::SelectedRows() const
+{
+    QList<int> rows;
+    const QItemSelectionModel *sel = selectionModel();
+    if (!sel || m_rows <= 0)
+        return rows;
+    // By ranges, not by cells: a selection of every row stays cheap.
+    std::vector<bool> marked(std::size_t(m_rows), false);
+    for (const QItemSelectionRange &range : sel->selection())
+        for (int r = std::max(0, range.top()); r <= std::min(range.bottom(), m_rows - 1); ++r)
+            marked[std::size_t(r)] = true;
+    for (int r = 0; r < m_rows; ++r)
+        if (marked[std::size_t(r)])
+            rows << r + 1;
+    return rows;
 }
 
 void TqdGrid::buildColumns()

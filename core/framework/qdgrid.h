@@ -98,6 +98,13 @@ public:
     QString CellText(int colNo, int dataRow) const;
     void CopyToClipboard();
     QString ClipboardText() const;
+    // Whole rows selected, several at a time (click, Ctrl+click, Shift+click,
+    // Shift+arrows), with the row header shown; off (the default), one cell
+    // at a time without a row header.
+    void SetRowSelect(bool on);
+    bool RowSelect() const { return m_rowSelect; }
+    // The data rows (1-based, ascending) that hold a selected cell.
+    QList<int> SelectedRows() const;
 
     // Editing and statements.
     bool NewRecord();
@@ -122,6 +129,11 @@ public:
 
     // The screen's handlers of the grid's events.
     std::function<void(TqdGrid *, int colNo, int dataRow, QVariant &value)> OnCellLoaded;
+    // The colours of one cell, asked for while it is painted (column number
+    // and data row 1-based): background and font colour come in as the
+    // column's (clNone: the grid's own) and may be changed; a selected cell
+    // keeps the selection's colours. Unset, it costs nothing.
+    std::function<void(TqdGrid *, int colNo, int dataRow, TColor &background, TColor &fontColor)> OnCellColor;
     std::function<void(TqdGrid *, int oldRow, int newRow)> OnRowChanged;
     std::function<void(TqdGrid *, int oldCount, int newCount)> OnRowCountChanged;
     std::function<void(TqdGrid *, int dataRow, bool &cancel)> OnStartRowEdit;
@@ -151,6 +163,11 @@ private:
     int CellCols() const override { return m_colAttrs.Count(); }
     const TqdGridColAttr *CellColumn(int c) const override { return m_colAttrs.GetItem(c); }
     QString CellDisplay(int c, int r) const override { return displayText(c, r); }
+    void CellColours(int c, int r, TColor &background, TColor &foreground) const override
+    {
+        if (OnCellColor)
+            OnCellColor(const_cast<TqdGrid *>(this), c + 1, r + 1, background, foreground);
+    }
     QString CellHeading(int c) const override { return m_headings.value(c); }
     TSortPicture CellSortPicture(int c) const override { return m_sortPictures.value(c, spNone); }
     bool CellsEditable() const override;
@@ -165,6 +182,7 @@ private:
     bool checkInit(const TqdGridAttr *gridAttr, const TqdGridColAttrs *colAttrs);
     void bindArea(TqdGridHost *area);
     void applyModes();
+    void applySelection();
     void buildColumns();
     void setRows(int rows);
     void resetView();
@@ -228,6 +246,7 @@ private:
     TAreaMode m_areaMode = amSA;
     TGridMode m_gridMode = gmBrowse;
     bool m_storeData = false;
+    bool m_rowSelect = false;
     int m_rows = 0;
     int m_recordCount = 0;
     bool m_focused = false;

@@ -3,6 +3,8 @@
 // columns and display texts, and the editing cycle their cell edits report
 // to. TqdGrid implements this and owns the model and the delegate; they call
 // back through it only, so neither depends on the grid.
+#include "core/util/colors.h"
+
 #include <QString>
 #include <QVariant>
 #include <cstdint>
@@ -20,6 +22,10 @@ public:
     virtual const TqdGridColAttr *CellColumn(int c) const = 0;
     // The display text of buffer column c, row r (0-based).
     virtual QString CellDisplay(int c, int r) const = 0;
+    // The colours of buffer column c, row r (0-based): background and font
+    // colour come in as the column's (clNone: the view's own) and go out as
+    // the cell is to be painted.
+    virtual void CellColours(int c, int r, TColor &background, TColor &foreground) const = 0;
     // A column's heading and sort picture (0-based).
     virtual QString CellHeading(int c) const = 0;
     virtual TSortPicture CellSortPicture(int c) const = 0;

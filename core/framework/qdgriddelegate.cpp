@@ -54,17 +54,19 @@ void TqdGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
         return QStyledItemDelegate::paint(painter, option, index);
     const bool selected = option.state & QStyle::State_Selected;
     const QPalette &pal = option.palette;
-    if (selected) {
+    // One question for both colours, straight to the grid (not through the model's roles).
+    TColor background = col->Color, foreground = col->FontColor;
+    m_grid->CellColours(index.column(), index.row(), background, foreground);
+    if (selected)
         painter->fillRect(option.rect, pal.brush(QPalette::Highlight));
-    } else if (const QVariant bg = index.data(Qt::BackgroundRole); bg.isValid()) {
-        painter->fillRect(option.rect, bg.value<QColor>());
-    }
+    else if (background != clNone)
+        painter->fillRect(option.rect, BgrToColor(background));
     const QString text = m_grid->CellDisplay(index.column(), index.row());
     if (text.isEmpty())
         return;
     QColor pen = pal.color(selected ? QPalette::HighlightedText : QPalette::Text);
-    if (const QVariant fg = index.data(Qt::ForegroundRole); !selected && fg.isValid())
-        pen = fg.value<QColor>();
+    if (!selected && foreground != clNone)
+        pen = BgrToColor(foreground);
     const QRect r = option.rect.adjusted(3, 0, -3, 0);
     const auto align = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
     painter->setPen(pen);

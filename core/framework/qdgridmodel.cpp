@@ -31,9 +31,12 @@ QVariant TqdGridModel::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(h | Qt::AlignVCenter);
     }
     case Qt::BackgroundRole:
-        return col->Color == clNone ? QVariant() : QVariant(BgrToColor(col->Color));
-    case Qt::ForegroundRole:
-        return col->FontColor == clNone ? QVariant() : QVariant(BgrToColor(col->FontColor));
+    case Qt::ForegroundRole: {
+        TColor background = col->Color, foreground = col->FontColor;
+        m_grid->CellColours(c, r, background, foreground);
+        const TColor colour = role == Qt::BackgroundRole ? background : foreground;
+        return colour == clNone ? QVariant() : QVariant(BgrToColor(colour));
+    }
     default:
         return {};
     }

@@ -177,18 +177,15 @@ bool TqdGrid::updateRow()
     return TestKey() == TqdKeyTest::Found;
 }
 
-// A changed key: the old row deleted and the new one inserted as one unit.
+// A changed key: the old row deleted and the new one inserted as one unit
+// (run again after a conflict with another writer).
 bool TqdGrid::replaceRow()
 {
-    TServerTransaction unit(connection());
-    if (!unit.Started())
-        return false;
-    qint64 deleted = 0;
-    if (!execStatement(BuildSql(skDelete), skDelete, &deleted) || deleted == 0)
-        return false;
-    if (!execStatement(BuildSql(skInsert), skInsert))
-        return false;
-    return unit.Commit();
+    return TServerTransaction::Run(connection(), [this] {
+        qint64 deleted = 0;
+        return execStatement(BuildSql(skDelete), skDelete, &deleted) && deleted > 0
+            && execStatement(BuildSql(skInsert), skInsert);
+    });
 }
 
 void TqdGrid::removeRow(int r)

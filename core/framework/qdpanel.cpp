@@ -138,12 +138,9 @@ bool TqdPanel::SaveChangedKey()
         ShowDuplicateMessage();
         return false;
     }
-    TServerTransaction unit(Connection());
-    if (!unit.Started())
-        return false;
-    if (!ExecSql(BuildStatement(skDelete), skDelete) || !ExecSql(BuildStatement(skInsert), skInsert))
-        return false;
-    return unit.Commit();
+    return TServerTransaction::Run(Connection(), [this] {
+        return ExecSql(BuildStatement(skDelete), skDelete) && ExecSql(BuildStatement(skInsert), skInsert);
+    });
 }
 
 bool TqdPanel::SaveRecord(int kind)

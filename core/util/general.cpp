@@ -33,6 +33,20 @@ QString FormatPhoneNo(const QString &digits)
         pattern = digits.startsWith(QLatin1Char('0')) ? QStringLiteral("0000-0000-0000") : QStringLiteral("00-00-0000-0000");
     else
         return digits;
+    // All digits: each "0" of the pattern takes the next digit, which is what
+    // the number format gives, without the detour through a double (the
+    // status board formats thousands of phones per page).
+    bool plain = true;
+    for (QChar ch : digits)
+        plain = plain && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+    if (plain) {
+        QString out;
+        out.reserve(pattern.size());
+        qsizetype next = 0;
+        for (QChar ch : pattern)
+            out.append(ch == QLatin1Char('0') ? digits.at(next++) : ch);
+        return out;
+    }
     return FormatFloat(pattern, double(StrToInt64Legacy(digits)));
 }
 

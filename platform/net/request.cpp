@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QIODevice>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -142,6 +143,7 @@ struct TRequest::Impl {
     std::atomic<Clock::rep> lastAnswer{0};
     mutable std::mutex errMutex;
     QString lastError;
+    std::atomic<quint64> conflicts{0};
 
     std::thread pinger;
     std::mutex pingMutex;
@@ -208,6 +210,8 @@ QString TRequest::LastError() const
     std::lock_guard l(d->errMutex);
     return d->lastError;
 }
+
+quint64 TRequest::ConflictCount() const { return d->conflicts; }
 
 void TRequest::Connect()
 {
@@ -293,20 +297,27 @@ void TRequest::Connect()
 void TRequest::pingLoop()
 {
     const auto interval = std::chrono::seconds(d->pingInterval);
+    // While the middleware answers that its database cannot be reached, the
+    // ping is tried again at this pace; the connection counts as lost only
+    // when that lasts a whole interval, so a database that restarts within
+    // it costs the client nothing (the middleware renews its link).
+    const auto retry = std::min<Clock::duration>(interval, std::chrono::seconds(5));
+    Clock::time_point failingSince{};   // the first failed ping of the current run
     auto next = Clock::time_point(Clock::duration(d->lastAnswer.load())) + interval;
     for (;;) {
         {
             std::unique_lock l(d->pingMutex);
             if (d->pingWake.wait_until(l, next, [this] { return d->pingStop; })) return;
         }
+        const bool failing = failingSince != Clock::time_point{};
         const auto last = Clock::time_point(Clock::duration(d->lastAnswer.load()));
-        if (Clock::now() < last + interval) {   // an answer came meanwhile
+        if (!failing && Clock::now() < last + interval) {   // an answer came meanwhile
             next = last + interval;
             continue;
         }
         std::unique_lock io(d->io, std::try_to_lock);
         if (!io.owns_lock()) {                 // a call is running: the link is in use
-            next = Clock::now() + interval;
+            next = Clock::now() + (failing ? retry : interval);
             continue;
         }
         if (!d->connected) return;
@@ -315,8 +326,16 @@ void TRequest::pingLoop()
             d->ch.send(Op::Ping);
             answer(d->ch, {});
             d->touch();
+            failingSince = {};
         } catch (const NetError &e) {
-            // The middleware answered but has no database link: as good as no connection.
+            // The middleware answered but has no database link: as good as no
+            // connection once that has lasted the interval.
+            const auto now = Clock::now();
+            if (!failing) failingSince = now;
+            if (now - failingSince < interval) {
+                next = now + retry;
+                continue;
+            }
             lost = e.message();
         } catch (const WireError &e) {
             lost = QStringLiteral("NetServer: connection lost: ") + QString::fromUtf8(e.what());
@@ -351,8 +370,9 @@ void TRequest::exchange(const std::string &heading, const std::function<void(Wir
             body(d->ch);
             d->touch();
             return;
-        } catch (const NetError &) {
+        } catch (const NetError &e) {
             d->touch();
+            if (e.reason() == NetError::Server && e.serverCode() == 1213) ++d->conflicts;
             throw;
         } catch (const WireError &e) {
             // Time-outs and broken packets leave the stream out of step: the link is dropped.

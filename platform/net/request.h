@@ -80,6 +80,10 @@ public:
     bool InTransaction();
     bool Ping();
     QString LastError() const;   // the text of the last failure of the above
+    // How many requests of this connection the database refused with 1213
+    // (a deadlock, or a cluster's certification conflict): a unit of work
+    // compares it before and after to know that it may run again.
+    quint64 ConflictCount() const;
 
     // File service: files by name in named folders. Throw NetError on failure
     // (a refused or missing name, a lost connection).

@@ -144,22 +144,22 @@ bool TfPE0001::SaveCarriersTab(const QString &customer)
                == mrYes;
     Net::TRequest *db = fKDM->db;
     try {
-        TServerTransaction tx(db);
-        if (!tx.Started())
-            return false;
-        db->Exec(QStringLiteral("REPLACE INTO C006 (CUSCDE, BGNORD) VALUES (?, ?)"),
-                 {customer, QString::number(BgnordRG->ItemIndex() == 1 ? 1 : 0)});
-        db->Exec(QStringLiteral("UPDATE I101 SET PYOGUM = ? WHERE SABUNN = ?"),
-                 {PyogumCB->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"), customer});
-        if (GubunRG->ItemIndex() == 1) {
-            db->Exec(QStringLiteral("UPDATE I101 SET WITGBN = '1' WHERE SABUNN = ?"), {customer});
-        } else if (selfOnly) {
-            db->Exec(QStringLiteral("DELETE FROM L005 WHERE CUSCDE = ?"), {customer});
-            db->Exec(QStringLiteral("INSERT INTO L005 (CUSCDE, DEVCDE, DEVNME) VALUES (?, ?, ?)"),
-                     {customer, customer, DEVNME_SA->text()});
-            db->Exec(QStringLiteral("UPDATE I101 SET WITGBN = '0' WHERE SABUNN = ?"), {customer});
-        }
-        return tx.Commit();
+        // Statements only: after a conflict with another writer it runs again.
+        return TServerTransaction::Run(db, [&] {
+            db->Exec(QStringLiteral("REPLACE INTO C006 (CUSCDE, BGNORD) VALUES (?, ?)"),
+                     {customer, QString::number(BgnordRG->ItemIndex() == 1 ? 1 : 0)});
+            db->Exec(QStringLiteral("UPDATE I101 SET PYOGUM = ? WHERE SABUNN = ?"),
+                     {PyogumCB->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"), customer});
+            if (GubunRG->ItemIndex() == 1) {
+                db->Exec(QStringLiteral("UPDATE I101 SET WITGBN = '1' WHERE SABUNN = ?"), {customer});
+            } else if (selfOnly) {
+                db->Exec(QStringLiteral("DELETE FROM L005 WHERE CUSCDE = ?"), {customer});
+                db->Exec(QStringLiteral("INSERT INTO L005 (CUSCDE, DEVCDE, DEVNME) VALUES (?, ?, ?)"),
+                         {customer, customer, DEVNME_SA->text()});
+                db->Exec(QStringLiteral("UPDATE I101 SET WITGBN = '0' WHERE SABUNN = ?"), {customer});
+            }
+            return true;
+        });
     } catch (const std::exception &) {
         return false;
     }
@@ -196,18 +196,17 @@ bool TfPE0001::SaveOptionsTab(const QString &customer)
     OptGrid->post();
     Net::TRequest *db = fKDM->db;
     try {
-        TServerTransaction tx(db);
-        if (!tx.Started())
-            return false;
-        db->Exec(QStringLiteral("DELETE FROM B005 WHERE CUSCDE = ?"), {customer});
-        for (int r = 0; r < OptGrid->model()->recordCount(); ++r) {
-            const QString code = CellText(OptGrid, r, QStringLiteral("OPTCDE")).trimmed();
-            const QString name = CellText(OptGrid, r, QStringLiteral("OPTNME")).trimmed();
-            if (!name.isEmpty())
-                db->Exec(QStringLiteral("INSERT INTO B005 (CUSCDE, OPTCDE, OPTNME) VALUES (?, ?, ?)"),
-                         {customer, code, name});
-        }
-        return tx.Commit();
+        return TServerTransaction::Run(db, [&] {
+            db->Exec(QStringLiteral("DELETE FROM B005 WHERE CUSCDE = ?"), {customer});
+            for (int r = 0; r < OptGrid->model()->recordCount(); ++r) {
+                const QString code = CellText(OptGrid, r, QStringLiteral("OPTCDE")).trimmed();
+                const QString name = CellText(OptGrid, r, QStringLiteral("OPTNME")).trimmed();
+                if (!name.isEmpty())
+                    db->Exec(QStringLiteral("INSERT INTO B005 (CUSCDE, OPTCDE, OPTNME) VALUES (?, ?, ?)"),
+                             {customer, code, name});
+            }
+            return true;
+        });
     } catch (const std::exception &) {
         return false;
     }

@@ -18,7 +18,10 @@
 #include "platform/net/neterror.h"
 #include "platform/net/request.h"
 #include "screens/masters/mastersupport.h"
+#include "platform/grid/layout.h"
+#include "platform/settings/store.h"
 #include "screens/status/boardcolumns.h"
+#include "screens/status/boardfill.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -39,8 +42,13 @@
 namespace {
 
 const QString kAll = QStringLiteral("전체");
-// Editable columns draw on this light green (BGR).
+// Editable columns draw on this light green (BGR); it is also the board's
+// highlight style 14286010.
 constexpr TColor kEditableBgr = 0x00D9FCBA;
+// Per-user values of the board in the program's settings key.
+const QString kColumnOrder = QStringLiteral("LI5135_column_order");
+const QString kColumnSize = QStringLiteral("LI5135_column_size");
+const QString kFilterSearch = QStringLiteral("filter_search");
 
 bool IsDigits(const QString &text)
 {
@@ -153,11 +161,53 @@ TfLI5135::TfLI5135(QWidget *owner) : TSuperForm(owner)
     layout()->addWidget(pc1);
     static_cast<QVBoxLayout *>(layout())->setStretchFactor(pc1, 1);
 
-    connect(cxGrid2, &Grid::View::filterChanged, this, [this] {
-        NumCurCount->SetValue(cxGrid2->model()->filteredCount());
-        totqty_mr->SetValue(cxGrid2->model()->sum(cxGrid2->ColIndexByName(u"ORDQTY")));
+    const int label = cxGrid2->ColIndexByName(u"BACODE");
+    cxGrid2->model()->setColumnStyle(label, cxGrid2->model()->column(label).background, Qt::red);
+    connect(cxGrid2, &Grid::View::filterChanged, this, &TfLI5135::UpdateCounters);
+    connect(cxGrid2, &Grid::View::columnMoved, this, [this] {
+        Settings::Store(Settings::Key::TalvorinInfo).setValue(kColumnOrder, cxGrid2->columnOrderText());
+    });
+    connect(cxGrid2, &Grid::View::columnResized, this, [this] {
+        Settings::Store(Settings::Key::TalvorinInfo).setValue(kColumnSize, cxGrid2->columnSizeText());
+    });
+    connect(SpeedButton2, &QToolButton::clicked, this, &TfLI5135::NextPageClick);
+    connect(filter_search, &QCheckBox::toggled, this, [](bool on) {
+        Settings::Store(Settings::Key::TalvorinInfo).setValue(kFilterSearch, on ? QStringLiteral("Y") : QStringLiteral("N"));
     });
 }
+
+// The rows passing the grid filter (all rows without one) and their quantity.
+void TfLI5135::UpdateCounters()
+{
+    NumCurCount->SetValue(cxGrid2->model()->filteredCount());
+    totqty_mr->SetValue(cxGrid2->model()->sum(cxGrid2->ColIndexByName(u"ORDQTY")));
+}
+
+// Column order and widths as the user left them, and the grid-filter tick.
+// A stored order that lacks columns (the grid gained some since) gets them
+// appended behind the stored ones in creation order.
+void TfLI5135::RestoreLayout()
+{
+    Settings::Store store(Settings::Key::TalvorinInfo);
+    filter_search->setChecked(store.text(kFilterSearch) == QLatin1String("Y"));
+    const QString order = store.text(kColumnOrder);
+    if (order.isEmpty()) {
+        cxGrid2->restoreLayout({}, store.text(kColumnSize));
+        return;
+    }
+    QList<Grid::LayoutEntry> entries = Grid::parseLayoutText(order);
+    QSet<QString> stored;
+    for (const Grid::LayoutEntry &e : entries)
+        stored.insert(e.name);
+    const Grid::Model *m = cxGrid2->model();
+    int next = int(entries.size());
+    if (next < m->columns())
+        for (int c = 0; c < m->columns(); ++c)
+            if (!stored.contains(m->column(c).name))
+                entries.append({m->column(c).name, next++});
+    cxGrid2->restoreLayout(Grid::layoutText(entries), store.text(kColumnSize));
+}
+
 
 void TfLI5135::BuildSearchArea()
 {
@@ -351,6 +401,7 @@ void TfLI5135::showEvent(QShowEvent *event)
     if (m_boardKind.isEmpty())
         m_boardKind = property("MenuCaption").toString();
     InitForm();
+    RestoreLayout();
     pc1->setCurrentIndex(0);
     Panel_Making->hide();
     NumTotCount->setEnabled(false);
@@ -631,10 +682,10 @@ void TfLI5135::RunSearch()
         const Net::DataSet rows = fKDM->db->Open(first.sql, first.params);
         m_page = page;
         m_today = today;
-        m_fetched = rows.rowCount();
+        m_fetched = kPageSize;
         NumTotCount->SetValue(FirstText(total, "M").toDouble());
         totamt_mr->SetValue(showAmount ? FirstText(total, "ORDAMT").toDouble() : 0);
-        FillRows(rows, 0);
+        FillRows(rows, 0, true);
         NumCurCount->SetValue(rows.rowCount());
         totqty_mr->SetValue(cxGrid2->model()->sum(cxGrid2->ColIndexByName(u"ORDQTY")));
     } catch (const std::exception &e) {
@@ -656,20 +707,62 @@ void TfLI5135::ClearResult()
         counter->SetValue(0);
 }
 
-// Each result field goes into the column of the same name.
-void TfLI5135::FillRows(const Net::DataSet &rows, int first)
+void TfLI5135::FillRows(const Net::DataSet &rows, int number, bool firstPage)
 {
     Grid::Model *m = cxGrid2->model();
+    const StatusBoard::RowFill fill(m, rows, {m_today, Session.UserKind, DEVCDE_SA->text().trimmed()});
     m->beginUpdate();
-    m->setRecordCount(first + rows.rowCount());
-    for (int c = 0; c < m->columns(); ++c) {
-        const int field = rows.columnIndex(m->column(c).name);
-        if (field < 0)
-            continue;
-        for (int r = 0; r < rows.rowCount(); ++r)
-            m->setText(first + r, c, rows.text(r, field));
+    const int first = m->appendRecords(rows.rowCount());
+    try {
+        for (int r = 0; r < rows.rowCount(); ++r) {
+            try {
+                fill.fill(first + r, r, number + r + 1);
+            } catch (const std::exception &) {
+                // the row shows what was written before the failure
+                if (!firstPage)
+                    throw;
+            }
+        }
+    } catch (...) {
+        m->endUpdate();
+        throw;
     }
     m->endUpdate();
+}
+
+void TfLI5135::NextPageClick()
+{
+    FillNextPage();
+    totqty_mr->SetValue(cxGrid2->model()->sum(cxGrid2->ColIndexByName(u"ORDQTY")));
+}
+
+void TfLI5135::FillNextPage()
+{
+    Grid::Model *m = cxGrid2->model();
+    if (m->isFiltered()) {
+        Inform(QStringLiteral("필터를 해제하고 작업해 주세요. "));
+        return;
+    }
+    if (m->recordCount() == 0 || m_page.sql.isEmpty() || m_fetched >= NumTotCount->Value())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        if (const QString today = fKDM->GetServerTime(QStringLiteral("YYYYMMDD")); !today.isEmpty())
+            m_today = today;
+        StatusBoard::Statement next = m_page;
+        next.params << m_fetched << kPageSize;
+        const Net::DataSet rows = fKDM->db->Open(next.sql, next.params);
+        // the offset moves only once the page is here, so a failed page is fetched again
+        const int offset = m_fetched;
+        m_fetched += kPageSize;
+        NumCurCount->SetValue(NumCurCount->Value() + rows.rowCount());
+        FillRows(rows, offset, false);
+    } catch (const std::exception &e) {
+        QApplication::restoreOverrideCursor();
+        ShowProgramError(this, e);
+        return;
+    }
+    QApplication::restoreOverrideCursor();
 }
 
 void TfLI5135::Inform(const QString &text) { ShowMsgDialog(text, mtInformation, mbOK, this, windowTitle()); }

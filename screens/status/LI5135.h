@@ -48,6 +48,8 @@ public:
     void SetBoardKind(const QString &kind) { m_boardKind = kind; }
 
     void RunSearch();
+    // Fetches the next page of the last search and appends it.
+    void FillNextPage();
     // The label whose MATCDE, CHNCDE or NEWSAB is the number (within the
     // board's company when one is set); empty when none. Throws NetError.
     QString FindLabelByNumber(const QString &number);
@@ -86,7 +88,13 @@ private:
     // The label of a mall order number; empty when none or when its row has none.
     QString MallOrderLabel(const QString &number);
     void BuildConditions(StatusBoard::Conditions &c, const QString &today);
-    void FillRows(const Net::DataSet &rows, int first);
+    // Writes the rows after the records the grid holds, numbered from
+    // `number` + 1. A failure in one row of the first page ends that row only;
+    // on a further page it ends the fill (and is thrown on).
+    void FillRows(const Net::DataSet &rows, int number, bool firstPage);
+    void NextPageClick();
+    void UpdateCounters();
+    void RestoreLayout();
     void ClearResult();
     void Inform(const QString &text);
 
@@ -98,6 +106,6 @@ private:
     Net::DataSet m_companyColumns;  // L315 of the session company
     // Paging of the last search.
     StatusBoard::Statement m_page;
-    int m_fetched = 0;
+    int m_fetched = 0;   // lines fetched so far: the next page's offset
     QString m_today;
 };

@@ -43,7 +43,17 @@ TEST(Limits, ConnectionsBeyondTheLimitAreRefusedWithAnError)
         idle.push_back(std::make_unique<NetTest::RawClient>(server.port()));
         ASSERT_TRUE(idle.back()->ok());
     }
-    auto signedIn = NetTest::connect(server.port());
+    // The fixture's start-up probe counts until the server has noticed it
+    // closed, so the fourth place may take a moment to come free.
+    std::unique_ptr<Net::TRequest> signedIn;
+    for (int waited = 0; !signedIn && waited < 5000; waited += 50) {
+        try {
+            signedIn = NetTest::connect(server.port());
+        } catch (const NetError &) {
+            QThread::msleep(50);
+        }
+    }
+    ASSERT_TRUE(signedIn) << "the fourth connection was never accepted";
     for (int i = 0; i < 20; ++i) {
         NetTest::RawClient extra(server.port());
         EXPECT_FALSE(extra.ok());

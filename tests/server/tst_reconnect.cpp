@@ -2,7 +2,7 @@
 // thread is killed) under an open client: outside a transaction the next
 // statement runs on a new link; inside one the client is told the
 // transaction is lost and nothing of it is committed; while the database
-// stays away a ping reports the connection lost.
+// stays away for a whole ping interval a ping reports the connection lost.
 #include "dbproxy.h"
 #include "netfixture.h"
 
@@ -38,14 +38,18 @@ struct Rig {
             return;
         }
         const qlonglong id = client.Open("SELECT CONNECTION_ID()").text(0, 0).toLongLong();
+        const size_t links = proxy.links();
         killer->Exec("KILL CONNECTION ?", {id});
+        // Gone from the database, and its close passed on by the relay (as a
+        // direct link would see it at once).
         for (int i = 0; i < 200; ++i) {
             if (killer->Open("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ?", {id})
-                    .text(0, 0) == "0")
+                        .text(0, 0) == "0"
+                && proxy.links() < links)
                 return;
             QThread::msleep(10);
         }
-        ADD_FAILURE() << "killed thread still listed";
+        ADD_FAILURE() << "killed link still there";
     }
 };
 
@@ -128,7 +132,12 @@ TEST(Reconnect, InsideATransactionTheClientIsToldItIsLostAndNothingIsCommitted)
                 EXPECT_TRUE(c->Rollback()) << c->LastError().toStdString();
             } else {
                 EXPECT_FALSE(c->Commit());
-                EXPECT_TRUE(c->LastError().contains("transaction lost")) << c->LastError().toStdString();
+                // A KILL whose socket the middleware has not seen close yet is
+                // met by the COMMIT itself, which cannot tell whether it arrived.
+                const QString error = c->LastError();
+                EXPECT_TRUE(error.contains("transaction lost")
+                            || (end == Commit && error.contains("may not have been committed")))
+                    << error.toStdString();
             }
             EXPECT_FALSE(c->InTransaction());
             EXPECT_EQ(rig.killer->Open("SELECT COUNT(*) FROM NETTEST_RECON WHERE TAG = ?", {tag}).text(0, 0), "0");
@@ -177,6 +186,29 @@ TEST(Reconnect, WhileTheDatabaseIsAwayAPingReportsTheConnectionLost)
     rig.proxy.up();
     pinged->Connect();
     EXPECT_EQ(pinged->Open("SELECT 'back'").text(0, 0), "back");
+}
+
+TEST(Reconnect, ADatabaseBackWithinThePingIntervalKeepsThePingedConnection)
+{
+    TALVORIN_REQUIRE_SERVICES();
+    Rig rig;
+    auto pinged = NetTest::connect(rig.server.port(), 3);
+    int drops = 0;
+    QObject::connect(pinged.get(), &Net::TRequest::disconnected, [&] { ++drops; });
+    rig.proxy.down();
+    QElapsedTimer t;
+    t.start();
+    while (!rig.server.log().contains("cannot be reached") && t.elapsed() < 10000) QThread::msleep(20);
+    ASSERT_TRUE(rig.server.log().contains("cannot be reached")) << "no ping met the absent database";
+    rig.proxy.up();   // back before the ping is tried again
+    t.restart();
+    while (t.elapsed() < 5000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(20);
+    }
+    EXPECT_EQ(drops, 0);
+    EXPECT_TRUE(pinged->Connected());
+    EXPECT_EQ(pinged->Open("SELECT 'kept'").text(0, 0), "kept");
 }
 
 } // namespace

@@ -70,7 +70,7 @@ TEST_F(Statements, FailedStatementLeavesTheTransactionUsable)
     ASSERT_TRUE(a->StartTransaction());
     insert(*a, "before");
     TQueryMan bad(a.get());
-    bad.setSQL("INSERT INTO NETTEST_ROWS (ID, TXT) VALUES (1, 'duplicate key')");
+    bad.setSQL("INSERT INTO NETTEST_ROWS (ID, TXT) SELECT MAX(ID), 'duplicate key' FROM NETTEST_ROWS");
     try {
         bad.ExecSQL();
         FAIL() << "duplicate key accepted";
@@ -151,19 +151,24 @@ TEST_F(Statements, ParametersRoundTripUnchanged)
 TEST_F(Statements, DatasetWalksRowsWithExactNamesAndTypes)
 {
     TALVORIN_REQUIRE_SERVICES();
+    // Ids are distinct and increasing; a cluster steps them by its node
+    // count, so they need not be consecutive.
     TQueryMan ins(a.get());
     ins.setSQL("INSERT INTO NETTEST_ROWS (TXT, NUM) VALUES (:T, :N)");
+    std::vector<quint64> ids;
     for (int i = 1; i <= 3; ++i) {
         ins.setParam("T", QString("row%1").arg(i));
         ins.setParam("N", i == 2 ? QVariant() : QVariant(i * 1.25));
         ins.ExecSQL();
         EXPECT_EQ(ins.RowsAffected(), 1);
-        EXPECT_EQ(ins.LastInsertId(), quint64(i));
+        ids.push_back(ins.LastInsertId());
+        if (i > 1)
+            EXPECT_GT(ids[size_t(i - 1)], ids[size_t(i - 2)]);
     }
     TQueryMan q(a.get());
     q.setSQL("SELECT ID AS RowId, TXT AS txtValue, NUM FROM NETTEST_ROWS WHERE ID >= :LO AND ID <= :HI ORDER BY ID");
-    q.ParamByName("LO").setAsInteger(1);
-    q.ParamByName("HI").setAsInteger(3);
+    q.ParamByName("LO").setAsInteger(qint64(ids.front()));
+    q.ParamByName("HI").setAsInteger(qint64(ids.back()));
     q.Open();
     ASSERT_EQ(q.RecordCount(), 3);
     ASSERT_EQ(q.FieldCount(), 3);
@@ -173,11 +178,13 @@ TEST_F(Statements, DatasetWalksRowsWithExactNamesAndTypes)
     QStringList seen;
     for (q.First(); !q.Eof(); q.Next()) {
         seen << q.FieldByName("TXTVALUE").AsString();
-        if (q.FieldByName("RowId").AsInteger() == 2) {
+        const int i = int(seen.size());
+        EXPECT_EQ(quint64(q.FieldByName("RowId").AsInteger()), ids[size_t(i - 1)]);
+        if (i == 2) {
             EXPECT_TRUE(q.FieldByName("NUM").IsNull());
             EXPECT_EQ(q.FieldByName("NUM").AsFloat(), 0.0);
         } else {
-            EXPECT_DOUBLE_EQ(q.FieldByName("NUM").AsFloat(), q.FieldByName("RowId").AsInteger() * 1.25);
+            EXPECT_DOUBLE_EQ(q.FieldByName("NUM").AsFloat(), i * 1.25);
         }
     }
     EXPECT_EQ(seen, QStringList({"row1", "row2", "row3"}));

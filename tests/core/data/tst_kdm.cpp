@@ -12,7 +12,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -150,12 +152,47 @@ TEST_F(Kdm, NextAdmSer)
 {
     const QString cus = tag() + "A";
     exec("DELETE FROM L222 WHERE CUSCDE = ?", {cus});
+    exec("DELETE FROM ADMSEQ WHERE CUSCDE = ?", {cus});
     EXPECT_EQ(m_kdm->GetNextAdmSer(cus, "20260105"), 1);
     addLine(tag() + "A1", {{"CUSCDE", cus}, {"ADDDAT", "20260105"}, {"ADMSER", 17}});
     addLine(tag() + "A2", {{"CUSCDE", cus}, {"ADDDAT", "20260105"}, {"ADMSER", 3}});
     addLine(tag() + "A3", {{"CUSCDE", cus}, {"ADDDAT", "20260106"}, {"ADMSER", 40}});
     EXPECT_EQ(m_kdm->GetNextAdmSer(cus, "20260105"), 18);
     EXPECT_EQ(m_kdm->GetNextAdmSer(cus, "20260107"), 1);
+}
+
+// Serials are reserved: a block of three leaves the next caller after it,
+// and 50 desks asking at once get 50 different serials.
+TEST_F(Kdm, NextAdmSerIsReservedForConcurrentDesks)
+{
+    const QString cus = tag() + "P";
+    exec("DELETE FROM ADMSEQ WHERE CUSCDE = ?", {cus});
+    EXPECT_EQ(m_kdm->GetNextAdmSer(cus, "20260105", 3), 1);
+    EXPECT_EQ(m_kdm->GetNextAdmSer(cus, "20260105"), 4);
+    EXPECT_EQ(m_kdm->GetNextAdmSer(cus, "20260105"), 5);
+
+    constexpr int kDesks = 50;
+    std::vector<std::unique_ptr<CountingKdm>> desks;
+    for (int i = 0; i < kDesks; ++i) {
+        desks.push_back(std::make_unique<CountingKdm>());
+        desks.back()->SetHost(QString::fromStdString(TestEnv::netHost()), TestEnv::netPort());
+        desks.back()->db->setPassword(QString::fromStdString(TestEnv::netPassword()));
+        desks.back()->db->setPingInterval(0);
+        desks.back()->db->Connect();
+    }
+    fKDM = m_kdm.get();
+    std::vector<int> got(kDesks, 0);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kDesks; ++i)
+        threads.emplace_back([&, i] { got[size_t(i)] = desks[size_t(i)]->GetNextAdmSer(cus, "20260106"); });
+    for (auto &t : threads)
+        t.join();
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(std::unique(got.begin(), got.end()) - got.begin(), kDesks);
+    EXPECT_EQ(got.front(), 1);
+    EXPECT_EQ(got.back(), kDesks);
+    desks.clear();
+    fKDM = m_kdm.get();
 }
 
 TEST_F(Kdm, MaxChhSerialRetriesOnce)

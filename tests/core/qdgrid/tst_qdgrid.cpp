@@ -24,6 +24,8 @@ private slots:
     void sortKeepsCurrentRow();
     void clipboardText();
     void modelIsConsistent();
+    void cellColourHook();
+    void rowSelection();
     void hostOtherThanAnArea();
 };
 
@@ -263,6 +265,102 @@ void TestQdGrid::modelIsConsistent()
     f.fill({{"a", 1.0}, {"b", 2.0}});
     f.grid->ClearRows();
     f.fill({{"c", 3.0}});
+}
+
+namespace {
+
+// The colour painted in the middle of a cell's left edge (clear of its text).
+QColor paintedAt(TqdGrid *grid, int row, int col)
+{
+    const QRect cell = grid->visualRect(grid->model()->index(row, col));
+    const QImage image = grid->viewport()->grab().toImage();
+    return image.pixelColor(cell.left() + 1, cell.center().y());
+}
+
+} // namespace
+
+void TestQdGrid::cellColourHook()
+{
+    GridForm f;
+    TqdGridColAttr red = gridCol("A", "A");
+    red.Color = clRed;
+    f.add(red);
+    f.add(gridCol("B", "B"));
+    f.gridAttr.GridType = gtBrowse;
+    QVERIFY(f.init());
+    f.fill({{"a", "1"}, {"b", "2"}, {"c", "3"}});
+    f.grid->setCurrentIndex({});
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QAbstractItemModel *m = f.grid->model();
+    const QColor base = paintedAt(f.grid, 1, 1);
+    // Unset: the column's colours.
+    QCOMPARE(m->index(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
+    QVERIFY(!m->index(1, 1).data(Qt::BackgroundRole).isValid());
+    QCOMPARE(paintedAt(f.grid, 1, 0), QColor(Qt::red));
+
+    // Set: asked per cell with 1-based column and row, the column's colours coming in.
+    QList<std::tuple<int, int, TColor>> asked;
+    f.grid->OnCellColor = [&](TqdGrid *, int colNo, int dataRow, TColor &background, TColor &fontColor) {
+        asked << std::make_tuple(colNo, dataRow, background);
+        if (dataRow == 2 && colNo == 2) {
+            background = TColor(0xFF0000);   // BGR: blue
+            fontColor = clWhite;
+        }
+        if (dataRow == 3 && colNo == 1)
+            background = clNone;             // the grid's own colour in place of the column's
+    };
+    f.grid->viewport()->update();
+    QCOMPARE(m->index(1, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::blue));
+    QCOMPARE(m->index(1, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
+    QVERIFY(!m->index(0, 1).data(Qt::BackgroundRole).isValid());
+    QCOMPARE(paintedAt(f.grid, 1, 1), QColor(Qt::blue));
+    QCOMPARE(paintedAt(f.grid, 0, 1), base);
+    QCOMPARE(paintedAt(f.grid, 2, 0), base);
+    QCOMPARE(paintedAt(f.grid, 0, 0), QColor(Qt::red));
+    QVERIFY(asked.contains(std::make_tuple(1, 2, clRed)));
+    QVERIFY(asked.contains(std::make_tuple(2, 2, clNone)));
+}
+
+void TestQdGrid::rowSelection()
+{
+    GridForm f;
+    f.add(gridCol("A", "A"));
+    f.add(gridCol("B", "B"));
+    QVERIFY(f.init());
+    f.fill({{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}});
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QVERIFY(!f.grid->verticalHeader()->isVisible());
+    const auto click = [&](int row, Qt::KeyboardModifiers mods = {}) {
+        const QRect cell = f.grid->visualRect(f.grid->model()->index(row, 1));
+        QTest::mouseClick(f.grid->viewport(), Qt::LeftButton, mods, cell.center());
+    };
+    // Off: one cell, its row.
+    click(0);
+    click(2, Qt::ControlModifier);
+    QCOMPARE(f.grid->SelectedRows(), QList<int>{3});
+
+    f.grid->SetRowSelect(true);
+    QVERIFY(f.grid->RowSelect());
+    QVERIFY(f.grid->verticalHeader()->isVisible());
+    QCOMPARE(f.grid->model()->headerData(3, Qt::Vertical).toInt(), 4);
+    click(0);
+    click(2, Qt::ControlModifier);
+    QCOMPARE(f.grid->SelectedRows(), (QList<int>{1, 3}));
+    QVERIFY(f.grid->selectionModel()->isRowSelected(2, {}));   // the whole row
+    click(3, Qt::ShiftModifier);
+    QCOMPARE(f.grid->SelectedRows(), (QList<int>{1, 3, 4}));
+    QTest::keyClick(f.grid, Qt::Key_Up, Qt::ShiftModifier);
+    QCOMPARE(f.grid->SelectedRows(), (QList<int>{1, 3}));
+    // A reload selects only its current row; switching off goes back to one cell.
+    f.fill({{"x", "9"}, {"y", "8"}});
+    QCOMPARE(f.grid->SelectedRows(), QList<int>{f.grid->CurrentDataRow()});
+    f.grid->SetRowSelect(false);
+    QVERIFY(!f.grid->verticalHeader()->isVisible());
+    click(0);
+    click(1, Qt::ShiftModifier);
+    QCOMPARE(f.grid->SelectedRows(), QList<int>{2});
 }
 
 void TestQdGrid::hostOtherThanAnArea()

@@ -11,11 +11,11 @@ const std::set<std::string> kMainTables = {
     "L006", "L007", "L008", "L009", "L101", "L103", "L109", "L111", "L111_JNG", "L111_JOBS",
     "L114", "L115", "L117", "L135", "L222", "L222_DEL", "L222_IMG2", "L222_ITMB", "L222_MALL",
     "L222_MEMO", "L223", "L315", "L333", "M009", "P111", "S100", "S105", "T001", "T002",
-    "T003", "T101", "U300", "NUMSEQ", "CHHSEQ", "FILE_LIST", "SCHEMA_MIGRATIONS"};
+    "T003", "T101", "U300", "NUMSEQ", "CHHSEQ", "ADMSEQ", "FILE_LIST", "SCHEMA_MIGRATIONS"};
 const std::set<std::string> kAsTables = {"AS01", "AS01_IMG", "AS02", "AS04", "AS05", "AS10",
                                          "AS10_IMG", "AS11", "AS20", "AS21", "AS22", "AS30"};
 
-const std::set<std::string> kCounterTables = {"NUMSEQ", "CHHSEQ"};
+const std::set<std::string> kCounterTables = {"NUMSEQ", "CHHSEQ", "ADMSEQ"};
 
 const char *const kColumnsSql = "SELECT COLUMN_NAME, DATA_TYPE, IFNULL(CHARACTER_MAXIMUM_LENGTH, 0), EXTRA "
                                 "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = ? AND TABLE_NAME = ? "

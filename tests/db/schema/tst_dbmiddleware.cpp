@@ -131,4 +131,34 @@ TEST(DbThroughMiddleware, FiftyClientsReserveLabelBlocksWithoutOverlap)
                 << "blocks overlap at " << blocks[i].prefix << "/" << blocks[i].first;
 }
 
+// Through the middleware numbers are drawn on a link of their own: a client
+// that drew numbers inside a transaction it keeps open holds no one else up,
+// and rolling back does not give its numbers out again.
+TEST(DbThroughMiddleware, AnOpenTransactionNeitherBlocksNorReturnsItsNumbers)
+{
+    TALVORIN_REQUIRE_SERVICES();
+    auto mine = connectNet(), other = connectNet();
+    other->setTimeOut(5);
+    const QStringList outs{"sernum", "fixnum", "takcde"};
+    auto label = [](const Net::ProcResult &r) {
+        return r.value("fixnum").toLongLong() * 1000000000 + r.value("sernum").toLongLong();
+    };
+    ASSERT_TRUE(mine->StartTransaction());
+    const Net::ProcResult drawn = mine->CallProc("gm_LastSongJangNumber", {"01", "5"}, outs);
+    ASSERT_TRUE(drawn.ok) << drawn.error.toStdString();
+    ASSERT_GT(drawn.value("sernum").toLongLong(), 0);
+    EXPECT_TRUE(mine->InTransaction());
+
+    const Net::ProcResult theirs = other->CallProc("gm_LastSongJangNumber", {"01", "1"}, outs);
+    ASSERT_TRUE(theirs.ok) << theirs.error.toStdString();
+    EXPECT_GE(label(theirs), label(drawn) + 5);
+    const Net::ProcResult batch = other->CallProc("gm_MaxChh_Find2", {"TSTOPEN", "20991230"}, {"sernum"});
+    EXPECT_GT(batch.value("sernum").toLongLong(), 0) << batch.error.toStdString();
+
+    ASSERT_TRUE(mine->Rollback());
+    const Net::ProcResult after = other->CallProc("TALVRDB.GM_LASTSONGJANGNUMBER", {"01", "1"}, outs);
+    EXPECT_GT(label(after), label(theirs));
+    other->Exec("DELETE FROM CHHSEQ WHERE CUSCDE = 'TSTOPEN'");
+}
+
 } // namespace

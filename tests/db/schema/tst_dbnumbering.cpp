@@ -84,27 +84,27 @@ TEST_F(DbProcedures, ConcurrentLabelBlocksNeverOverlap)
     }
 }
 
-// A client that drew numbers inside a transaction it keeps open holds no one
-// else up, and rolling back does not give its numbers out again.
-TEST_F(DbProcedures, AnOpenTransactionNeitherBlocksNorReturnsItsNumbers)
+// A direct client inside a transaction of its own draws inside it (the
+// middleware draws on a link of its own instead, tst_dbmiddleware): its
+// numbers are locked until it ends and come back when it rolls back, and
+// nobody gets one of them meanwhile.
+TEST_F(DbProcedures, ADrawInsideTheCallersTransactionIsPartOfIt)
 {
     Connection other;
     ASSERT_TRUE(other.ok());
+    // A kind of our own: other test programs draw the shared ones meanwhile.
+    m_db.exec("REPLACE INTO NUMSEQ (TAKCDE, FIXNUM, LSTNUM, WIDTH) VALUES ('T8', 1, 100, 9)");
     m_db.exec("START TRANSACTION");
-    m_db.query("CALL gm_LastSongJangNumber('01', '5', @s, @f, @t)");
-    const long long mine = std::stoll(m_db.scalar("SELECT @f * 1000000000 + @s"));
-
-    other.exec("SET SESSION innodb_lock_wait_timeout = 2");
-    other.query("CALL gm_LastSongJangNumber('01', '1', @s, @f, @t)");
-    const long long theirs = std::stoll(other.scalar("SELECT @f * 1000000000 + @s"));
-    EXPECT_GE(theirs, mine + 5);
-    other.query("CALL gm_MaxChh_Find2('TSTOPEN', '20991230', @c)");
-    EXPECT_NE(other.scalar("SELECT @c"), "0");
-
+    m_db.query("CALL gm_LastSongJangNumber('T8', '5', @s, @f, @t)");
+    EXPECT_EQ(m_db.scalar("SELECT CONCAT(@f, '/', @s)"), "1/101");
+    EXPECT_EQ(m_db.scalar("SELECT @@in_transaction"), "1");
+    other.exec("SET SESSION innodb_lock_wait_timeout = 1");
+    other.query("CALL gm_LastSongJangNumber('T8', '1', @s, @f, @t)");
+    EXPECT_EQ(other.scalar("SELECT @s"), "0");
     m_db.exec("ROLLBACK");
-    other.query("CALL gm_LastSongJangNumber('01', '1', @s, @f, @t)");
-    EXPECT_GT(std::stoll(other.scalar("SELECT @f * 1000000000 + @s")), theirs);
-    other.exec("DELETE FROM CHHSEQ WHERE CUSCDE = 'TSTOPEN'");
+    other.query("CALL gm_LastSongJangNumber('T8', '1', @s, @f, @t)");
+    EXPECT_EQ(other.scalar("SELECT CONCAT(@f, '/', @s)"), "1/101");
+    m_db.exec("DELETE FROM NUMSEQ WHERE TAKCDE = 'T8'");
 }
 
 TEST_F(DbProcedures, RefusedRequestsAnswerSerialZero)

@@ -52,12 +52,34 @@ TEST_F(DbSchema, EveryTableOfBothDatabasesExists)
     EXPECT_EQ(m_db.scalar("SELECT COUNT(*) FROM information_schema.VIEWS "
                           "WHERE TABLE_SCHEMA = 'TALVRDB' AND TABLE_NAME = 'V224'"),
               "1");
-    for (const char *proc : {"gm_LastSongJangNumber", "gm_MaxChh_Find2", "gm_ordjngbok", "gm_image_search"})
+    for (const char *proc : {"gm_LastSongJangNumber", "gm_MaxChh_Find2", "gm_ordjngbok", "gm_image_search",
+                             "tv_next_admser"})
         EXPECT_EQ(m_db.scalar("SELECT COUNT(*) FROM information_schema.ROUTINES "
                               "WHERE ROUTINE_SCHEMA = 'TALVRDB' AND ROUTINE_NAME = ?",
                               {std::string(proc)}),
                   "1")
             << proc;
+}
+
+// A cluster replicates InnoDB tables only and identifies rows by their
+// primary key; the procedures run with the caller's rights.
+TEST_F(DbSchema, EveryTableIsInnoDBWithAPrimaryKey)
+{
+    const auto rows = m_db.query(
+        "SELECT CONCAT(T.TABLE_SCHEMA, '.', T.TABLE_NAME), T.ENGINE, "
+        "(SELECT COUNT(*) FROM information_schema.TABLE_CONSTRAINTS C WHERE C.TABLE_SCHEMA = T.TABLE_SCHEMA "
+        "AND C.TABLE_NAME = T.TABLE_NAME AND C.CONSTRAINT_TYPE = 'PRIMARY KEY') "
+        "FROM information_schema.TABLES T WHERE T.TABLE_SCHEMA IN ('TALVRDB', 'TALVR_AS_DB') "
+        "AND T.TABLE_TYPE = 'BASE TABLE'");
+    ASSERT_GT(rows.size(), 60u);
+    for (const auto &r : rows) {
+        EXPECT_EQ(*r[1], "InnoDB") << *r[0];
+        EXPECT_EQ(*r[2], "1") << *r[0] << " has no primary key";
+    }
+    EXPECT_EQ(m_db.scalar("SELECT COUNT(*) FROM information_schema.ROUTINES WHERE ROUTINE_SCHEMA = 'TALVRDB' "
+                          "AND SECURITY_TYPE <> 'INVOKER' AND ROUTINE_NAME IN ('gm_LastSongJangNumber', 'gm_MaxChh_Find2', "
+                          "'tv_next_admser', 'gm_ordjngbok', 'gm_image_search')"),
+              "0");
 }
 
 // Runs before the migrations are applied again below: it sees the texts as
