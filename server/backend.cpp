@@ -160,6 +160,8 @@ bool Backend::query(const std::string &sql)
     m_wasInTx = inTransaction();
     if (mysql_real_query(m_db, sql.data(), (unsigned long)sql.size()) != 0) return fail();
     m_transactionLost = false;   // the answer carries the current state again
+    // A START TRANSACTION opened one even before any statement ran in it.
+    m_wasInTx = inTransaction();
     return true;
 }
 

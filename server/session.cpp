@@ -409,12 +409,9 @@ void Session::call(Reader &r)
     }
     text += ")";
     const bool numbering = isNumberingProcedure(name);
-    // Numbers are not part of a transaction, but after a lost one the
-    // session still says so first.
-    if (numbering && m_txLost) {
-        transactionLost();
-        return sendDbError();
-    }
+    // Numbers are not part of a transaction, but a lost one is reported
+    // first, as for any statement.
+    if (numbering && !linkReady()) return sendDbError();
     Backend *link = numbering ? numberingLink() : &m_db;
     if (!link) return sendDbError();
     Backend &db = *link;
