@@ -39,12 +39,14 @@ struct Rig {
         }
         const qlonglong id = client.Open("SELECT CONNECTION_ID()").text(0, 0).toLongLong();
         const size_t links = proxy.links();
-        killer->Exec("KILL CONNECTION ?", {id});
+        // as the database's owner: the desk account may end no other account's thread
+        TestEnv::ownerExec("KILL CONNECTION " + QString::number(id));
         // Gone from the database, and its close passed on by the relay (as a
         // direct link would see it at once).
         for (int i = 0; i < 200; ++i) {
-            if (killer->Open("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ?", {id})
-                        .text(0, 0) == "0"
+            if (TestEnv::ownerQuery("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = "
+                                    + QString::number(id))
+                    == "0"
                 && proxy.links() < links)
                 return;
             QThread::msleep(10);
