@@ -131,7 +131,7 @@ Session::State Session::greet()
 Session::State Session::login()
 {
     Net::Wire::Frame f = m_ch.read();
-    if (f.op != Op::Login) return State::Closed;
+    if (f.op != Op::Login) throw WireError(WireError::Protocol, "a request before signing in");
     Reader r(f.body);
     const uint32_t version = r.u32();
     const uint32_t flags = r.u32();

@@ -1,7 +1,8 @@
 // Fills 100,000 rows x 91 columns (the width of the main status board), applies
 // a "contains" filter, sorts by one column and scrolls, in our grid and in a
 // plain QTableView over a QStandardItemModel, and prints each time side by side.
-// Usage: bench_grid [rows]   (QT_QPA_PLATFORM=offscreen works)
+// Usage: bench_grid [rows]   (offscreen by itself when there is no display)
+#include "bench/headless.h"
 #include "platform/grid/view.h"
 
 #include <QApplication>
@@ -168,6 +169,7 @@ Figures runStandard(const std::vector<QString> &words, int rows, int rowHeight)
 
 int main(int argc, char **argv)
 {
+    useOffscreenWithoutDisplay();
     QApplication app(argc, argv);
     const int rows = argc > 1 ? std::max(1, atoi(argv[1])) : 100000;
     const std::vector<QString> words = makeVocabulary();

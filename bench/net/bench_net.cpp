@@ -1,15 +1,21 @@
 // Speed of the middleware against talking to the database directly:
 //  (a) 1,000 small SELECTs one after another, middleware vs libmariadb;
-//  (b) a 100,000-row, 20-column result, middleware vs the mariadb client.
+//  (b) a 20-column result of 100,000 and of 1,000,000 rows, middleware vs
+//      libmariadb storing the whole result (and, as a second line, the mariadb
+//      command-line client, which spends most of its time printing text).
+// Usage: bench_net [wide rows...]   (default 100000 1000000)
 // Reads the addresses from the environment that bench/net/run.sh exports.
 #include "platform/net/request.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <mysql.h>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -20,6 +26,25 @@ std::string env(const char *name, const char *fallback = "")
     const char *v = std::getenv(name);
     return v ? v : fallback;
 }
+
+// CPU time of the calling thread: what the client itself spends, which a
+// machine busy with other work changes far less than the wall time.
+double threadCpu()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+struct Timed {
+    double wall = 1e9;
+    double cpu = 1e9;
+    void keepBest(const Timed &t)
+    {
+        wall = std::min(wall, t.wall);
+        cpu = std::min(cpu, t.cpu);
+    }
+};
 
 double secondsSince(Clock::time_point t0)
 {
@@ -47,18 +72,23 @@ void run(MYSQL *m, const std::string &sql)
 }
 
 constexpr int kSmall = 1000;
-constexpr int kWideRows = 100000;
 
-void prepare(MYSQL *m)
+// The table holds `rows` rows; a larger size only adds the missing ones.
+void fill(MYSQL *m, int from, int rows)
+{
+    std::string fill = "INSERT INTO NETBENCH_WIDE SELECT seq";
+    for (int c = 1; c < 20; ++c)
+        fill += c % 4 == 0 ? ", CONCAT('한글', seq)" : ", CONCAT('value', " + std::to_string(c) + ", '-', seq)";
+    run(m, fill + " FROM seq_" + std::to_string(from) + "_to_" + std::to_string(rows));
+}
+
+void prepare(MYSQL *m, int rows)
 {
     run(m, "DROP TABLE IF EXISTS NETBENCH_WIDE");
     std::string create = "CREATE TABLE NETBENCH_WIDE (ID INT PRIMARY KEY";
     for (int c = 1; c < 20; ++c) create += ", C" + std::to_string(c) + " VARCHAR(40) NOT NULL DEFAULT ''";
     run(m, create + ") ENGINE=InnoDB DEFAULT CHARSET=utf8mb4");
-    std::string fill = "INSERT INTO NETBENCH_WIDE SELECT seq";
-    for (int c = 1; c < 20; ++c)
-        fill += c % 4 == 0 ? ", CONCAT('한글', seq)" : ", CONCAT('value', " + std::to_string(c) + ", '-', seq)";
-    run(m, fill + " FROM seq_1_to_" + std::to_string(kWideRows));
+    fill(m, 1, rows);
 }
 
 double smallDirect(MYSQL *m)
@@ -84,27 +114,46 @@ double smallMiddleware(Net::TRequest &db)
     return secondsSince(t0);
 }
 
-const char *kWideSql = "SELECT * FROM NETBENCH_WIDE";
+std::string wideSql(int rows)
+{
+    return "SELECT * FROM NETBENCH_WIDE WHERE ID <= " + std::to_string(rows);
+}
 
-double wideCli()
+// The whole result stored on the client, as the middleware's client keeps it.
+Timed wideDirect(MYSQL *m, int rows)
+{
+    const std::string sql = wideSql(rows);
+    const double c0 = threadCpu();
+    auto t0 = Clock::now();
+    if (mysql_real_query(m, sql.data(), sql.size()) != 0) throw std::runtime_error(mysql_error(m));
+    MYSQL_RES *r = mysql_store_result(m);
+    if (!r || mysql_num_rows(r) != uint64_t(rows) || mysql_num_fields(r) != 20)
+        throw std::runtime_error("wrong result");
+    const Timed t{secondsSince(t0), threadCpu() - c0};
+    mysql_free_result(r);
+    return t;
+}
+
+double wideCli(int rows)
 {
     const std::string sock = env("TALVORIN_DB_SOCKET");
     std::string cmd = "mariadb --no-defaults -B -N -u '" + env("TALVORIN_DB_USER", "talvorin") + "' -p'"
         + env("TALVORIN_DB_PASSWORD") + "' ";
     cmd += sock.empty() ? "-h " + env("TALVORIN_DB_HOST", "127.0.0.1") + " -P " + env("TALVORIN_DB_PORT")
                         : "-S " + sock;
-    cmd += " TALVRDB -e '" + std::string(kWideSql) + "' > /dev/null";
+    cmd += " TALVRDB -e '" + wideSql(rows) + "' > /dev/null";
     auto t0 = Clock::now();
     if (std::system(cmd.c_str()) != 0) throw std::runtime_error("mariadb client failed");
     return secondsSince(t0);
 }
 
-double wideMiddleware(Net::TRequest &db)
+Timed wideMiddleware(Net::TRequest &db, int rows)
 {
+    const double c0 = threadCpu();
     auto t0 = Clock::now();
-    Net::DataSet ds = db.Open(kWideSql);
-    if (ds.rowCount() != kWideRows || ds.columnCount() != 20) throw std::runtime_error("wrong result");
-    return secondsSince(t0);
+    Net::DataSet ds = db.Open(QString::fromStdString(wideSql(rows)));
+    if (ds.rowCount() != rows || ds.columnCount() != 20) throw std::runtime_error("wrong result");
+    return Timed{secondsSince(t0), threadCpu() - c0};
 }
 
 template <class F>
@@ -117,12 +166,16 @@ double best(int times, F f)
 
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i) sizes.push_back(std::max(1, std::atoi(argv[i])));
+    if (sizes.empty()) sizes = {100000, 1000000};
+    std::sort(sizes.begin(), sizes.end());
     try {
         MYSQL *sock = direct(true);
         MYSQL *tcp = direct(false);
-        prepare(sock);
+        prepare(sock, std::max(sizes.front(), 500));
         Net::TRequest db;
         db.setHost(QString::fromStdString(env("TALVORIN_NET_HOST", "127.0.0.1")));
         db.setPort(std::atoi(env("TALVORIN_NET_PORT", "13025").c_str()));
@@ -151,15 +204,31 @@ int main()
         });
         std::printf("    a ping through the middleware and its database session: %.1f us\n", hop * 1e6 / kSmall);
 
-        wideCli();
-        double bCli = 1e9, bNet = 1e9;
-        for (int round = 0; round < 3; ++round) {
-            bCli = std::min(bCli, wideCli());
-            bNet = std::min(bNet, wideMiddleware(db));
+        int filled = std::max(sizes.front(), 500);
+        for (const int rows : sizes) {
+            if (rows > filled) {
+                fill(sock, filled + 1, rows);
+                filled = rows;
+            }
+            const int rounds = rows > 200000 ? 3 : 5;
+            wideDirect(sock, rows);
+            Timed bSock, bTcp, bNet;
+            double bCli = 1e9;
+            for (int round = 0; round < rounds; ++round) {
+                bSock.keepBest(wideDirect(sock, rows));
+                bTcp.keepBest(wideDirect(tcp, rows));
+                bNet.keepBest(wideMiddleware(db, rows));
+                bCli = std::min(bCli, wideCli(rows));
+            }
+            std::printf("(b) %d rows x 20 columns: middleware %.1f ms, libmariadb storing the result %.1f ms "
+                        "(socket) / %.1f ms (TCP)\n", rows, bNet.wall * 1e3, bSock.wall * 1e3, bTcp.wall * 1e3);
+            std::printf("    ratio %.2fx against the socket, %.2fx against TCP (target <= 1.1x)\n",
+                        bNet.wall / bSock.wall, bNet.wall / bTcp.wall);
+            std::printf("    the client's own CPU: middleware %.1f ms, libmariadb %.1f ms (socket) / %.1f ms (TCP): "
+                        "ratio %.2fx / %.2fx\n", bNet.cpu * 1e3, bSock.cpu * 1e3, bTcp.cpu * 1e3,
+                        bNet.cpu / bSock.cpu, bNet.cpu / bTcp.cpu);
+            std::printf("    mariadb client printing the rows %.1f ms: ratio %.2fx\n", bCli * 1e3, bNet.wall / bCli);
         }
-        std::printf("(b) %d rows x 20 columns: middleware %.1f ms, mariadb client %.1f ms\n", kWideRows,
-                    bNet * 1e3, bCli * 1e3);
-        std::printf("    ratio %.2fx (target <= 1.5x)\n", bNet / bCli);
 
         run(sock, "DROP TABLE NETBENCH_WIDE");
         mysql_close(sock);

@@ -5,6 +5,7 @@
 // from top to bottom with every page painted. Target: load and first screen
 // add at most 50% to the fetch, into an empty grid and on a reload alike.
 // Reads the middleware's address from the environment run.sh exports.
+#include "bench/headless.h"
 #include "core/framework/attr.h"
 #include "core/framework/qdgrid.h"
 #include "core/framework/qdnavigator.h"
@@ -91,6 +92,7 @@ void columns(TqdGridColAttrs &cols)
 
 int main(int argc, char **argv)
 {
+    useOffscreenWithoutDisplay();
     QApplication app(argc, argv);
     const int rows = argc > 1 ? std::max(1, atoi(argv[1])) : kRows;
     Net::TRequest conn;

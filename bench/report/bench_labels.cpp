@@ -2,6 +2,7 @@
 // draws the same objects straight onto a QPdfWriter with QPainter in the same
 // run; prints labels per second for both and their ratio (target: the engine
 // takes at most 1.5 times as long).
+#include "bench/headless.h"
 #include "platform/barcode/barcode.h"
 #include "platform/fonts/fonts.h"
 #include "platform/report/engine.h"
@@ -136,6 +137,7 @@ double directSeconds(const Report::Template &tpl, int count, const QString &path
 
 int main(int argc, char **argv)
 {
+    useOffscreenWithoutDisplay();
     QGuiApplication app(argc, argv);
     const int count = argc > 1 ? std::atoi(argv[1]) : 1000;
     QString error;

@@ -100,9 +100,9 @@ std::string headed(const std::string &heading, const std::string &detail)
     return heading.empty() ? detail : heading + "\n" + detail;
 }
 
-[[noreturn]] void throwServerError(const Frame &f, const std::string &heading)
+[[noreturn]] void throwServerError(std::string_view body, const std::string &heading)
 {
-    Reader r(f.body);
+    Reader r(body);
     const unsigned code = r.u32();
     const std::string msg(r.str());
     throw NetError(NetError::Server, headed(heading, msg), code);
@@ -112,7 +112,15 @@ std::string headed(const std::string &heading, const std::string &detail)
 Frame answer(Channel &ch, const std::string &heading)
 {
     Frame f = ch.read();
-    if (f.op == Op::Error) throwServerError(f, heading);
+    if (f.op == Op::Error) throwServerError(f.body, heading);
+    return f;
+}
+
+// The same in place: valid until the channel's next read.
+Wire::FrameView answerView(Channel &ch, const std::string &heading)
+{
+    const Wire::FrameView f = ch.readView();
+    if (f.op == Op::Error) throwServerError(f.body, heading);
     return f;
 }
 
@@ -402,7 +410,7 @@ DataSet TRequest::Open(const QString &sql, const QVariantList &params)
         putStatement(w, sql, params);
         ch.send(Op::Open, w.data());
         for (;;) {
-            Frame f = answer(ch, kDataOpenError);
+            const Wire::FrameView f = answerView(ch, kDataOpenError);
             Reader r(f.body);
             switch (f.op) {
             case Op::Columns: {
@@ -424,6 +432,7 @@ DataSet TRequest::Open(const QString &sql, const QVariantList &params)
             }
             case Op::ResultEnd:
                 if (r.u64() != uint64_t(ds.rowCount())) throw WireError(WireError::Protocol, "rows missing");
+                ch.release();
                 return;
             default:
                 throw WireError(WireError::Protocol, "unexpected answer");

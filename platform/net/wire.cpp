@@ -251,6 +251,7 @@ void Channel::discard(size_t n)
 
 void Channel::release()
 {
+    if (m_inflated.capacity() > kKeepBuffer) std::string().swap(m_inflated);
     // What is left of the buffer (the start of the next frame) moves into a
     // small one, so the memory of a large frame goes back at once.
     const size_t left = m_inEnd - m_inPos;
@@ -293,6 +294,16 @@ bool inflateBody(const char *src, size_t n, uint32_t raw, std::string &out)
 
 Frame Channel::read()
 {
+    const FrameView v = readView();
+    Frame f{v.op, std::string(v.body)};
+    release();
+    return f;
+}
+
+FrameView Channel::readView()
+{
+    // A frame viewed before is done with now: its memory may go back.
+    release();
     fill(4);
     uint32_t h = 0;
     for (int i = 0; i < 4; ++i) h |= uint32_t(uint8_t(m_in[m_inPos + i])) << (8 * i);
@@ -312,10 +323,10 @@ Frame Channel::read()
     fill(4 + len);
     const char *p = m_in.data() + m_inPos + 4;
     m_inPos += 4 + len;   // the frame is taken whatever its body holds: the stream stays in step
-    Frame f;
+    FrameView f;
     f.op = Op(uint8_t(p[0]));
     if (!compressed) {
-        f.body.assign(p + 1, len - 1);
+        f.body = std::string_view(p + 1, len - 1);
     } else {
         if (len < 5) throw WireError(WireError::Protocol, "bad compressed packet");
         uint32_t raw = 0;
@@ -326,9 +337,10 @@ Frame Channel::read()
                             "packet of " + std::to_string(raw) + " bytes exceeds the limit of "
                                 + std::to_string(m_limit) + " bytes");
         }
-        if (!inflateBody(p + 5, len - 5, raw, f.body)) throw WireError(WireError::Protocol, "bad compressed packet");
+        if (!inflateBody(p + 5, len - 5, raw, m_inflated))
+            throw WireError(WireError::Protocol, "bad compressed packet");
+        f.body = m_inflated;
     }
-    release();
     return f;
 }
 

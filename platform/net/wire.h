@@ -113,6 +113,13 @@ struct Frame {
     std::string body;
 };
 
+// A frame read in place: the body lies in the channel's own buffer and is
+// valid until the channel's next read or release().
+struct FrameView {
+    Op op = Op::Ok;
+    std::string_view body;
+};
+
 // A framed, buffered stream over a connected socket. Outgoing frames are
 // gathered and written at flush() (or when the buffer grows large), so a
 // reply of several frames costs one system call.
@@ -146,6 +153,12 @@ public:
     void send(Op op, std::string_view body = {}) { queue(op, body); flush(); }
     // Reads one frame; throws WireError (Closed when the peer closed cleanly).
     Frame read();
+    // The same without copying the body: a large result's rows are copied
+    // once, from the receive buffer to where the result keeps them.
+    FrameView readView();
+    // Gives the memory of a large frame back (read() does so by itself); a
+    // view read before is invalid after it.
+    void release();
     // True when a whole frame or at least some bytes already wait in the buffer.
     bool buffered() const { return m_inPos < m_inEnd; }
     // Bytes the receive buffer holds on to (what an idle connection costs).
@@ -154,7 +167,6 @@ public:
 private:
     void fill(size_t need);
     void discard(size_t n);
-    void release();
     ssize_t receive(char *to, size_t want);
     int m_fd;
     int m_spinUs = 0;
@@ -163,6 +175,7 @@ private:
     bool m_skipOversized = false;
     std::chrono::steady_clock::time_point m_deadline{};
     std::string m_in;
+    std::string m_inflated;   // the body of the last compressed frame
     size_t m_inPos = 0;
     size_t m_inEnd = 0;
     std::string m_out;

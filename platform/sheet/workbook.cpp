@@ -29,6 +29,10 @@ Cell &Worksheet::slot(int row, int col)
     if (row > int(m_rows.size()))
         m_rows.resize(row);
     auto &r = m_rows[row - 1];
+    // Rows of a sheet are mostly alike: a new row takes the room of the one
+    // above at once instead of growing cell by cell.
+    if (r.empty() && row > 1)
+        r.reserve(std::max(size_t(col), m_rows[row - 2].size()));
     if (col > int(r.size()))
         r.resize(col);
     return r[col - 1];

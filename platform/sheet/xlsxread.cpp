@@ -1,9 +1,14 @@
-// Reading .xlsx: the zip container through libzip, its XML parts through
-// pugixml. Only what the cells' values need is read: the workbook (sheet
-// names, the active tab, the date system), the relationships, the shared
-// strings, the number formats of the cell styles and each sheet's cells.
+// Reading .xlsx: the zip container through libzip; the small XML parts
+// (workbook, relationships, styles) through pugixml, the large ones (the
+// shared strings and each sheet) as a stream while they are inflated, so a
+// sheet costs one pass and no memory beyond its cells and texts. Only what
+// the cells' values need is read: the workbook (sheet names, the active tab,
+// the date system), the relationships, the shared strings, the number
+// formats of the cell styles and each sheet's cells.
 #include "platform/sheet/celltext.h"
 #include "platform/sheet/internal.h"
+#include "platform/sheet/partstream.h"
+#include "platform/sheet/xmlpull.h"
 
 #include <pugixml.hpp>
 #include <zip.h>
@@ -11,7 +16,9 @@
 #include <QDateTime>
 #include <QFile>
 #include <QHash>
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cstring>
 
 namespace Sheet::Internal {
@@ -47,25 +54,11 @@ pugi::xml_attribute relationId(const pugi::xml_node &node)
     return {};
 }
 
-// Text runs of a string item: <t> directly or inside rich-text runs <r>;
-// phonetic guides <rPh> are not part of the value.
-void appendText(const pugi::xml_node &item, QByteArray &out)
-{
-    for (pugi::xml_node n = item.first_child(); n; n = n.next_sibling()) {
-        if (n.type() != pugi::node_element)
-            continue;
-        if (isNamed(n, "t"))
-            out += n.child_value();
-        else if (isNamed(n, "r"))
-            appendText(n, out);
-    }
-}
-
 // Characters XML cannot hold are written as _xHHHH_ ("_x000D_" for CR).
 QString decodeEscapes(const QByteArray &utf8)
 {
     QString s = QString::fromUtf8(utf8);
-    if (!s.contains(QLatin1String("_x")))
+    if (!utf8.contains("_x"))
         return s;
     QString out;
     out.reserve(s.size());
@@ -101,6 +94,17 @@ public:
     bool has(const QString &name) const
     {
         return zip_name_locate(m_zip, name.toUtf8().constData(), ZIP_FL_NOCASE) >= 0;
+    }
+    // A part to be read as a stream; its start() fails when the package has
+    // no such part or it cannot be read.
+    PartStream openPart(const QString &name) const
+    {
+        const zip_int64_t index = zip_name_locate(m_zip, name.toUtf8().constData(), ZIP_FL_NOCASE);
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (index < 0 || zip_stat_index(m_zip, zip_uint64_t(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+            return PartStream(nullptr, 0);
+        return PartStream(zip_fopen_index(m_zip, zip_uint64_t(index), 0), st.size);
     }
     bool load(const QString &name, QByteArray &out) const
     {
@@ -183,6 +187,60 @@ double toNumber(const char *text, bool *ok)
     return value;
 }
 
+// The text of a string item (<si>, or <is> of a cell): its <t> directly or
+// inside rich-text runs <r>; phonetic guides <rPh> and the runs' properties
+// are not part of the value. Tracks, per depth below the item, whether the
+// element still belongs to its text.
+class TextRuns {
+public:
+    void enterItem(int depth)
+    {
+        m_item = depth;
+        m_roles.assign(size_t(depth) + 1, Role::None);
+        m_roles[size_t(depth)] = Role::Runs;
+    }
+    bool inItem(int depth) const { return m_item == depth; }
+    void leaveItem() { m_item = 0; }
+    void enter(int depth, XmlName name)
+    {
+        if (m_item == 0 || depth <= m_item)
+            return;
+        if (m_roles.size() <= size_t(depth))
+            m_roles.resize(size_t(depth) + 1);
+        const bool inRuns = m_roles[size_t(depth) - 1] == Role::Runs;
+        m_roles[size_t(depth)] = !inRuns ? Role::None
+            : name == XmlName::T         ? Role::Text
+            : name == XmlName::R         ? Role::Runs
+                                         : Role::None;
+    }
+    void collect(int depth, std::string_view text, QByteArray &out) const
+    {
+        if (m_item != 0 && depth > m_item && size_t(depth) < m_roles.size() && m_roles[size_t(depth)] == Role::Text)
+            out.append(text.data(), qsizetype(text.size()));
+    }
+
+private:
+    enum class Role : std::uint8_t { None, Runs, Text };
+    int m_item = 0;  // depth of the open item, 0 outside one
+    std::vector<Role> m_roles;
+};
+
+// An attribute's number as the document tree read it: leading digits with a
+// sign, 0 when there are none.
+int attributeInt(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = std::min<long long>(value * 10 + (text[i] - '0'), 1LL << 40);
+    return int(std::clamp<long long>(negative ? -value : value, INT_MIN, INT_MAX));
+}
+
 class XlsxReader final : public Reader {
 public:
     bool read(const QString &path, Workbook &book, QString *error) override
@@ -240,35 +298,60 @@ public:
 
 private:
     // A part the workbook may do without: found by its relation type, else by
-    // its usual name; `present` false when the package has none.
-    static bool parseOptional(const Package &pkg, const Relations &rels, const QString &base, const QString &type,
-                              QByteArray &buffer, pugi::xml_document &doc, bool &present)
+    // its usual name; empty when the package has none.
+    static QString optionalPart(const Package &pkg, const Relations &rels, const QString &base, const QString &type)
     {
         QString part = rels.byType.value(type);
         if (part.isEmpty())
             part = base + QLatin1Char('/') + type + QStringLiteral(".xml");
-        present = pkg.has(part);
+        return pkg.has(part) ? part : QString();
+    }
+
+    static bool parseOptional(const Package &pkg, const Relations &rels, const QString &base, const QString &type,
+                              QByteArray &buffer, pugi::xml_document &doc, bool &present)
+    {
+        const QString part = optionalPart(pkg, rels, base, type);
+        present = !part.isEmpty();
         return !present || parse(pkg, part, buffer, doc);
     }
 
     bool readStrings(const Package &pkg, const Relations &rels, const QString &base)
     {
-        QByteArray buffer;
-        pugi::xml_document doc;
-        bool present = false;
-        if (!parseOptional(pkg, rels, base, QStringLiteral("sharedStrings"), buffer, doc, present))
-            return false;
-        if (!present)
+        const QString part = optionalPart(pkg, rels, base, QStringLiteral("sharedStrings"));
+        if (part.isEmpty())
             return true;
+        PartStream in = pkg.openPart(part);
+        if (!in.start())
+            return false;
+        XmlPull xml(in.source());
+        TextRuns runs;
         QByteArray text;
-        for (pugi::xml_node si = doc.document_element().first_child(); si; si = si.next_sibling()) {
-            if (!isNamed(si, "si"))
-                continue;
-            text.clear();
-            appendText(si, text);
-            m_strings.push_back(decodeEscapes(text));
+        for (;;) {
+            switch (xml.next()) {
+            case XmlPull::Done:
+                return true;
+            case XmlPull::Failed:
+                return false;
+            case XmlPull::Start:
+                // The items are the root's <si> children.
+                if (xml.depth() == 2 && xml.name() == XmlName::Si) {
+                    text.resize(0);  // keeps the room
+                    runs.enterItem(2);
+                } else {
+                    runs.enter(xml.depth(), xml.name());
+                }
+                break;
+            case XmlPull::Text:
+                runs.collect(xml.depth(), xml.text(), text);
+                break;
+            case XmlPull::End:
+                if (xml.depth() == 2 && runs.inItem(2)) {
+                    m_strings.push_back(decodeEscapes(text));
+                    runs.leaveItem();
+                }
+                break;
+            }
         }
-        return true;
     }
 
     bool readStyles(const Package &pkg, const Relations &rels, const QString &base)
@@ -295,86 +378,146 @@ private:
         return true;
     }
 
+    // What a <c> element says, gathered until it closes.
+    struct CellXml {
+        std::string ref, type, value;
+        bool hasRef = false, hasValue = false, inValue = false, hasInline = false;
+        unsigned style = 0;
+        QByteArray inlineText;
+    };
+
     bool readSheet(const Package &pkg, const QString &part, Worksheet &sheet, const Workbook &book)
     {
-        QByteArray buffer;
-        pugi::xml_document doc;
-        if (!parse(pkg, part, buffer, doc))
+        PartStream in = pkg.openPart(part);
+        if (!in.start())
             return false;
+        XmlPull xml(in.source());
         const std::uint32_t stringBase = sheet.appendStrings(m_strings);
-        const pugi::xml_node data = child(doc.document_element(), "sheetData");
-        int rowNumber = 0;
-        QByteArray text;
-        for (pugi::xml_node row = data.first_child(); row; row = row.next_sibling()) {
-            if (!isNamed(row, "row"))
-                continue;
-            rowNumber = row.attribute("r").as_int(rowNumber + 1);
-            int colNumber = 0;
-            for (pugi::xml_node c = row.first_child(); c; c = c.next_sibling()) {
-                if (!isNamed(c, "c"))
-                    continue;
-                int r = rowNumber, col = colNumber + 1;
-                if (const pugi::xml_attribute ref = c.attribute("r"))
-                    if (!parseCellRef(ref.value(), r, col))
-                        return false;
-                colNumber = col;
-                if (r < 1 || col < 1 || r > 1048576 || col > 16384)
-                    return false;
-
-                Cell cell;
-                const unsigned xf = c.attribute("s").as_uint(0);
-                cell.formatted = xf != 0;
-                const char *type = c.attribute("t").value();
-                const pugi::xml_node v = child(c, "v");
-                const char *value = v.child_value();
-                bool ok = true;
-                if (std::strcmp(type, "s") == 0) {
-                    const unsigned index = unsigned(std::strtoul(value, nullptr, 10));
-                    if (!v || index >= m_strings.size())
-                        return false;
-                    cell.kind = CellKind::Text;
-                    cell.text = stringBase + index;
-                } else if (std::strcmp(type, "inlineStr") == 0) {
-                    text.clear();
-                    appendText(child(c, "is"), text);
-                    cell.kind = CellKind::Text;
-                    cell.text = sheet.addString(decodeEscapes(text));
-                } else if (std::strcmp(type, "str") == 0) {
-                    cell.kind = CellKind::Text;
-                    cell.text = sheet.addString(decodeEscapes(QByteArray(value)));
-                } else if (std::strcmp(type, "b") == 0) {
-                    cell.kind = CellKind::Boolean;
-                    cell.number = (std::strcmp(value, "1") == 0 || std::strcmp(value, "true") == 0) ? 1 : 0;
-                } else if (std::strcmp(type, "e") == 0) {
-                    cell.kind = CellKind::Error;
-                    cell.number = errorCode(QString::fromUtf8(value));
-                } else if (std::strcmp(type, "d") == 0) {
-                    const QDateTime dt = QDateTime::fromString(QString::fromUtf8(value), Qt::ISODate);
-                    if (!dt.isValid())
-                        return false;
-                    cell.kind = CellKind::Number;
-                    cell.date = true;
-                    cell.number = dateToSerial(dt.date(), book.date1904())
-                        + dt.time().msecsSinceStartOfDay() / 86400000.0;
-                } else if (v) {
-                    cell.kind = CellKind::Number;
-                    cell.number = toNumber(value, &ok);
-                    if (!ok)
-                        return false;
-                    cell.date = xf < m_dateStyles.size() && m_dateStyles[xf];
+        // The cells are the root's first <sheetData>, its <row>s and their <c>s.
+        enum class Level { Outside, Data, Row, Cell, DataDone };
+        Level level = Level::Outside;
+        int rowNumber = 0, colNumber = 0;
+        CellXml c;
+        TextRuns runs;
+        for (;;) {
+            const XmlPull::Event event = xml.next();
+            const int depth = xml.depth();
+            switch (event) {
+            case XmlPull::Done:
+                return true;
+            case XmlPull::Failed:
+                return false;
+            case XmlPull::Start: {
+                const XmlName name = xml.name();
+                if (level == Level::Outside && depth == 2 && name == XmlName::SheetData) {
+                    level = Level::Data;
+                } else if (level == Level::Data && depth == 3 && name == XmlName::Row) {
+                    bool found = false;
+                    const std::string_view r = xml.attribute("r", &found);
+                    rowNumber = found ? attributeInt(r) : rowNumber + 1;
+                    colNumber = 0;
+                    level = Level::Row;
+                } else if (level == Level::Row && depth == 4 && name == XmlName::C) {
+                    c.ref.assign(xml.attribute("r", &c.hasRef));
+                    c.type.assign(xml.attribute("t"));
+                    c.style = unsigned(attributeInt(xml.attribute("s")));
+                    c.value.clear();
+                    c.hasValue = c.inValue = c.hasInline = false;
+                    level = Level::Cell;
+                } else if (level == Level::Cell && depth == 5 && name == XmlName::V && !c.hasValue) {
+                    c.hasValue = c.inValue = true;
+                } else if (level == Level::Cell && depth == 5 && name == XmlName::Is && !c.hasInline) {
+                    c.hasInline = true;
+                    c.inlineText.resize(0);
+                    runs.enterItem(5);
+                } else {
+                    runs.enter(depth, name);
                 }
-                if (cell.kind == CellKind::Empty && !cell.formatted)
-                    continue;
-                // Cells are stored densely per row: refuse a sheet whose cells
-                // would take more room than any real sheet needs.
-                if (col > sheet.rowLength(r)) {
-                    m_slots += qint64(col - sheet.rowLength(r));
-                    if (m_slots > kMaxSlots)
+                break;
+            }
+            case XmlPull::Text:
+                if (c.inValue && depth == 5)
+                    c.value.append(xml.text());
+                else
+                    runs.collect(depth, xml.text(), c.inlineText);
+                break;
+            case XmlPull::End:
+                if (level == Level::Cell && depth == 5) {
+                    c.inValue = false;
+                    if (runs.inItem(5))
+                        runs.leaveItem();
+                } else if (level == Level::Cell && depth == 4) {
+                    if (!storeCell(c, rowNumber, colNumber, stringBase, sheet, book))
                         return false;
+                    level = Level::Row;
+                } else if (level == Level::Row && depth == 3) {
+                    level = Level::Data;
+                } else if (level == Level::Data && depth == 2) {
+                    level = Level::DataDone;
                 }
-                sheet.setCell(r, col, cell);
+                break;
             }
         }
+    }
+
+    bool storeCell(const CellXml &c, int rowNumber, int &colNumber, std::uint32_t stringBase, Worksheet &sheet,
+                   const Workbook &book)
+    {
+        int r = rowNumber, col = colNumber + 1;
+        if (c.hasRef && !parseCellRef(c.ref.c_str(), r, col))
+            return false;
+        colNumber = col;
+        if (r < 1 || col < 1 || r > 1048576 || col > 16384)
+            return false;
+
+        Cell cell;
+        const unsigned xf = c.style;
+        cell.formatted = xf != 0;
+        const std::string &type = c.type;
+        const char *value = c.value.c_str();
+        bool ok = true;
+        if (type.size() == 1 && type[0] == 's') {
+            const unsigned index = unsigned(std::strtoul(value, nullptr, 10));
+            if (!c.hasValue || index >= m_strings.size())
+                return false;
+            cell.kind = CellKind::Text;
+            cell.text = stringBase + index;
+        } else if (type.size() == 9 && type == "inlineStr") {
+            cell.kind = CellKind::Text;
+            cell.text = sheet.addString(decodeEscapes(c.inlineText));
+        } else if (type.size() == 3 && type == "str") {
+            cell.kind = CellKind::Text;
+            cell.text = sheet.addString(decodeEscapes(QByteArray(value)));
+        } else if (type.size() == 1 && type[0] == 'b') {
+            cell.kind = CellKind::Boolean;
+            cell.number = (std::strcmp(value, "1") == 0 || std::strcmp(value, "true") == 0) ? 1 : 0;
+        } else if (type.size() == 1 && type[0] == 'e') {
+            cell.kind = CellKind::Error;
+            cell.number = errorCode(QString::fromUtf8(value));
+        } else if (type.size() == 1 && type[0] == 'd') {
+            const QDateTime dt = QDateTime::fromString(QString::fromUtf8(value), Qt::ISODate);
+            if (!dt.isValid())
+                return false;
+            cell.kind = CellKind::Number;
+            cell.date = true;
+            cell.number = dateToSerial(dt.date(), book.date1904()) + dt.time().msecsSinceStartOfDay() / 86400000.0;
+        } else if (c.hasValue) {
+            cell.kind = CellKind::Number;
+            cell.number = toNumber(value, &ok);
+            if (!ok)
+                return false;
+            cell.date = xf < m_dateStyles.size() && m_dateStyles[xf];
+        }
+        if (cell.kind == CellKind::Empty && !cell.formatted)
+            return true;
+        // Cells are stored densely per row: refuse a sheet whose cells
+        // would take more room than any real sheet needs.
+        if (col > sheet.rowLength(r)) {
+            m_slots += qint64(col - sheet.rowLength(r));
+            if (m_slots > kMaxSlots)
+                return false;
+        }
+        sheet.setCell(r, col, cell);
         return true;
     }
 

@@ -51,6 +51,9 @@ public:
         restart();
     }
     void up() { m_down = false; }
+    // Links relayed now; one the database closed is gone from the count
+    // within a turn of the relay's loop.
+    size_t links() const { return m_linkCount; }
 
 private:
     int dialDatabase()
@@ -136,6 +139,7 @@ private:
                 }
             }
             m_links.swap(kept);
+            m_linkCount = m_links.size();
         }
     }
 
@@ -146,6 +150,7 @@ private:
     std::atomic<bool> m_down{false};
     std::atomic<long> m_dropRequests{0};
     std::atomic<long> m_dropsDone{0};
+    std::atomic<size_t> m_linkCount{0};
     std::vector<std::pair<int, int>> m_links;   // (middleware side, database side), loop thread only
 };
 

@@ -105,6 +105,7 @@ TEST(HostileFrames, FramesThatDoNotAddUpGetAnErrorAndTheirConnectionCloses)
         {"256 MB announced before sign-in", false, std::string("\x00\x00\x00\x10\x01", 5)},
         {"compressed login", false, NetTest::rawFrame(Op::Login, bomb.data(), true)},
         {"login over the sign-in limit", false, NetTest::rawFrame(Op::Login, std::string(20 * 1024, 'L'))},
+        {"a statement before signing in", false, statementWithCount(Op::Open, 0)},
     };
     for (const Hostile &h : cases) {
         SCOPED_TRACE(h.what);

@@ -38,14 +38,18 @@ struct Rig {
             return;
         }
         const qlonglong id = client.Open("SELECT CONNECTION_ID()").text(0, 0).toLongLong();
+        const size_t links = proxy.links();
         killer->Exec("KILL CONNECTION ?", {id});
+        // Gone from the database, and its close passed on by the relay (as a
+        // direct link would see it at once).
         for (int i = 0; i < 200; ++i) {
             if (killer->Open("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ?", {id})
-                    .text(0, 0) == "0")
+                        .text(0, 0) == "0"
+                && proxy.links() < links)
                 return;
             QThread::msleep(10);
         }
-        ADD_FAILURE() << "killed thread still listed";
+        ADD_FAILURE() << "killed link still there";
     }
 };
 

@@ -161,4 +161,29 @@ TEST(WireChannel, BufferShrinksAfterALargeFrame)
     EXPECT_EQ(ch.read().op, Op::Ping);
 }
 
+TEST(WireChannel, FramesReadInPlacePlainAndCompressed)
+{
+    Pair p;
+    Channel out(p.fd[0]), in(p.fd[1]);
+    out.setCompression(true);
+    in.setCompression(true);
+    const std::string big(100000, 'r');   // compressed: above the smallest size worth it
+    std::string bytes = compressedFrame(Op::Rows, big, uint32_t(big.size())) + frame(Op::Ok, "small");
+    p.write(bytes);
+    const FrameView first = in.readView();
+    EXPECT_EQ(first.op, Op::Rows);
+    EXPECT_EQ(first.body, big);
+    const FrameView second = in.readView();
+    EXPECT_EQ(second.op, Op::Ok);
+    EXPECT_EQ(second.body, "small");
+    // A large frame viewed keeps its buffer until the next read or release().
+    p.write(frame(Op::Rows, std::string(20u << 20, 'q')) + frame(Op::Ping, "copy"));
+    EXPECT_EQ(in.readView().body.size(), size_t(20u << 20));
+    in.release();
+    EXPECT_LE(in.receiveBufferSize(), kKeepBuffer);
+    const Frame copied = in.read();
+    EXPECT_EQ(copied.op, Op::Ping);
+    EXPECT_EQ(copied.body, "copy");
+}
+
 } // namespace

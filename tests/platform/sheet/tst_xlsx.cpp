@@ -5,6 +5,7 @@
 #include "platform/sheet/writer.h"
 #include "sheetfixtures.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -145,6 +146,74 @@ TEST(Xlsx, FilesThatAreNotWorkbooksAreRefused)
         EXPECT_FALSE(readWorkbook(name, &error)) << name.toStdString();
         EXPECT_FALSE(error.isEmpty());
     }
+}
+
+TEST(Xlsx, LargeSheetReadsWholeAndDamageIsFound)
+{
+    // Parts of several megabytes are inflated ahead while they are parsed:
+    // every cell comes back, and a part damaged in its middle is refused.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.xlsx"));
+    constexpr int kRows = 30000, kCols = 8;
+    Workbook book;
+    Worksheet &w = book.addSheet(QStringLiteral("큰 시트"));
+    for (int r = 1; r <= kRows; ++r)
+        for (int c = 1; c <= kCols; ++c) {
+            if (c == 3)
+                w.setNumber(r, c, r + 0.5);
+            else
+                w.setText(r, c, QStringLiteral("행%1 & <열%2>").arg(r).arg(c));
+        }
+    ASSERT_TRUE(writeWorkbook(book, path, Format::Xlsx));
+    QString error;
+    auto back = readWorkbook(path, &error);
+    ASSERT_TRUE(back) << error.toStdString();
+    const Worksheet &s = back->sheet(0);
+    ASSERT_EQ(s.lastRow(), kRows);
+    int wrong = 0;
+    for (int r = 1; r <= kRows; ++r)
+        for (int c = 1; c <= kCols; ++c)
+            wrong += plain(*back, s, r, c) != plain(book, w, r, c);
+    EXPECT_EQ(wrong, 0);
+
+    QByteArray bytes = SheetFixtures::readAll(path);
+    for (qsizetype i = bytes.size() / 3; i < bytes.size() / 3 + 64; ++i)
+        bytes[i] = char(~bytes[i]);
+    const QString bad = dir.filePath(QStringLiteral("bad.xlsx"));
+    {
+        QFile f(bad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    EXPECT_FALSE(readWorkbook(bad, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(Xlsx, PartInUtf16IsRead)
+{
+    const QString xml = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-16\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/"
+        "spreadsheetml/2006/main\"><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>유니코드</t></is>"
+        "</c><c r=\"B1\"><v>42</v></c></row></sheetData></worksheet>");
+    QByteArray utf16("\xFF\xFE");
+    utf16.append(reinterpret_cast<const char *>(xml.utf16()), xml.size() * 2);
+    const QByteArray ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                          "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("utf16.xlsx"));
+    ASSERT_TRUE(SheetFixtures::writeZip(path, {
+        {QStringLiteral("xl/workbook.xml"),
+         "<workbook " + ns + "><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+        {QStringLiteral("xl/_rels/workbook.xml.rels"),
+         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+         "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+         "Target=\"worksheets/sheet1.xml\"/></Relationships>"},
+        {QStringLiteral("xl/worksheets/sheet1.xml"), utf16}}));
+    QString error;
+    auto book = readWorkbook(path, &error);
+    ASSERT_TRUE(book) << error.toStdString();
+    EXPECT_EQ(plain(*book, book->sheet(0), 1, 1), QStringLiteral("유니코드"));
+    EXPECT_EQ(plain(*book, book->sheet(0), 1, 2), QStringLiteral("42"));
 }
 
 TEST(Xlsx, FailedWriteLeavesTheOldFile)
