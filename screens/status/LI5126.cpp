@@ -18,6 +18,7 @@
 #include "screens/status/boardstatus.h"
 #include "screens/status/partnerscope.h"
 #include "screens/status/phonetext.h"
+#include "screens/status/trackingarea.h"
 #include "screens/status/trackingbrowser.h"
 
 #include <QApplication>
@@ -32,33 +33,28 @@
 
 namespace {
 
-enum class F { Text, Date, Number };
-
-struct Field {
-    const char *column;
-    const char16_t *caption;
-    F kind;
-};
+using StatusBoard::AreaField;
+using K = StatusBoard::FieldKind;
 
 // The record area by rows, caption then column.
-const std::vector<std::vector<Field>> kRows = {
-    {{"ADDDAT", u"접수일자", F::Date}, {"DCHDAT1", u"출고일자", F::Date}, {"BAEDAT1", u"배송일자", F::Date}},
-    {{"DEVNME", u"배송사", F::Text}, {"ORDNME", u"쇼핑몰", F::Text}, {"MACHUL", u"매출처", F::Text}},
-    {{"BACODE", u"접수번호", F::Text}, {"SANSAN", u"생산처", F::Text}, {"STATUS", u"상 태", F::Text}},
-    {{"JUUNME", u"주 문 자", F::Text}, {"JUUTEL", u"전화번호", F::Text}, {"JUUMOD", u"모바일", F::Text}},
-    {{"MEMNME", u"수화인성명", F::Text}, {"OWNTEL", u"전화번호", F::Text}, {"MODTEL", u"모바일", F::Text}},
-    {{"OWNZIP", u"주소", F::Text}, {"OWNAD1", u"", F::Text}},
-    {{"OWNAD2", u"", F::Text}},
-    {{"SNDNME", u"송화인성명", F::Text}, {"SNDTEL", u"전화번호", F::Text}},
-    {{"BRDNME", u"브랜드명", F::Text}},
-    {{"ITMLST_1", u"상품명", F::Text}},
-    {{"ADMEMO", u"배송메모", F::Text}},
-    {{"ADMEM2", u"배송메세지", F::Text}},
-    {{"ORDQTY", u"수량", F::Number}, {"BOXQTY", u"박스수량", F::Number}, {"ORDAMT", u"상품금액", F::Number}},
-    {{"SUNAMT", u"선불비", F::Number}, {"CHKAMT", u"착불비", F::Number}, {"PRDAMT", u"제품비", F::Number}},
-    {{"GIIAMT", u"기사운임비", F::Number}, {"KORNME", u"배송사원명", F::Text}, {"WIPGBNDSC", u"요금구분", F::Text}},
-    {{"CSSNME", u"CS 사항", F::Text}, {"ORDCDE", u"주문번호", F::Text}},
-    {{"GOODAT", u"고객주문일", F::Text}, {"JANGNM", u"장바구니번호", F::Text}},
+const std::vector<std::vector<AreaField>> kRows = {
+    {{"ADDDAT", u"접수일자", K::Date}, {"DCHDAT1", u"출고일자", K::Date}, {"BAEDAT1", u"배송일자", K::Date}},
+    {{"DEVNME", u"배송사", K::Text}, {"ORDNME", u"쇼핑몰", K::Text}, {"MACHUL", u"매출처", K::Text}},
+    {{"BACODE", u"접수번호", K::Text}, {"SANSAN", u"생산처", K::Text}, {"STATUS", u"상 태", K::Text}},
+    {{"JUUNME", u"주 문 자", K::Text}, {"JUUTEL", u"전화번호", K::Text}, {"JUUMOD", u"모바일", K::Text}},
+    {{"MEMNME", u"수화인성명", K::Text}, {"OWNTEL", u"전화번호", K::Text}, {"MODTEL", u"모바일", K::Text}},
+    {{"OWNZIP", u"주소", K::Text}, {"OWNAD1", u"", K::Text}},
+    {{"OWNAD2", u"", K::Text}},
+    {{"SNDNME", u"송화인성명", K::Text}, {"SNDTEL", u"전화번호", K::Text}},
+    {{"BRDNME", u"브랜드명", K::Text}},
+    {{"ITMLST_1", u"상품명", K::Text}},
+    {{"ADMEMO", u"배송메모", K::Text}},
+    {{"ADMEM2", u"배송메세지", K::Text}},
+    {{"ORDQTY", u"수량", K::Number}, {"BOXQTY", u"박스수량", K::Number}, {"ORDAMT", u"상품금액", K::Number}},
+    {{"SUNAMT", u"선불비", K::Number}, {"CHKAMT", u"착불비", K::Number}, {"PRDAMT", u"제품비", K::Number}},
+    {{"GIIAMT", u"기사운임비", K::Number}, {"KORNME", u"배송사원명", K::Text}, {"WIPGBNDSC", u"요금구분", K::Text}},
+    {{"CSSNME", u"CS 사항", K::Text}, {"ORDCDE", u"주문번호", K::Text}},
+    {{"GOODAT", u"고객주문일", K::Text}, {"JANGNM", u"장바구니번호", K::Text}},
 };
 
 // The statuses a creator passes for a closed line.
@@ -69,12 +65,6 @@ bool ClosedByCreator(const QString &status)
         if (status == QStringView(closed))
             return true;
     return false;
-}
-
-QString Text(const Net::DataSet &rows, const char *column)
-{
-    const int c = rows.columnIndex(QString::fromLatin1(column));
-    return rows.rowCount() && c >= 0 && !rows.isNull(0, c) ? rows.text(0, c) : QString();
 }
 
 } // namespace
@@ -122,7 +112,7 @@ TfLI5126::TfLI5126(QWidget *owner) : TSuperForm(owner)
     MR = Named(new TqdPanel(this), "MR", {});
     SetAreaAttr(m_mrAttr, amMR, 2, CA, QStringLiteral("L111"));
     ok = MR->Init(&m_mrAttr) && ok;
-    BuildRecordArea();
+    StatusBoard::BuildRecordArea(MR, kRows, {"MATCDM"});
     body->addWidget(MR);
     WebBrowser1 = Named(StatusBoard::NewTrackingBrowser(this), "WebBrowser1", {});
     body->addWidget(WebBrowser1, 1);
@@ -137,60 +127,6 @@ TfLI5126::TfLI5126(QWidget *owner) : TSuperForm(owner)
         FindShipment();
     });
     connect(csbtn, &QPushButton::clicked, this, &TfLI5126::CsClick);
-}
-
-void TfLI5126::BuildRecordArea()
-{
-    auto *grid = new QGridLayout(MR);
-    int r = 0;
-    for (const auto &row : kRows) {
-        int c = 0;
-        for (const Field &f : row) {
-            const QString caption = QString::fromUtf16(f.caption);
-            if (!caption.isEmpty())
-                grid->addWidget(NamedLabel(MR, (std::string(f.column) + "_LB").c_str(), caption), r, c);
-            QWidget *edit = nullptr;
-            const QString field = QString::fromLatin1(f.column);
-            if (f.kind == F::Date) {
-                TqdCalEditAttr a;
-                a.FieldName = field;
-                a.Caption = caption;
-                a.DataType = dttText;
-                a.Length = 8.0;
-                a.Validate = false;
-                a.ParentArea = MR;
-                auto *e = Named(new TqdCalEdit(MR), f.column, caption);
-                e->Init(&a);
-                e->setReadOnly(true);
-                edit = e;
-            } else if (f.kind == F::Number) {
-                TqdNumEditAttr a;
-                a.FieldName = field;
-                a.Caption = caption;
-                a.SaveKind = 2;
-                a.ParentArea = MR;
-                auto *e = Named(new TqdNumEdit(MR), f.column, caption);
-                e->SetMax(1e15);
-                e->SetDigFormatStyle(4);
-                e->SetFormatStr(QStringLiteral("%12.0n"));
-                e->Init(&a);
-                e->setReadOnly(true);
-                edit = e;
-            } else {
-                auto *e = Named(new TqdEdit(MR), f.column, caption.isEmpty() ? field : caption);
-                InitTextEdit(e, field, caption);
-                e->setReadOnly(true);
-                edit = e;
-            }
-            grid->addWidget(edit, r, c + 1, 1, row.size() == 1 ? 5 : 1);
-            c += 2;
-        }
-        ++r;
-    }
-    auto *matcdm = Named(new TqdEdit(MR), "MATCDM", QStringLiteral("MATCDM"));
-    InitTextEdit(matcdm, QStringLiteral("MATCDM"));
-    matcdm->hide();
-    grid->setRowStretch(r, 1);
 }
 
 void TfLI5126::InitForm()
@@ -290,7 +226,7 @@ void TfLI5126::FindShipment()
             line = Lookup(QStringLiteral("MATCDE"), number, scope, params);
         if (line.rowCount()) {
             // the line as the board shows it, for its status
-            const StatusBoard::Statement st = StatusBoard::LabelsStatement({Text(line, "BACODE")});
+            const StatusBoard::Statement st = StatusBoard::LabelsStatement({StatusBoard::FirstText(line, "BACODE")});
             board = fKDM->db->Open(st.sql, st.params);
             today = fKDM->GetServerTime(QStringLiteral("YYYYMMDD"));
         }
@@ -313,8 +249,7 @@ void TfLI5126::FindShipment()
         (board.rowCount() && StatusBoard::IsClosedStatus(StatusBoard::DerivedStatus(StatusBoard::ReadRowState(board, 0), today)));
     if (closed) {
         const auto mask = [&](const char *column, int n) {
-            if (auto *e = MR->findChild<TqdEdit *>(QString::fromLatin1(column)))
-                e->setText(TfKDM::MaskTail(Text(line, column), n));
+            StatusBoard::SetAreaText(MR, column, TfKDM::MaskTail(StatusBoard::FirstText(line, column), n));
         };
         mask("MEMNME", 1);
         mask("JUUNME", 1);
@@ -324,33 +259,19 @@ void TfLI5126::FindShipment()
         mask("OWNAD1", 5);
         mask("OWNAD2", 5);
     }
-    PIKCHKDSC_SA->setText(Text(line, "INNENDDSC"));
-    WebBrowser1->Navigate(StatusBoard::TrackingPageUrl(Text(line, "MATCDM")));
+    PIKCHKDSC_SA->setText(StatusBoard::FirstText(line, "INNENDDSC"));
+    WebBrowser1->Navigate(StatusBoard::TrackingPageUrl(StatusBoard::FirstText(line, "MATCDM")));
     FocusNumber();
 }
 
-// Every column into the record area's edit of the same name; the phones formatted.
+// The line into the record area; the phones formatted.
 void TfLI5126::ShowLine(const Net::DataSet &line)
 {
-    MR->ClearValues();
-    for (int c = 0; c < line.columnCount(); ++c) {
-        const QString name = line.columns().at(c).name;
-        QWidget *edit = MR->findChild<QWidget *>(name);
-        if (!edit)
-            continue;
-        const QString value = line.isNull(0, c) ? QString() : line.text(0, c);
-        if (auto *date = qobject_cast<TqdCalEdit *>(edit))
-            date->SetText(value);
-        else if (auto *number = qobject_cast<TqdNumEdit *>(edit))
-            number->SetValue(value.toDouble());
-        else if (auto *text = qobject_cast<TqdEdit *>(edit))
-            text->setText(value);
-    }
+    StatusBoard::LoadRecordArea(MR, line);
     for (const char *phone : {"OWNTEL", "MODTEL", "SNDTEL", "JUUTEL", "JUUMOD"})
-        if (auto *e = MR->findChild<TqdEdit *>(QString::fromLatin1(phone)))
-            e->setText(StatusBoard::FormatPhoneText(Text(line, phone)));
+        StatusBoard::SetAreaText(MR, phone, StatusBoard::FormatPhoneText(StatusBoard::FirstText(line, phone)));
     if (auto *items = MR->findChild<TqdEdit *>(QStringLiteral("ITMLST_1")); items && items->text().isEmpty())
-        items->setText(Text(line, "ITMLST"));
+        items->setText(StatusBoard::FirstText(line, "ITMLST"));
 }
 
 void TfLI5126::Empty()

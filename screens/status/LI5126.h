@@ -46,7 +46,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void BuildRecordArea();
     void LabelOfTypedNumber();
     void CsClick();
     // The line by one condition; answers the rows (throws on a failure).

@@ -1,4 +1,4 @@
-// The shipment tracking window against the private database through the
+// The shipment tracking window (and the order status window beside it) against the private database through the
 // middleware: the lookup order, the partner restriction per company kind,
 // the phone texts, masking of closed lines, the tracking page address (a
 // stub browser), the board's double click into one reused tab, the usage
@@ -10,6 +10,7 @@
 #include "core/shell/lm0002.h"
 #include "platform/settings/store.h"
 #include "screens/status/LI5126.h"
+#include "screens/status/LI5128.h"
 #include "screens/status/phonetext.h"
 #include "screens/status/trackingbrowser.h"
 
@@ -21,17 +22,32 @@ namespace {
 const QString D = QStringLiteral("20260302");
 const QString kNone = QStringLiteral("조회된 결과가 없습니다...");
 
-QString Shown(const TfLI5126 &w, const char *column)
+template <class W>
+QString Shown(const W &w, const char *column)
 {
-    auto *e = w.MR->findChild<TqdEdit *>(QString::fromLatin1(column));
+    auto *e = w.MR->template findChild<TqdEdit *>(QString::fromLatin1(column));
     return e ? e->text() : QStringLiteral("<no edit>");
 }
 
-void Find(TfLI5126 &w, const QString &label, const QString &number)
+void Search(TfLI5126 &w) { w.FindShipment(); }
+void Search(TfLI5128 &w) { w.FindOrder(); }
+
+template <class W>
+void Find(W &w, const QString &label, const QString &number)
 {
     w.BACODE_SA->setText(label);
     w.MATCDE_SA->setText(number);
-    w.FindShipment();
+    Search(w);
+}
+
+// Whether the window finds the label by label and by match code.
+template <class W>
+QPair<bool, bool> Finds(W &w, const QString &label)
+{
+    Find(w, label, "");
+    const bool byLabel = Shown(w, "BACODE") == label;
+    Find(w, "", "M" + label);
+    return {byLabel, Shown(w, "BACODE") == label};
 }
 
 } // namespace
@@ -127,18 +143,21 @@ private slots:
         f.line("TTP-OTHER", {{"ADDDAT", D}, {own, "TTP99"}});
         DialogScript script;
         BoardFixture::signIn(userKind, userKind == "슈퍼" || userKind == "관리자" ? QString() : "TTP01", "TT파트너");
-        TfLI5126 w(nullptr);
-        w.show();
         const bool seesOwn = column != "none", seesOther = column.isEmpty();
-        for (const bool byLabel : {true, false}) {
-            const auto find = [&](const QString &label) {
-                Find(w, byLabel ? label : "", byLabel ? "" : "M" + label);
-                return Shown(w, "BACODE") == label;
-            };
-            QCOMPARE(find("TTP-OWN"), seesOwn);
-            QCOMPARE(find("TTP-OTHER"), seesOther);
+        const QPair<bool, bool> own2(seesOwn, seesOwn), other2(seesOther, seesOther);
+        {
+            TfLI5126 w(nullptr);
+            w.show();
+            QCOMPARE(Finds(w, "TTP-OWN"), own2);
+            QCOMPARE(Finds(w, "TTP-OTHER"), other2);
         }
-        QCOMPARE(script.journal().size(), (seesOwn ? 0 : 2) + (seesOther ? 0 : 2));
+        {
+            TfLI5128 w(nullptr);
+            w.show();
+            QCOMPARE(Finds(w, "TTP-OWN"), own2);
+            QCOMPARE(Finds(w, "TTP-OTHER"), other2);
+        }
+        QCOMPARE(script.journal().size(), 2 * ((seesOwn ? 0 : 2) + (seesOther ? 0 : 2)));
     }
 
     void phoneTexts()
@@ -180,6 +199,27 @@ private slots:
         w.SetRowStatus("배송완료");   // the creator's status of a closed line
         Find(w, "TTM-OPEN", "");
         QCOMPARE(Shown(w, "MEMNME"), QString("홍길*"));
+    }
+
+    void orderWindowShowsTheLineInFull()
+    {
+        BoardFixture::signIn("관리자");
+        Session.LastCaption = "오더상황조회";
+        const auto count = [this] {
+            return m_fx->one("SELECT COUNT(*) FROM ERRLOG WHERE SVRIPP = 'TBUSER' AND CURLOG LIKE '오더상황조회:%'").toInt();
+        };
+        const int before = count();
+        TfLI5128 w(nullptr);
+        w.show();
+        w.MATCDE_SA->setText("MTTM-DONE");
+        QTest::keyClick(w.MATCDE_SA, Qt::Key_Return);   // the typed number itself, no label looked up
+        QVERIFY(w.BACODE_SA->text().isEmpty());
+        QCOMPARE(Shown(w, "BACODE"), QString("TTM-DONE"));
+        QCOMPARE(Shown(w, "MEMNME"), QString("홍길동"));
+        QCOMPARE(Shown(w, "OWNTEL"), QString("010-1234-5678"));
+        QCOMPARE(Shown(w, "OWNAD1"), QString("서울특별시 강남구"));
+        w.finda->click();
+        QCOMPARE(count(), before);
     }
 
     void trackingPage()
