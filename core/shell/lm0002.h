@@ -79,6 +79,9 @@ private:
     void OpenStartScreens();
     void ShowStartupWindows();
     void SaveStartOrder();
+    // Redeems the launcher's token: the main connection then runs as its user.
+    bool RedeemHandoff();
+    // Overwrites the used token so that a second start needs the launcher.
     bool CheckHandoff();
 
     TfKDM *m_dm;
@@ -96,6 +99,7 @@ private:
     int m_tabCount = 0;
     bool m_shown = false;
     bool m_ended = false;
+    bool m_handoffRefused = false; // the start ended at the hand-off's own message
     bool m_locking = false;
     bool m_reconnecting = false;
     bool m_destroying = false;
