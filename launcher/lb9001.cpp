@@ -1,6 +1,8 @@
 #include "launcher/lb9001.h"
 
+#include "core/data/accountops.h"
 #include "core/data/kdm.h"
+#include "core/util/general.h"
 #include "core/dialogs/plainbox.h"
 #include "core/shell/handoff.h"
 #include "launcher/lbserver.h"
@@ -27,7 +29,6 @@ namespace {
 const QString kRetype = QStringLiteral("유저아이디와 패스워드를 정확하게 입력하여 주십시요.");
 const QString kLocked = QStringLiteral("더 이상 로그인이 불가합니다. 관리자에게 문의해 주세요.  ");
 const QString kRule = QStringLiteral("패스워드 설정 규칙이 변경되었습니다.\n영문자 + 숫자조합 10자리 이상 20 이하여야 합니다.  ");
-constexpr int kMaxWrongPasswords = 5;
 
 // Waits without taking the user's input, letting the window repaint.
 void pause(int ms)
@@ -226,6 +227,11 @@ void TfLB9001::endSignIn()
 {
     m_signedIn = false;
     m_signedInId.clear();
+    // The server's binding of the earlier sign-in goes with it.
+    if (!db.sessionKey().isEmpty()) {
+        db.Disconnect();
+        db.setSessionKey({});
+    }
     updateButtonState();
 }
 
@@ -255,25 +261,8 @@ void TfLB9001::SignInClick()
         ShowMessage(kRetype);
         return;
     }
-    if (IsInitialPassword(userId, password)) {
-        toPasswordChange(userId, password);
-        ShowMessage(QStringLiteral(" 처음 사용자는 패스워드를 변경등록 하셔야 합니다."));
+    if (!CheckLogin(userId, password))
         return;
-    }
-    if (!CheckLogin(userId, password)) {
-        if (!m_reached)
-            sayUnreachable();
-        else
-            ShowMessage(kRetype);
-        Launcher::WriteUsageRow(db, userId, QStringLiteral("LOGIN FAIL"));
-        db.Disconnect();
-        return;
-    }
-    if (!TfKDM::IsValidPassword(password)) {
-        toPasswordChange(userId, password);
-        ShowMessage(kRule);
-        return;
-    }
     // Only a sign-in that passed the password rule may update and start the
     // main client, also from the Update page's button; a user routed to the
     // change above signs in again after it.
@@ -298,86 +287,38 @@ void TfLB9001::SignInClick()
         updateButtonState();
 }
 
-bool TfLB9001::IsInitialPassword(const QString &userId, const QString &password)
-{
-    bool initial = false;
-    try {
-        Launcher::EnsureConnected(db);
-        const Net::DataSet u = db.Open(
-            QStringLiteral("SELECT USERID, NEWPASS, CMPTEL, CUSCHK, SAUPNM FROM L001 WHERE USERID = ?"), {userId});
-        if (u.rowCount() > 0) {
-            const QString saupnm = u.text(0, u.columnIndex(QStringLiteral("SAUPNM"))).remove(QLatin1Char('-'));
-            initial = u.text(0, u.columnIndex(QStringLiteral("CUSCHK"))) == QLatin1String("Y") &&
-                      password == saupnm &&
-                      Launcher::PasswordMatches(db, u.text(0, u.columnIndex(QStringLiteral("NEWPASS"))), password);
-        }
-    } catch (const std::exception &) {
-        initial = false;
-    }
-    db.Disconnect();
-    return initial;
-}
-
-int TfLB9001::countWrongPassword(const QString &userId)
-{
-    db.Exec(QStringLiteral("UPDATE L001 SET PASERR = PASERR + 1 WHERE USERID = ?"), {userId});
-    const Net::DataSet c = db.Open(QStringLiteral("SELECT PASERR FROM L001 WHERE USERID = ?"), {userId});
-    return c.rowCount() > 0 ? c.text(0, 0).toInt() : kMaxWrongPasswords;
-}
-
-void TfLB9001::lockUser(const QString &userId)
-{
-    // The count starts again once an administrator lifts the lock.
-    db.Exec(QStringLiteral("UPDATE L001 SET PASSCK = 'Y', PASERR = 0 WHERE USERID = ?"), {userId});
-}
-
+// The server checks the password, counts wrong ones and locks the id, applies
+// the 90-day rule and writes the usage rows; the launcher shows its answer.
+// A right password that must be changed first (the initial password of a
+// partner head administrator, or one that breaks the rule) leads to the
+// Option page without a sign-in.
 bool TfLB9001::CheckLogin(const QString &userId, const QString &password)
 {
     m_reached = false;
-    auto fail = [&](const QString &message) {
-        Launcher::WriteUsageRow(db, userId, QStringLiteral("LOGIN"));
-        db.Disconnect();
-        ShowMessage(message);
-        return false;
-    };
+    AccountOps::Outcome outcome;
     try {
         Launcher::EnsureConnected(db);
+        outcome = AccountOps::SignIn(db, userId, password, GetLocalIP());
         m_reached = true;
-        const Net::DataSet u = db.Open(QStringLiteral("SELECT USERID, NEWPASS, CMPTEL, CUSCHK, SUNGIN, USEGBN, PASSCK, "
-                                                      "PASDAT FROM L001 WHERE USERID = ?"),
-                                       {userId});
-        if (u.rowCount() == 0)
-            return fail(QStringLiteral("등록된 아이디가 없습니다. 다시 확인해 주세요.  "));
-        auto col = [&u](const char *name) { return u.text(0, u.columnIndex(QLatin1String(name))); };
-        if (col("PASSCK") != QLatin1String("N"))
-            return fail(kLocked);
-        if (!Launcher::PasswordMatches(db, col("NEWPASS"), password)) {
-            const int wrong = countWrongPassword(userId);
-            if (wrong < kMaxWrongPasswords)
-                return fail(QStringLiteral("5회 입력 오류시(현재%1회 남음) 로그인 불가합니다. ")
-                                .arg(kMaxWrongPasswords - wrong));
-            lockUser(userId);
-            db.Disconnect();
-            ShowMessage(kLocked);
-            return false;
-        }
-        db.Exec(QStringLiteral("UPDATE L001 SET PASERR = 0 WHERE USERID = ? AND PASERR <> 0"), {userId});
-        if (col("USEGBN") == QLatin1String("Y"))
-            return fail(QStringLiteral("사용권한이 일시 중지 되었습니다. 해당 사업장 관리자에게 문의해 주세요.  "));
-        if (col("CUSCHK") == QLatin1String("Y") && col("SUNGIN") == QLatin1String("N"))
-            return fail(QStringLiteral("승인 권한이 해제되었습니다.  "));
-        if (Launcher::PasswordAgeExceeded(db, col("PASDAT"))) {
-            ShowPage(OptionPage);
-            return fail(QStringLiteral("패스워드는 90일 마다 변경해 줘야 합니다. 암호변경을 해주세요.  "));
-        }
-        Launcher::WriteUsageRow(db, userId, QStringLiteral("LOGIN"));
-        db.Disconnect();
-        return true;
     } catch (const std::exception &) {
         db.Disconnect();
-        m_reached = false;
+        sayUnreachable();
         return false;
     }
+    if (outcome.ok())
+        return true; // the connection stays bound to the user for the update and the start
+    db.Disconnect();
+    db.setSessionKey({});
+    if (outcome.result == QLatin1String("change")) {
+        toPasswordChange(userId, password);
+        ShowMessage(outcome.message);
+        return false;
+    }
+    if (outcome.reason == QLatin1String("age"))
+        ShowPage(OptionPage);
+    ShowMessage(outcome.message);
+    ShowMessage(kRetype);
+    return false;
 }
 
 // --- password change ----------------------------------------------------------
@@ -390,45 +331,29 @@ void TfLB9001::ApplyClick()
         return;
     }
     const auto close = qScopeGuard([this] { db.Disconnect(); });
+    AccountOps::Outcome outcome;
     try {
         Launcher::EnsureConnected(db);
-        const Net::DataSet u =
-            db.Open(QStringLiteral("SELECT USERID, NEWPASS, PASSCK FROM L001 WHERE USERID = ?"), {userId});
-        if (u.rowCount() == 0) {
-            ShowMessage(kRetype);
-            return;
-        }
-        if (u.text(0, 2) != QLatin1String("N")) {
-            ShowMessage(QStringLiteral("더 이상 로그인이 불가합니다. 관리자에게 문의해 주세요. "));
-            return;
-        }
-        if (!Launcher::PasswordMatches(db, u.text(0, 1), PASSWD_CH->text())) {
-            // Guesses through the change count like those of the sign-in.
-            if (countWrongPassword(userId) >= kMaxWrongPasswords) {
-                lockUser(userId);
-                ShowMessage(QStringLiteral("더 이상 로그인이 불가합니다. 관리자에게 문의해 주세요. "));
-            } else {
-                ShowMessage(kRetype);
-            }
-            return;
-        }
-        try {
-            db.Exec(QStringLiteral("UPDATE L001 SET NEWPASS = ?, PASDAT = DATE_FORMAT(NOW(), '%Y%m%d'), PASERR = 0 "
-                                   "WHERE USERID = ?"),
-                    {TfKDM::Sha256Hex(PASSW2_CH->text()), userId});
-        } catch (const Net::NetError &) {
+        outcome = AccountOps::ChangePassword(db, userId, PASSWD_CH->text(), PASSW2_CH->text());
+    } catch (const Net::NetError &e) {
+        if (e.reason() == Net::NetError::Server)
             ShowMessage(QStringLiteral("데이타가 저장이 안되었습니다"));
-            return;
-        }
+        else
+            sayUnreachable();
+        return;
     } catch (const std::exception &) {
         sayUnreachable();
+        return;
+    }
+    if (!outcome.ok()) {
+        ShowMessage(outcome.message);
         return;
     }
     USERID_CH->setEnabled(true);
     PASSWD_CH->setEnabled(true);
     PASSWD_CH->clear();
     PASSW2_CH->clear();
-    ShowMessage(QStringLiteral("패스워드가 변경되었습니다. 다시 로그인하여 주세요."));
+    ShowMessage(outcome.message);
     ShowPage(LoginPage);
     PASSWD_LG->clear();
     PASSWD_LG->setFocus();
@@ -519,7 +444,7 @@ bool TfLB9001::LaunchMainClient()
     const auto close = qScopeGuard([this] { db.Disconnect(); });
     try {
         Launcher::EnsureConnected(db);
-        Handoff::Arm(db, userId);
+        Handoff::Arm(db); // for the user the connection signed in as
     } catch (const std::exception &) {
         sayUnreachable();
         return false;

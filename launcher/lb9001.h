@@ -1,6 +1,6 @@
 #pragma once
-// TfLB9001: the launcher's only window. Its Login page signs the user in
-// against L001 (password rules, lock-out counted per user id on the server),
+// TfLB9001: the launcher's only window. Its Login page signs the user in on
+// the server (password rules, lock-out counted per user id on the server),
 // its Option page changes a password, its Update page brings the program
 // files up to date from S100; afterwards the main client is started with a
 // freshly armed hand-off token and the launcher ends.
@@ -31,8 +31,9 @@ public:
     void UpdateClick();
     void MemberClick();
 
+    // Signs in on the server and shows its refusal; true when the
+    // connection now runs as the user.
     bool CheckLogin(const QString &userId, const QString &password);
-    bool IsInitialPassword(const QString &userId, const QString &password);
     bool RunUpdate();
     void ShowDownloadProgress(qint64 total, qint64 done);
     // Arms the hand-off token, starts the main client for the signed-in user
@@ -50,9 +51,6 @@ private:
     QPushButton *picture(QWidget *page, const char *name, const QString &caption);
     void toPasswordChange(const QString &userId, const QString &password);
     void sayUnreachable();
-    // Counts a wrong password of the id on the server; answers the count so far.
-    int countWrongPassword(const QString &userId);
-    void lockUser(const QString &userId);
     // Ends the sign-in of this run: no update and no start until the next
     // sign-in that passes every check.
     void endSignIn();

@@ -1,12 +1,11 @@
 #include "launcher/le9002.h"
 
+#include "core/data/accountops.h"
 #include "core/data/kdm.h"
 #include "core/dialogs/msgdialog.h"
-#include "core/framework/servertransaction.h"
 #include "core/shell/screenregistry.h"
 #include "launcher/keyfilters.h"
 #include "launcher/lbserver.h"
-#include "launcher/programgrants.h"
 #include "platform/net/request.h"
 
 #include <QGridLayout>
@@ -152,15 +151,6 @@ void TfLE9002::ResetClick()
     m_sabunn.clear();
 }
 
-bool TfLE9002::hasHeadAdmin(const QString &bizNo)
-{
-    const Net::DataSet r = m_db->Open(
-        QStringLiteral("SELECT COUNT(*) FROM I101 I JOIN L001 L ON L.DAEPOO = I.SABUNN AND I.SABUNN <> '' "
-                       "WHERE I.SAUPNM = ? AND I.USERID <> '' AND L.DELUSE = 'N'"),
-        {bizNo});
-    return r.rowCount() > 0 && r.text(0, 0).toInt() > 0;
-}
-
 void TfLE9002::BizCheckClick()
 {
     const QString bizNo = SAUPNM_MR->text().remove(QLatin1Char('-'));
@@ -173,24 +163,23 @@ void TfLE9002::BizCheckClick()
     }
     try {
         Launcher::EnsureConnected(*m_db);
-        const Net::DataSet c = m_db->Open(
-            QStringLiteral("SELECT SABUNN, CMPNME, SUNGIN FROM I101 WHERE SAUPNM = ?"), {bizNo});
-        if (c.rowCount() == 0) {
+        const AccountOps::Company c = AccountOps::SignUpCompany(*m_db, bizNo);
+        if (c.result == QLatin1String("unknown")) {
             say(QLatin1Char(' ') + kNotApproved);
             return;
         }
-        if (c.text(0, 2) != QLatin1String("Y")) {
+        if (c.result == QLatin1String("unapproved")) {
             say(kNotApproved + QLatin1Char(' '));
             return;
         }
-        if (hasHeadAdmin(bizNo)) {
+        if (c.result == QLatin1String("taken")) {
             say(QStringLiteral("이미 해당 아이디로  상위관리자가 등록  되어있습니다.  "));
             return;
         }
         m_bizOk = true;
         m_bizNo = bizNo;
-        m_sabunn = c.text(0, 0);
-        CMPNME_MR->setText(c.text(0, 1));
+        m_sabunn = c.code;
+        CMPNME_MR->setText(c.name);
         CMPNME_MR->setReadOnly(true);
         USERID_MR->setFocus();
     } catch (const Net::NetError &e) {
@@ -208,7 +197,7 @@ void TfLE9002::IdCheckClick()
     }
     try {
         Launcher::EnsureConnected(*m_db);
-        if (m_db->Open(QStringLiteral("SELECT USERID FROM L001 WHERE USERID = ?"), {id}).rowCount() > 0) {
+        if (!AccountOps::SignUpIdFree(*m_db, id)) {
             say(QStringLiteral(" 중복된 ID가 있습니다."));
             return;
         }
@@ -262,43 +251,25 @@ void TfLE9002::RegisterClick()
     say(QStringLiteral("완료 되었습니다. "));
 }
 
-// The company row, the user and his rights in one transaction, on the company
-// row (number and company code) that the business check confirmed.
+// The company row, the user and his rights in one transaction of the
+// server, on the company row (number and company code) that the business
+// check confirmed; the server checks it all again under a row lock.
 bool TfLE9002::registerUser(const QString &bizNo)
 {
-    const QString id = USERID_MR->text();
+    AccountOps::SignUpForm form;
+    form.bizNo = bizNo;
+    form.companyCode = m_sabunn;
+    form.userId = USERID_MR->text();
+    form.name = KORNME_MR->text();
+    form.dept = DPTNME_MR->text();
+    form.title = GIKGUP_MR->text();
+    form.mobile = digitsOf(MODTEL_MR->text());
+    form.tel = digitsOf(CMPTEL_MR->text());
+    form.email = EEMAIL_MR->text();
+    form.password = PASSWD_MR->text();
     try {
         Launcher::EnsureConnected(*m_db);
-        // Statements only: after a conflict with another writer it runs again.
-        return TServerTransaction::Run(m_db, [&] {
-            const Net::DataSet company = m_db->Open(
-                QStringLiteral("SELECT SUNGIN FROM I101 WHERE SAUPNM = ? AND SABUNN = ? FOR UPDATE"), {bizNo, m_sabunn});
-            if (company.rowCount() != 1 || company.text(0, 0) != QLatin1String("Y") || hasHeadAdmin(bizNo))
-                return false;
-            m_db->Exec(QStringLiteral("UPDATE I101 SET USERID = ?, KORNME = ?, STRDAT = DATE_FORMAT(NOW(), '%Y%m%d'), "
-                                      "DPTNME = ?, GIKGUP = ?, MODTEL = ?, CMPTEL = ?, EEMAIL = ?, NEWPASS = ? "
-                                      "WHERE SAUPNM = ? AND SABUNN = ?"),
-                       {id, KORNME_MR->text(), DPTNME_MR->text(), GIKGUP_MR->text(), digitsOf(MODTEL_MR->text()),
-                        digitsOf(CMPTEL_MR->text()), EEMAIL_MR->text(), TfKDM::Sha256Hex(PASSWD_MR->text()), bizNo,
-                        m_sabunn});
-            const Net::ExecResult user = m_db->Exec(
-                QStringLiteral("INSERT INTO L001 (USERID, USERNM, NEWPASS, DAEPOO, SANGWI, SAUPNM, CMPNME, GUUBUN, "
-                               "STRDAT, GIKGUP, CMPTEL, MODTEL, EEMAIL, SUNGIN, CUSCHK, DPTNME, PASSCK, DELUSE) "
-                               "SELECT USERID, KORNME, NEWPASS, SABUNN, 'Y', SAUPNM, CMPNME, GUUBUN, STRDAT, GIKGUP, "
-                               "CMPTEL, MODTEL, EEMAIL, 'Y', 'Y', DPTNME, 'N', 'N' "
-                               "FROM I101 WHERE SAUPNM = ? AND SABUNN = ?"),
-                {bizNo, m_sabunn});
-            if (user.rowsAffected != 1)
-                return false;
-            const Net::DataSet kind = m_db->Open(QStringLiteral("SELECT GUUBUN FROM L001 WHERE USERID = ?"), {id});
-            QVariantList params{id};
-            const QString condition = Launcher::GrantCondition(kind.rowCount() ? kind.text(0, 0) : QString(), params);
-            m_db->Exec(QStringLiteral("DELETE FROM J131 WHERE USERID = ?"), {id});
-            m_db->Exec(QStringLiteral("INSERT INTO J131 (USERID, PRDLVL, PRDNME) SELECT ?, PRONUM, PRONME FROM J130 "
-                                      "WHERE ") + condition,
-                       params);
-            return true;
-        });
+        return AccountOps::SignUp(*m_db, form);
     } catch (const std::exception &) {
         return false;
     }

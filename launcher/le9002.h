@@ -39,7 +39,6 @@ private:
     QPushButton *button(const char *name, const QString &caption);
     void say(const QString &text);
     // Whether the company of the number already has a head administrator.
-    bool hasHeadAdmin(const QString &bizNo);
     bool registerUser(const QString &bizNo);
 
     Net::TRequest *m_db = nullptr;

@@ -1,5 +1,7 @@
 #include "launcher/programupdate.h"
 
+#include "core/data/accountops.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -32,11 +34,11 @@ bool IsBareFileName(const QString &name)
 
 QList<UpdateRow> NewerRows(Net::TRequest &db, const QString &installed)
 {
-    const Net::DataSet s = db.Open(
-        QStringLiteral("SELECT PROGID, LSTVER, HASHSUM FROM S100 WHERE DOWNCK <> '*'"));
     QList<UpdateRow> rows;
-    for (int r = 0; r < s.rowCount(); ++r) {
-        UpdateRow row{s.text(r, 0), s.text(r, 1), s.text(r, 2).trimmed().toLower()};
+    for (const AccountOps::UpdateListRow &listed : AccountOps::UpdateList(db)) {
+        if (listed.downCheck == QLatin1String("*"))
+            continue;
+        UpdateRow row{listed.progId, listed.version, listed.hash.trimmed().toLower()};
         if (CompareVersions(row.version, installed) > 0)
             rows << row;
     }

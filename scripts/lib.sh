@@ -22,7 +22,7 @@ TV_PACKAGES=(
   libgtest-dev googletest
   mariadb-server mariadb-client libmariadb-dev
   libzint-dev libxlsxwriter-dev libfreexl-dev libzip-dev libpugixml-dev
-  libssl-dev zlib1g-dev libjpeg-dev
+  libssl-dev openssl libsodium-dev zlib1g-dev libjpeg-dev
   fonts-nanum fonts-liberation fonts-dejavu-core
   zbar-tools poppler-utils python3 xvfb xauth
 )
@@ -192,6 +192,95 @@ tv_db_migrate() {
     fi
     tv_db_admin TALVRDB -e "INSERT INTO SCHEMA_MIGRATIONS VALUES ('$name', DATE_FORMAT(NOW(),'%Y%m%d%H%i%s'))"
   done
+  # New tables need their grants.
+  tv_db_grants
+}
+
+# --- the middleware's two database accounts --------------------------------
+# TV_DB_DESK runs the desk programs' statements: rights on the business tables
+# only (no password hash, no hand-off token, no session key, no update list).
+# TV_DB_AUTH runs the middleware's own operations (sign-in, passwords,
+# hand-off, update list) and alone reaches the credentials. Their passwords
+# are generated once into the secrets file. scripts/db-grants.sh applies the
+# same to an external database server.
+TV_DB_DESK="${TALVORIN_DB_DESK_USER:-talvorin_desk}"
+TV_DB_AUTH="${TALVORIN_DB_AUTH_USER:-talvorin_auth}"
+# Tables the desk account may not touch at all, and columns it may not read
+# (NEWPASS) or write (NEWPASS, PASERR: the server counts wrong passwords).
+TV_CREDENTIAL_TABLES="HANDOFF SESSKEY S100"
+
+# Adds NAME=<generated> to the secrets file unless it is there.
+tv_secret_ensure() {
+  local f; f="$(tv_secrets_file)"
+  if ! grep -q "^$1=" "$f" 2>/dev/null; then
+    ( umask 077; echo "$1=$(tv_secret)" >> "$f" )
+  fi
+  # shellcheck disable=SC1090
+  . "$f"
+}
+
+tv_db_account_hosts() {
+  if [ -n "$TV_DB_EXTERNAL" ]; then echo "${TALVORIN_DB_ACCOUNT_HOST:-%}"; else echo "localhost 127.0.0.1"; fi
+}
+
+# The grant statements of both accounts for the tables that exist now.
+tv_db_grants_sql() {
+  local hosts host desk auth t cols
+  hosts="$(tv_db_account_hosts)"
+  for host in $hosts; do
+    desk="'$TV_DB_DESK'@'$host'"; auth="'$TV_DB_AUTH'@'$host'"
+    cat <<SQL
+CREATE USER IF NOT EXISTS $desk IDENTIFIED BY '$DB_DESK_PASSWORD';
+ALTER USER $desk IDENTIFIED BY '$DB_DESK_PASSWORD';
+CREATE USER IF NOT EXISTS $auth IDENTIFIED BY '$DB_AUTH_PASSWORD';
+ALTER USER $auth IDENTIFIED BY '$DB_AUTH_PASSWORD';
+REVOKE ALL PRIVILEGES, GRANT OPTION FROM $desk;
+REVOKE ALL PRIVILEGES, GRANT OPTION FROM $auth;
+GRANT SELECT, INSERT, UPDATE, DELETE ON TALVRDB.* TO $auth;
+GRANT SELECT, INSERT, UPDATE, DELETE ON TALVR_AS_DB.* TO $auth;
+GRANT SELECT, INSERT, UPDATE, DELETE, EXECUTE, CREATE TEMPORARY TABLES, LOCK TABLES ON TALVR_AS_DB.* TO $desk;
+GRANT EXECUTE, CREATE TEMPORARY TABLES, LOCK TABLES ON TALVRDB.* TO $desk;
+SQL
+    for t in $(tv_db_admin -N -e "SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = 'TALVRDB'"); do
+      case " $TV_CREDENTIAL_TABLES " in *" $t "*) continue ;; esac
+      if [ "$t" = "L001" ] || [ "$t" = "I101" ]; then
+        cols="$(tv_db_admin -N -e "SELECT GROUP_CONCAT(COLUMN_NAME) FROM information_schema.COLUMNS
+                 WHERE TABLE_SCHEMA = 'TALVRDB' AND TABLE_NAME = '$t' AND COLUMN_NAME NOT IN ('NEWPASS', 'PASERR')")"
+        local readable; readable="$cols"
+        if [ "$t" = "L001" ]; then readable="$cols,PASERR"; fi
+        echo "GRANT SELECT ($readable), INSERT ($cols), UPDATE ($cols), DELETE ON TALVRDB.\`$t\` TO $desk;"
+      else
+        echo "GRANT SELECT, INSERT, UPDATE, DELETE ON TALVRDB.\`$t\` TO $desk;"
+      fi
+    done
+  done
+  echo "FLUSH PRIVILEGES;"
+}
+
+# Test runs only: the scratch tables, procedures and triggers that tests
+# create and drop through the middleware (the desk account may create no
+# table, procedure or trigger of its own otherwise).
+TV_TEST_SCRATCH_TABLES="NETTEST_ROWS NETTEST_MANY NETTEST_RECON TXTEST_PAIR CLUSTEST_COUNTER TQG_MST TQG_DET TQG_CODE TQG_DCK"
+tv_db_test_grants() {
+  local host t
+  for host in $(tv_db_account_hosts); do
+    for t in $TV_TEST_SCRATCH_TABLES; do
+      echo "GRANT ALL PRIVILEGES ON TALVRDB.\`$t\` TO '$TV_DB_DESK'@'$host';"
+    done
+    echo "GRANT CREATE ROUTINE, ALTER ROUTINE, TRIGGER ON TALVRDB.* TO '$TV_DB_DESK'@'$host';"
+    # (a trigger runs with its creator's rights: one of the desk account
+    # still reaches no credential)
+    echo "GRANT TRIGGER ON TALVR_AS_DB.* TO '$TV_DB_DESK'@'$host';"
+  done | tv_db_admin
+}
+
+# Creates or updates both accounts and their grants (needs an administrator
+# of the database: the private instance's owner, or TALVORIN_DB_USER).
+tv_db_grants() {
+  tv_load_secrets
+  tv_secret_ensure DB_DESK_PASSWORD
+  tv_secret_ensure DB_AUTH_PASSWORD
+  tv_db_grants_sql | tv_db_admin
 }
 
 # Loads the demo data once (db/demo/load.sh decides what "once" means).
@@ -208,11 +297,32 @@ TV_NET_PID="$TV_NET_DIR/server.pid"
 TV_NET_CONF="$TV_NET_DIR/server.conf"
 TV_CLIENT_CONF="$TV_STATE/client.conf"
 
+# Whether the middleware's address is a loopback one (it then speaks plain).
+tv_is_loopback() { case "$1" in 127.*|localhost) return 0 ;; *) return 1 ;; esac; }
+
 tv_write_server_conf() {
   tv_load_secrets
+  tv_secret_ensure DB_DESK_PASSWORD
+  tv_secret_ensure DB_AUTH_PASSWORD
   mkdir -p "$TV_NET_DIR" "$TV_STATE/files"
   local dbhost="${TALVORIN_DB_HOST:-127.0.0.1}" dbsock=""
   [ -n "$TV_DB_EXTERNAL" ] || dbsock="$TV_DB_SOCK"
+  # Off loopback the middleware speaks TLS: a self-signed certificate made
+  # once (or the files TALVORIN_TLS_CERT and TALVORIN_TLS_KEY name), pinned
+  # by its SHA-256 fingerprint in client.conf.
+  local tls="" fingerprint=""
+  if ! tv_is_loopback "$TV_NET_HOST"; then
+    local cert="${TALVORIN_TLS_CERT:-$TV_NET_DIR/server.crt}" key="${TALVORIN_TLS_KEY:-$TV_NET_DIR/server.key}"
+    if [ -z "${TALVORIN_TLS_CERT:-}" ] && { [ ! -s "$cert" ] || [ ! -s "$key" ]; }; then
+      tv_log "making the middleware's TLS certificate $cert"
+      ( umask 077
+        openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 3650 \
+          -subj "/CN=talvorin-server" -keyout "$key" -out "$cert" 2>/dev/null )
+    fi
+    fingerprint="$(openssl x509 -in "$cert" -noout -fingerprint -sha256 | sed 's/^.*=//')"
+    tls="tls_cert=$cert
+tls_key=$key"
+  fi
   ( umask 077
     cat > "$TV_NET_CONF" <<CONF
 listen_address=$TV_NET_HOST
@@ -221,12 +331,16 @@ connection_password=$NET_PASSWORD
 db_host=$dbhost
 db_port=$TV_DB_PORT
 db_socket=$dbsock
-db_user=${TALVORIN_DB_USER:-talvorin}
-db_password=${TALVORIN_DB_PASSWORD:-$DB_APP_PASSWORD}
+db_user=$TV_DB_DESK
+db_password=$DB_DESK_PASSWORD
+auth_db_user=$TV_DB_AUTH
+auth_db_password=$DB_AUTH_PASSWORD
 files_root=$TV_STATE/files
 log_file=$TV_NET_DIR/server.log
+$tls
 CONF
-    printf 'net_host=%s\nnet_port=%s\nnet_password=%s\n' "$TV_NET_HOST" "$TV_NET_PORT" "$NET_PASSWORD" > "$TV_CLIENT_CONF" )
+    printf 'net_host=%s\nnet_port=%s\nnet_password=%s\n' "$TV_NET_HOST" "$TV_NET_PORT" "$NET_PASSWORD" > "$TV_CLIENT_CONF"
+    if [ -n "$fingerprint" ]; then echo "net_fingerprint=$fingerprint" >> "$TV_CLIENT_CONF"; fi )
 }
 
 tv_server_start() {

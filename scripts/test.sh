@@ -40,6 +40,7 @@ fi
 # not depend on the locale's character set (the seed captions test checks them).
 LC_ALL=POSIX tv_db_migrate
 LC_ALL=POSIX tv_db_demo
+tv_db_test_grants
 tv_server_start
 tv_export_env
 export TALVORIN_REQUIRE_SERVICES=1

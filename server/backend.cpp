@@ -28,6 +28,12 @@ Backend::~Backend()
     if (m_db) mysql_close(m_db);
 }
 
+void Backend::close()
+{
+    if (m_db) mysql_close(m_db);
+    m_db = nullptr;
+}
+
 bool Backend::fail()
 {
     m_code = mysql_errno(m_db);
@@ -46,7 +52,16 @@ bool Backend::fail(unsigned code, std::string message)
 
 bool Backend::connect(const Config &cfg, const std::string &database)
 {
+    return connect(cfg, cfg.dbUser, cfg.dbPassword, database);
+}
+
+bool Backend::connect(const Config &cfg, const std::string &user, const std::string &password,
+                      const std::string &database)
+{
+    if (m_db) mysql_close(m_db);
     m_cfg = &cfg;
+    m_user = user;
+    m_password = password;
     m_database = database;
     m_wasInTx = false;
     m_transactionLost = false;
@@ -59,8 +74,8 @@ bool Backend::connect(const Config &cfg, const std::string &database)
     mysql_optionsv(m_db, MYSQL_SET_CHARSET_NAME, "utf8mb4");
     mysql_optionsv(m_db, MYSQL_INIT_COMMAND, kInitSql);
     const bool viaSocket = !cfg.dbSocket.empty();
-    if (!mysql_real_connect(m_db, viaSocket ? "localhost" : cfg.dbHost.c_str(), cfg.dbUser.c_str(),
-                            cfg.dbPassword.c_str(), database.empty() ? nullptr : database.c_str(),
+    if (!mysql_real_connect(m_db, viaSocket ? "localhost" : cfg.dbHost.c_str(), user.c_str(),
+                            password.c_str(), database.empty() ? nullptr : database.c_str(),
                             viaSocket ? 0 : unsigned(cfg.dbPort),
                             viaSocket ? cfg.dbSocket.c_str() : nullptr, CLIENT_MULTI_RESULTS))
         return fail();
@@ -78,7 +93,7 @@ bool Backend::reconnect()
 {
     if (m_db) mysql_close(m_db);
     m_db = nullptr;
-    return connect(*m_cfg, m_database);
+    return connect(*m_cfg, m_user, m_password, m_database);
 }
 
 bool Backend::linkStands()
@@ -160,6 +175,8 @@ bool Backend::query(const std::string &sql)
     m_wasInTx = inTransaction();
     if (mysql_real_query(m_db, sql.data(), (unsigned long)sql.size()) != 0) return fail();
     m_transactionLost = false;   // the answer carries the current state again
+    // A START TRANSACTION opened one even before any statement ran in it.
+    m_wasInTx = inTransaction();
     return true;
 }
 
@@ -191,6 +208,37 @@ bool Backend::drain()
         if (MYSQL_RES *r = mysql_store_result(m_db)) mysql_free_result(r);
     }
     return ok;
+}
+
+bool Backend::select(std::string_view sql, const std::vector<Value> &params, std::vector<Row> &rows)
+{
+    rows.clear();
+    std::string text;
+    if (!bind(sql, params, text) || !query(text)) return false;
+    MYSQL_RES *res = mysql_store_result(m_db);
+    if (!res) {
+        if (mysql_field_count(m_db) != 0) return fail();
+        return drain();
+    }
+    const unsigned n = mysql_num_fields(res);
+    while (MYSQL_ROW row = mysql_fetch_row(res)) {
+        const unsigned long *len = mysql_fetch_lengths(res);
+        Row r(n);
+        for (unsigned c = 0; c < n; ++c)
+            if (row[c]) r[c] = std::string(row[c], len[c]);
+        rows.push_back(std::move(r));
+    }
+    mysql_free_result(res);
+    return drain();
+}
+
+bool Backend::run(std::string_view sql, const std::vector<Value> &params, uint64_t *affected)
+{
+    std::string text;
+    if (!bind(sql, params, text) || !query(text)) return false;
+    if (MYSQL_RES *res = mysql_store_result(m_db)) mysql_free_result(res);
+    if (affected) *affected = mysql_affected_rows(m_db);
+    return drain();
 }
 
 bool Backend::inTransaction()

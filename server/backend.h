@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <mysql.h>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,11 @@ public:
     // Opens the session on the given database with the house character set
     // and SQL mode; false with error() set on failure.
     bool connect(const Config &cfg, const std::string &database);
+    // The same on another account of the database server.
+    bool connect(const Config &cfg, const std::string &user, const std::string &password,
+                 const std::string &database);
+    bool connected() const { return m_db != nullptr; }
+    void close();
     // Replaces the link by a new one to the same database; false with error().
     bool reconnect();
     // True while the idle link stands: a link the database has closed (a
@@ -50,6 +56,12 @@ public:
     bool drain();
     bool inTransaction();
 
+    // Statements of the middleware's own operations: '?' markers bound to the
+    // values, every row as texts (a NULL as nullopt); false with error() set.
+    using Row = std::vector<std::optional<std::string>>;
+    bool select(std::string_view sql, const std::vector<Net::Wire::Value> &params, std::vector<Row> &rows);
+    bool run(std::string_view sql, const std::vector<Net::Wire::Value> &params, uint64_t *affected = nullptr);
+
     MYSQL *handle() { return m_db; }
     unsigned errorCode() const { return m_code; }
     const std::string &error() const { return m_error; }
@@ -60,6 +72,7 @@ public:
 private:
     MYSQL *m_db = nullptr;
     const Config *m_cfg = nullptr;
+    std::string m_user, m_password;   // the account of the link (for reconnect)
     std::string m_database;
     bool m_wasInTx = false;
     uint64_t m_maxPacket = 0;   // the database's max_allowed_packet; 0 unknown

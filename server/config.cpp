@@ -1,5 +1,7 @@
 #include "server/config.h"
 
+#include "platform/net/tls.h"
+
 #include <fstream>
 #include <stdexcept>
 
@@ -58,14 +60,25 @@ Config loadConfig(const std::string &path)
         else if (key == "db_socket") c.dbSocket = value;
         else if (key == "db_user") c.dbUser = value;
         else if (key == "db_password") c.dbPassword = value;
+        else if (key == "auth_db_user") c.authDbUser = value;
+        else if (key == "auth_db_password") c.authDbPassword = value;
         else if (key == "files_root") c.filesRoot = value;
         else if (key == "log_file") c.logFile = value;
+        else if (key == "tls_cert") c.tlsCert = value;
+        else if (key == "tls_key") c.tlsKey = value;
         else if (key == "max_connections") c.maxConnections = toCount(key, value);
         else throw std::runtime_error("unknown setting " + key + " in " + path);
     }
     if (c.connectionPassword.empty())
         throw std::runtime_error("connection_password is not set in " + path);
+    if (c.authDbUser.empty()) {
+        c.authDbUser = c.dbUser;
+        c.authDbPassword = c.dbPassword;
+    }
     if (c.filesRoot.empty()) throw std::runtime_error("files_root is not set in " + path);
+    if (!Net::Wire::Tls::isLoopback(c.listenAddress) && (c.tlsCert.empty() || c.tlsKey.empty()))
+        throw std::runtime_error("listen_address " + c.listenAddress
+                                 + " is not a loopback address: tls_cert and tls_key must be set in " + path);
     return c;
 }
 

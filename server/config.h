@@ -13,8 +13,17 @@ struct Config {
     std::string dbSocket;             // empty: TCP to dbHost:dbPort
     std::string dbUser;
     std::string dbPassword;
+    // The account of the middleware's own operations (sign-in, passwords,
+    // hand-off, update list); the only one with rights on the credentials.
+    // Empty: the statements' account serves both (a single-account database).
+    std::string authDbUser;
+    std::string authDbPassword;
     std::string filesRoot;
     std::string logFile;              // empty: standard error
+    // The certificate and key (PEM files) of TLS, which the server speaks
+    // whenever listenAddress is not a loopback address; required then.
+    std::string tlsCert;
+    std::string tlsKey;
     int maxConnections = 500;         // further connections are refused with an error frame
 };
 

@@ -1,6 +1,8 @@
 // talvorin-server: the middleware between the desk programs and the database.
 // Usage: talvorin-server --config FILE
+#include "server/accounts.h"
 #include "server/config.h"
+#include "server/passwords.h"
 #include "server/server.h"
 
 #include <csignal>
@@ -8,6 +10,7 @@
 #include <cstring>
 #include <malloc.h>
 #include <mysql.h>
+#include <stdexcept>
 
 int main(int argc, char **argv)
 {
@@ -25,7 +28,9 @@ int main(int argc, char **argv)
     try {
         Server::Config cfg = Server::loadConfig(configPath);
         mysql_library_init(0, nullptr, nullptr);
+        if (!Server::Passwords::initialise()) throw std::runtime_error("libsodium cannot start");
         Server::Server server(std::move(cfg));
+        Server::Accounts::wrapStoredHashes(server);
         return server.run();
     } catch (const std::exception &e) {
         std::fprintf(stderr, "talvorin-server: %s\n", e.what());

@@ -16,6 +16,10 @@ namespace Server {
 Server::Server(Config cfg)
     : m_cfg(std::move(cfg)), m_log(m_cfg.logFile), m_files(m_cfg.filesRoot)
 {
+    if (!Net::Wire::Tls::isLoopback(m_cfg.listenAddress)) {
+        m_tls = std::make_unique<Net::Wire::Tls::ServerContext>(m_cfg.tlsCert, m_cfg.tlsKey);
+        m_log.write("TLS with the certificate " + m_cfg.tlsCert + " (SHA-256 " + m_tls->fingerprint() + ")");
+    }
 }
 
 int Server::run()

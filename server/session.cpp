@@ -19,7 +19,7 @@ using Net::Wire::WireError;
 using Net::Wire::Writer;
 
 Session::Session(Server &server, int fd, std::string peer)
-    : m_server(server), m_fd(fd), m_peer(std::move(peer)), m_ch(fd)
+    : m_server(server), m_fd(fd), m_peer(std::move(peer)), m_ch(fd), m_accounts(server, m_ch, m_peer)
 {
     // A client running statements back to back sends the next one within
     // microseconds of an answer; polling briefly saves a wake-up each time.
@@ -65,7 +65,7 @@ void Session::run()
     } catch (...) {
         m_server.log().write("session " + m_peer + " ended: unknown failure");
     }
-    if (!m_user.empty()) m_server.log().write("disconnected " + m_user + " from " + m_peer);
+    if (!m_user.empty()) m_server.log().write("disconnected " + who() + " from " + m_peer);
     mysql_thread_end();
 }
 
@@ -121,10 +121,23 @@ Session::State Session::greet()
     m_ch.setDeadline(std::chrono::steady_clock::now() + std::chrono::seconds(kLoginSeconds));
     m_ch.setFrameLimit(Net::Wire::kMaxLoginFrame, false);
     m_challenge = Net::Wire::randomBytes(Net::Wire::kChallengeSize);
+    const Net::Wire::Tls::ServerContext *tls = m_server.tls();
     Writer w;
     w.u32(Net::Wire::kProtocolVersion);
     w.raw(m_challenge);
+    w.u32(tls ? Net::Wire::kGreetTls : 0);
     m_ch.send(Op::Challenge, w.data());
+    if (tls) {
+        // Off loopback everything after the greeting travels inside TLS.
+        std::string error;
+        Net::Wire::Tls::Ssl ssl =
+            tls->accept(m_fd, std::chrono::steady_clock::now() + std::chrono::seconds(kLoginSeconds), error);
+        if (!ssl) {
+            m_server.log().write("TLS handshake with " + m_peer + " failed: " + error);
+            return State::Closed;
+        }
+        m_ch.startTls(std::move(ssl));
+    }
     return State::Login;
 }
 
@@ -168,8 +181,34 @@ Session::State Session::login()
     return State::Ready;
 }
 
+std::string Session::who() const
+{
+    const std::string &bound = m_accounts.boundUser();
+    return bound.empty() ? "(not signed in: " + m_user + ")" : bound;
+}
+
+namespace {
+// The update folder is written by the set-up, never through the middleware.
+constexpr std::string_view kUpdateFolder = "UPDATE";
+} // namespace
+
+bool Session::allowed(Op op, Reader r) const
+{
+    switch (op) {
+    case Op::Ping: case Op::Named: return true;
+    case Op::FileGet: case Op::FileExists: case Op::FileList:
+        return !m_accounts.boundUser().empty() || r.str() == kUpdateFolder;
+    case Op::FilePut: case Op::FileDelete:
+        return !m_accounts.boundUser().empty() && r.str() != kUpdateFolder;
+    default:
+        return !m_accounts.boundUser().empty();
+    }
+}
+
 Session::State Session::serve()
 {
+    // Until a user signs in, requests stay as small as the login's.
+    m_ch.setFrameLimit(m_accounts.boundUser().empty() ? Net::Wire::kMaxLoginFrame : kMaxRequestFrame, true);
     Net::Wire::Frame f;
     try {
         f = m_ch.read();
@@ -180,7 +219,18 @@ Session::State Session::serve()
         return State::Ready;
     }
     Reader r(f.body);
+    if (!allowed(f.op, r)) {
+        // (an upload's data follows only after the server's ready answer)
+        const bool update = f.op == Op::FilePut || f.op == Op::FileDelete;
+        m_server.log().write("refused operation " + std::to_string(int(f.op)) + " of " + who() + " from " + m_peer);
+        sendError(m_ch, 0, m_accounts.boundUser().empty() ? "NetServer: sign in first (only sign-in, the server time "
+                                                            "and the update list are served before)"
+                           : update ? "NetServer: the folder UPDATE is read-only"
+                                    : "NetServer: operation refused");
+        return State::Ready;
+    }
     switch (f.op) {
+    case Op::Named: named(r); break;
     case Op::Open: open(r); break;
     case Op::Exec: exec(r); break;
     case Op::Call: call(r); break;
@@ -259,11 +309,20 @@ bool Session::query(const std::string &sql, bool mayRepeat)
     return m_db.querySingle(sql);
 }
 
+void Session::named(Reader &r)
+{
+    const std::string name(r.str());
+    std::vector<Value> args(r.count(1));
+    for (auto &a : args) a = r.value();
+    if (!r.atEnd()) throw WireError(WireError::Protocol, "bytes after the operation's values");
+    m_accounts.handle(name, args);
+}
+
 void Session::sendDbError() { sendDbError(m_db); }
 
 void Session::sendDbError(Backend &db)
 {
-    m_server.log().write("statement of " + m_user + " failed: " + db.error());
+    m_server.log().write("statement of " + who() + " failed: " + db.error());
     sendError(m_ch, db.errorCode(), db.error());
 }
 
@@ -409,12 +468,9 @@ void Session::call(Reader &r)
     }
     text += ")";
     const bool numbering = isNumberingProcedure(name);
-    // Numbers are not part of a transaction, but after a lost one the
-    // session still says so first.
-    if (numbering && m_txLost) {
-        transactionLost();
-        return sendDbError();
-    }
+    // Numbers are not part of a transaction, but a lost one is reported
+    // first, as for any statement.
+    if (numbering && !linkReady()) return sendDbError();
     Backend *link = numbering ? numberingLink() : &m_db;
     if (!link) return sendDbError();
     Backend &db = *link;

@@ -3,6 +3,7 @@
 // closed) with one handler per state, and in the ready state one handler
 // per operation. The session owns its database connection.
 #include "platform/net/wire.h"
+#include "server/accounts.h"
 #include "server/backend.h"
 
 #include <memory>
@@ -35,6 +36,12 @@ private:
     void ping();
     void transactionState();
     void fileOp(Net::Wire::Op op, Net::Wire::Reader &r);
+    void named(Net::Wire::Reader &r);
+    // Before a sign-in only the named operations that bind a session, the
+    // ping and reading the update folder are served.
+    bool allowed(Net::Wire::Op op, Net::Wire::Reader r) const;
+    // The bound user, else the name the client gave (for the log).
+    std::string who() const;
 
     // The count of bound values that follows; false with the error set when
     // it is over the limit.
@@ -64,6 +71,7 @@ private:
     std::string m_challenge;
     Net::Wire::Channel m_ch;
     Backend m_db;
+    Accounts m_accounts;
     bool m_txLost = false;
     std::string m_database;
     std::unique_ptr<Backend> m_numbering;

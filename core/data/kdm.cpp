@@ -4,6 +4,7 @@
 #include "platform/text/codepage.h"
 #include "core/util/dateformat.h"
 #include "platform/net/clientconfig.h"
+#include "platform/net/credentials.h"
 #include "platform/net/queryman.h"
 #include "platform/net/request.h"
 
@@ -26,8 +27,10 @@ void configure(Net::TRequest *r, int timeOut, const Net::ClientConfig &cfg)
     r->setCompression(false);
     r->setTimeOut(timeOut);
     r->setHost(cfg.host);
-    if (cfg.loaded)
+    if (cfg.loaded) {
         r->setPassword(cfg.password);
+        r->setFingerprint(cfg.fingerprint);
+    }
 }
 
 } // namespace
@@ -97,13 +100,15 @@ QString TfKDM::GetServerTime(const QString &pattern)
 
 void TfKDM::WriteErrLog(const QString &localAddress, const QString &where, const QString &what)
 {
+    WriteErrLog(*db, Session.UserId, localAddress, where + QLatin1Char(':') + what);
+}
+
+void TfKDM::WriteErrLog(Net::TRequest &db, const QString &userId, const QString &localAddress, const QString &text)
+{
     try {
-        comquery->setSQL(QStringLiteral("INSERT INTO ERRLOG (LOGTIM, SVRIPP, CURLOG, DNSIPP) "
-                                        "VALUES (DATE_FORMAT(NOW(), '%Y%m%d%H%i%s'), :SVRIPP, :CURLOG, :DNSIPP)"));
-        comquery->setParam(QStringLiteral("SVRIPP"), Session.UserId);
-        comquery->setParam(QStringLiteral("CURLOG"), where + QLatin1Char(':') + what);
-        comquery->setParam(QStringLiteral("DNSIPP"), localAddress);
-        comquery->ExecSQL();
+        db.Exec(QStringLiteral("INSERT INTO ERRLOG (LOGTIM, SVRIPP, CURLOG, DNSIPP) "
+                               "VALUES (DATE_FORMAT(NOW(), '%Y%m%d%H%i%s'), ?, ?, ?)"),
+                {userId, text, localAddress});
     } catch (const std::exception &) {
         // the usage log never reports its own failure
     }
@@ -290,15 +295,7 @@ QString TfKDM::MySqlPassword(const QString &text)
     return hash;
 }
 
-QString TfKDM::Sha256Hex(const QString &text)
-{
-    const QByteArray bytes = CodePage::toLegacy(text);
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int len = 0;
-    if (EVP_Digest(bytes.constData(), size_t(bytes.size()), digest, &len, EVP_sha256(), nullptr) != 1)
-        return {};
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(digest), int(len)).toHex());
-}
+QString TfKDM::Sha256Hex(const QString &text) { return Net::PasswordDigest(text); }
 
 bool TfKDM::IsWaybillUsable(const QString &waybill, const QString &sellerCode)
 {

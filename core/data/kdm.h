@@ -41,6 +41,10 @@ public:
 
     QString GetServerTime(const QString &pattern);
     void WriteErrLog(const QString &localAddress, const QString &where, const QString &what);
+    // The same usage row on any signed-in connection (the launcher's own);
+    // its failure is never reported.
+    static void WriteErrLog(Net::TRequest &db, const QString &userId, const QString &localAddress,
+                            const QString &text);
     int GetSqlInt(const QString &sql, const QVariantList &params = {});
     QString GetSqlStr(const QString &sql, const QVariantList &params = {});
     // The customer lookup; agency users see only their own customers.

@@ -1,6 +1,8 @@
 // The data module's helpers that need no server.
 #include "core/data/kdm.h"
 
+#include "platform/net/credentials.h"
+
 #include "core/util/text.h"
 
 QString TfKDM::FormatWaybillNo(const QString &kind, qint64 prefix, qint64 serial)
@@ -46,23 +48,7 @@ QString TfKDM::FormatTelNo(const QString &digits, const QString &fallback)
     }
 }
 
-bool TfKDM::IsValidPassword(const QString &text)
-{
-    static const QString kSpecials = QStringLiteral("@~%^*$()-_\\|[];:?.<>`,!&#+");
-    if (text.size() < 10 || text.size() > 20)
-        return false;
-    bool letter = false, digit = false;
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (IsAlphaChar(c))
-            letter = true;
-        else if (u >= '0' && u <= '9')
-            digit = true;
-        else if (!kSpecials.contains(c))
-            return false;
-    }
-    return letter && digit;
-}
+bool TfKDM::IsValidPassword(const QString &text) { return Net::IsValidPassword(text); }
 
 QString TfKDM::MaskTail(const QString &text, int count)
 {

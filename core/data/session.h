@@ -15,7 +15,6 @@ struct TSession {
     QString ActingCode;    // user id (super, administrator), agency code, else empty
     QString AgencyDept;    // "701" for agency users, else empty
     QString HeadAdmin;     // L001.SANGWI for partner kinds
-    QString PasswordHash;  // L001.NEWPASS, compared by the idle lock
     QString AsCustomerCode; // after-service customer code of the user's company
     QString SubKind;       // always empty
     bool ExcelSave = false; // spreadsheet-save buttons offered

@@ -325,6 +325,7 @@ void TqdGrid::currentChanged(const QModelIndex &current, const QModelIndex &prev
             setCurrentIndex(previous);
             m_movingBack = false;
         }
+        reselectCurrentLater();
         return;
     }
     if (!RowEditing() && HasPendingRow() && oldRow == m_rows && newRow < oldRow && entryInGrid()) {
@@ -341,6 +342,25 @@ void TqdGrid::currentChanged(const QModelIndex &current, const QModelIndex &prev
     }
     if (OnRowChanged)
         OnRowChanged(this, oldRow, newRow);
+}
+
+void TqdGrid::reselectCurrentLater()
+{
+    // The view selects the cell it was moving to only after the row change
+    // has been refused (arrow keys, the cell editor's moves): once it is
+    // done, the current cell is selected again, so the row shown selected is
+    // the row still edited.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!selectionModel() || !currentIndex().isValid())
+                return;
+            QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect;
+            if (selectionBehavior() == SelectRows)
+                how |= QItemSelectionModel::Rows;
+            selectionModel()->select(currentIndex(), how);
+        },
+        Qt::QueuedConnection);
 }
 
 void TqdGrid::commitData(QWidget *editor)

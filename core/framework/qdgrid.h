@@ -193,6 +193,7 @@ private:
     TqdGridHost *linkArea() const;
     void enableMaster();
     void doEnter();
+    void reselectCurrentLater();
     // Loading, display and sorting (qdgridload.cpp).
     void fillRows(Net::TQueryMan &ds, int firstRow, bool appending);
     void takeSnapshot(int r);

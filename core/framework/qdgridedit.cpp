@@ -11,6 +11,7 @@
 #include "platform/net/queryman.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <cmath>
 
 namespace {
@@ -416,7 +417,9 @@ void TqdGrid::cellPopup(const QString &key)
     if (!entryInGrid() || dataRow < 1 || !col || col->ColKind != 0 || key != QLatin1String("F1"))
         return;
     const int c = colNo - 1, r = dataRow - 1;
-    QLineEdit *edit = m_editor ? TqdGridDelegate::LineEditOf(m_editor) : nullptr;
+    // The popup is a window of its own: the cell editor loses the focus to it
+    // and may be closed and freed before the popup answers.
+    const QPointer<QLineEdit> edit = m_editor ? TqdGridDelegate::LineEditOf(m_editor) : nullptr;
     if (col->PopKind == 1) {
         const QString table = col->PopupTable == QLatin1String("J104") ? QStringLiteral("J104-") + col->CodeKind
                                                                         : col->PopupTable;

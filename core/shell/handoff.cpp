@@ -1,5 +1,6 @@
 #include "core/shell/handoff.h"
 
+#include "core/data/accountops.h"
 #include "platform/net/request.h"
 #include "platform/settings/store.h"
 
@@ -27,13 +28,11 @@ QString TokenHash(const QString &token)
     return QString::fromLatin1(QCryptographicHash::hash(token.toLatin1(), QCryptographicHash::Sha256).toHex());
 }
 
-QString Arm(Net::TRequest &db, const QString &userId)
+QString Arm(Net::TRequest &db)
 {
-    const QString token = NewToken();
-    db.Exec(QStringLiteral("DELETE FROM HANDOFF WHERE EXPTIM < NOW()"));
-    db.Exec(QStringLiteral("INSERT INTO HANDOFF (TOKHSH, USERID, EXPTIM) "
-                           "VALUES (?, ?, NOW() + INTERVAL ? SECOND)"),
-            {TokenHash(token), userId, kValidSeconds});
+    const QString token = AccountOps::ArmHandoff(db);
+    if (!IsWellFormed(token))
+        throw Net::NetError(Net::NetError::Server, "NetServer: ArmHandoff\nno token");
     Settings::Store store(Settings::Key::TalvorinInfo);
     store.setValue(QStringLiteral("hashcode"), token);
     store.sync();
@@ -44,10 +43,7 @@ bool Consume(Net::TRequest &db, const QString &userId, const QString &token)
 {
     if (!IsWellFormed(token) || token == QLatin1String(kDisarmed))
         return false;
-    const Net::ExecResult r = db.Exec(
-        QStringLiteral("DELETE FROM HANDOFF WHERE TOKHSH = ? AND USERID = ? AND EXPTIM >= NOW()"),
-        {TokenHash(token), userId});
-    return r.rowsAffected == 1;
+    return AccountOps::RedeemHandoff(db, userId, token);
 }
 
 } // namespace Handoff

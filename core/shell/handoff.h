@@ -1,10 +1,11 @@
 #pragma once
 // The launch hand-off between the launcher and the main client. The launcher's
-// successful sign-in arms a fresh random token of 40 upper-case hexadecimal
-// digits: the server keeps only its SHA-256 hex, bound to the user id, for a
-// short time, and the settings value `hashcode` holds the token itself. The
-// main client consumes the token on the server before it writes anything and
-// then overwrites `hashcode`, so a second start without the launcher fails.
+// signed-in connection asks the server for a fresh random token of 40
+// upper-case hexadecimal digits: the server keeps only its SHA-256 hex, bound
+// to the signed-in user, for a short time, and the settings value `hashcode`
+// holds the token itself. The main client redeems the token on the server,
+// which binds its connection to that user, and then overwrites `hashcode`, so
+// a second start without the launcher fails.
 #include <QString>
 
 namespace Net { class TRequest; }
@@ -19,11 +20,12 @@ QString NewToken();
 bool IsWellFormed(const QString &token);
 QString TokenHash(const QString &token);
 
-// Stores the token's hash for the user and writes the token into `hashcode`;
-// answers the token. Throws Net::NetError when the server refuses.
-QString Arm(Net::TRequest &db, const QString &userId);
-// Deletes the user's unexpired row of the token; true when there was one.
-// Throws Net::NetError when the server cannot be asked.
+// Arms a token for the connection's signed-in user and writes it into
+// `hashcode`; answers the token. Throws Net::NetError when the server refuses.
+QString Arm(Net::TRequest &db);
+// Redeems the user's unexpired token: true when it was his, and the
+// connection then runs as that user. Throws Net::NetError when the server
+// cannot be asked.
 bool Consume(Net::TRequest &db, const QString &userId, const QString &token);
 
 } // namespace Handoff

@@ -1,5 +1,6 @@
 #include "core/shell/passwdform.h"
 
+#include "core/data/accountops.h"
 #include "core/data/kdm.h"
 #include "core/data/session.h"
 #include "core/shell/serverdialog.h"
@@ -58,11 +59,7 @@ bool TfPasswdForm::Reconnect()
 void TfPasswdForm::OKClick()
 {
     const QString version = Settings::Store(Settings::Key::TalvorinInfo).text(QStringLiteral("version"));
-    if (m_dm->Sha256Hex(m_passwd->text()) != Session.PasswordHash) {
-        Shell::sayInfo(this, QStringLiteral("패스워드가 올바르지 않습니다. 다시 시도하세요"));
-        m_passwd->clear();
-        return;
-    }
+    // The server compares the password (the desk holds no hash of it).
     if (!Reconnect()) {
         Shell::sayInfo(this, QStringLiteral("네트웍 접속을 할 수 없습니다. \t종료후 재접속 하여 주세요."));
         return;
@@ -70,10 +67,14 @@ void TfPasswdForm::OKClick()
     Net::TRequest &db = Shell::mainConnection(m_dm);
     QString latest;
     try {
-        const Net::DataSet s100 = db.Open(QStringLiteral(" SELECT * FROM S100"));
-        const int col = s100.columnIndex(QStringLiteral("LSTVER"));
-        if (s100.rowCount() > 0 && col >= 0)
-            latest = s100.text(0, col);
+        if (!AccountOps::CheckPassword(db, m_passwd->text())) {
+            Shell::sayInfo(this, QStringLiteral("패스워드가 올바르지 않습니다. 다시 시도하세요"));
+            m_passwd->clear();
+            return;
+        }
+        const QList<AccountOps::UpdateListRow> s100 = AccountOps::UpdateList(db);
+        if (!s100.isEmpty())
+            latest = s100.first().version;
     } catch (const Net::NetError &e) {
         Shell::sayPlatformError(this, e.message());
         return;

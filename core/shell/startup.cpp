@@ -74,8 +74,9 @@ bool TfLM0002::RoadSteps()
     }
     if (m_args.value(3) != QLatin1String("13025"))
         return false; // ends without a message
+    m_handoffRefused = false;
     if (!LoadLoginUser()) {
-        if (!m_ended)
+        if (!m_ended && !m_handoffRefused)
             Shell::sayPlain(QString::fromUtf8(kLoginError));
         return false;
     }
@@ -86,7 +87,6 @@ bool TfLM0002::RoadSteps()
     {
         Store info(Key::TalvorinInfo);
         m_prngbn = info.text(QStringLiteral("prngbn"));
-        m_hashcode = info.text(QStringLiteral("hashcode"));
         Session.HomeDir = info.text(QStringLiteral("HomeDir"));
     }
     // the launcher's word, in any letter case
@@ -94,7 +94,8 @@ bool TfLM0002::RoadSteps()
         Shell::sayPlain(QStringLiteral("실행할 수 없는 파일입니다. "));
         return false;
     }
-    // The hand-off is checked here, before the road writes anything or opens a screen.
+    // The token was redeemed before the user was read; the start that used
+    // it overwrites it here, before the road writes anything or opens a screen.
     if (!CheckHandoff())
         return false;
 
@@ -156,11 +157,18 @@ bool TfLM0002::LoadLoginUser()
         hide();
         return false;
     }
+    // The hand-off binds the connection to the launcher's signed-in user:
+    // nothing is read before it.
+    m_hashcode = Store(Key::TalvorinInfo).text(QStringLiteral("hashcode"));
+    if (!RedeemHandoff()) {
+        m_handoffRefused = true;
+        return false;
+    }
     Net::TRequest &db = Shell::mainConnection(m_dm);
     try {
         Session.UserKind.clear();
         const Net::DataSet ds = db.Open(
-            QStringLiteral("SELECT A.USERID, A.USERNM, A.NEWPASS, A.DELUSE, A.SUNGIN, A.SANGWI, A.DAEPOO, "
+            QStringLiteral("SELECT A.USERID, A.USERNM, A.DELUSE, A.SUNGIN, A.SANGWI, A.DAEPOO, "
                            "A.GUUBUN, A.CMPNME, A.USERCK, IFNULL(B.DPTCDE, '') AS DPTCDE, "
                            "IFNULL(B.SABUNN, '') AS SABUNN, IFNULL(B.KORNME, '') AS KORNME, "
                            "IFNULL(C.JUNCHK, '') AS JUNCHK "
@@ -170,7 +178,7 @@ bool TfLM0002::LoadLoginUser()
             {m_args.value(1)});
         TLoginRow row;
         static const std::pair<const char *, QString TLoginRow::*> columns[] = {
-            {"USERID", &TLoginRow::USERID}, {"USERNM", &TLoginRow::USERNM}, {"NEWPASS", &TLoginRow::NEWPASS},
+            {"USERID", &TLoginRow::USERID}, {"USERNM", &TLoginRow::USERNM},
             {"DELUSE", &TLoginRow::DELUSE}, {"SUNGIN", &TLoginRow::SUNGIN}, {"SANGWI", &TLoginRow::SANGWI},
             {"DAEPOO", &TLoginRow::DAEPOO}, {"GUUBUN", &TLoginRow::GUUBUN}, {"CMPNME", &TLoginRow::CMPNME},
             {"USERCK", &TLoginRow::USERCK}, {"DPTCDE", &TLoginRow::DPTCDE}, {"SABUNN", &TLoginRow::SABUNN},
@@ -179,7 +187,6 @@ bool TfLM0002::LoadLoginUser()
         for (const auto &[column, member] : columns)
             row.*member = text(ds, column);
         m_junchk = text(ds, "JUNCHK");
-        Session.PasswordHash = row.NEWPASS;
         Session.CompanyCode.clear();
         Session.CompanyName.clear();
         Session.AgencyDept.clear();
@@ -241,7 +248,7 @@ bool TfLM0002::LoadLoginUser()
     return true;
 }
 
-bool TfLM0002::CheckHandoff()
+bool TfLM0002::RedeemHandoff()
 {
     bool accepted = false;
     try {
@@ -253,6 +260,15 @@ bool TfLM0002::CheckHandoff()
         Shell::sayInfo(this, QStringLiteral("정상적인 접속방법이 아닙니다.\r"));
         return false;
     }
+    // The program's other links run as the same user.
+    const QString key = Shell::mainConnection(m_dm).sessionKey();
+    for (Net::TRequest *other : {&Shell::lockConnection(m_dm), &Shell::transConnection(m_dm)})
+        other->setSessionKey(key);
+    return true;
+}
+
+bool TfLM0002::CheckHandoff()
+{
     Store info(Key::TalvorinInfo);
     info.setValue(QStringLiteral("hashcode"), QString::fromLatin1(Handoff::kDisarmed));
     info.sync();

@@ -4,7 +4,7 @@
 #include <QString>
 
 struct TLoginRow {
-    QString USERID, USERNM, USERCK, DELUSE, DAEPOO, CMPNME, GUUBUN, SUNGIN, SANGWI, NEWPASS;
+    QString USERID, USERNM, USERCK, DELUSE, DAEPOO, CMPNME, GUUBUN, SUNGIN, SANGWI;
     QString DPTCDE, SABUNN, KORNME; // staff row, empty when there is none
     QString JUNCHK;                 // company flag read by the menu tree
 };

@@ -26,6 +26,7 @@ ClientConfig loadClientConfig(const QString &path)
         if (key == QLatin1String("net_host")) c.host = value;
         else if (key == QLatin1String("net_port")) c.port = value.toInt();
         else if (key == QLatin1String("net_password")) c.password = value;
+        else if (key == QLatin1String("net_fingerprint")) c.fingerprint = value;
     }
     c.loaded = true;
     return c;

@@ -7,6 +7,7 @@
 #include <QIODevice>
 #include <QThread>
 #include <algorithm>
+#include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -140,6 +141,8 @@ struct TRequest::Impl {
     QString app = QStringLiteral("MerakoSoft");
     QString database = QStringLiteral("TALVRDB");
     QString password;
+    QString sessionKey;
+    QString fingerprint;
     QString user = qEnvironmentVariable("USER");
     int timeout = 30;
     int pingInterval = 30;
@@ -174,6 +177,39 @@ struct TRequest::Impl {
         ch.setFd(-1);
         connected = false;
     }
+    // Under io, right after the greeting: starts TLS when the server speaks
+    // it, with the certificate client.conf names; answers why the link must
+    // not be used (empty: it may).
+    std::string secure(bool serverTls)
+    {
+        if (!serverTls) {
+            if (!fingerprint.isEmpty())
+                return "the server does not speak TLS, but client.conf names its certificate (net_fingerprint)";
+            sockaddr_storage peer{};
+            socklen_t len = sizeof peer;
+            char ip[INET6_ADDRSTRLEN] = "?";
+            bool loopback = false;
+            if (::getpeername(ch.fd(), reinterpret_cast<sockaddr *>(&peer), &len) == 0) {
+                if (peer.ss_family == AF_INET) {
+                    ::inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in *>(&peer)->sin_addr, ip, sizeof ip);
+                    loopback = Wire::Tls::isLoopback(ip);
+                } else if (peer.ss_family == AF_INET6) {
+                    const in6_addr &a = reinterpret_cast<sockaddr_in6 *>(&peer)->sin6_addr;
+                    ::inet_ntop(AF_INET6, &a, ip, sizeof ip);
+                    loopback = IN6_IS_ADDR_LOOPBACK(&a) || (IN6_IS_ADDR_V4MAPPED(&a) && a.s6_addr[12] == 127);
+                }
+            }
+            if (!loopback) return std::string("an unencrypted server off this machine (") + ip + ") is not used";
+            return {};
+        }
+        if (fingerprint.isEmpty())
+            return "the server speaks TLS: client.conf must name its certificate (net_fingerprint)";
+        std::string error;
+        Wire::Tls::Ssl ssl = Wire::Tls::connect(ch.fd(), fingerprint.toStdString(), error);
+        if (!ssl) return "TLS: " + error;
+        ch.startTls(std::move(ssl));
+        return {};
+    }
     void stopPinger()
     {
         if (!pinger.joinable()) return;
@@ -203,6 +239,10 @@ QString TRequest::applicationName() const { return d->app; }
 void TRequest::setDatabaseName(const QString &name) { d->database = name; }
 QString TRequest::databaseName() const { return d->database; }
 void TRequest::setPassword(const QString &password) { d->password = password; }
+void TRequest::setSessionKey(const QString &key) { d->sessionKey = key; }
+void TRequest::setFingerprint(const QString &sha256) { d->fingerprint = sha256; }
+QString TRequest::fingerprint() const { return d->fingerprint; }
+QString TRequest::sessionKey() const { return d->sessionKey; }
 void TRequest::setClientUserName(const QString &name) { d->user = name; }
 QString TRequest::clientUserName() const { return d->user; }
 void TRequest::setTimeOut(int seconds) { d->timeout = seconds; }
@@ -268,7 +308,12 @@ void TRequest::Connect()
         if (hello.op != Op::Challenge) throw WireError(WireError::Protocol, "not a middleware server");
         Reader r(hello.body);
         r.u32();
-        const std::string_view challenge = r.raw(Wire::kChallengeSize);
+        const std::string challenge(r.raw(Wire::kChallengeSize));
+        const uint32_t greet = r.atEnd() ? 0 : r.u32();
+        if (const std::string refusal = d->secure(greet & Wire::kGreetTls); !refusal.empty()) {
+            d->closeSocket();
+            throw NetError(NetError::Refused, where + "\n" + refusal);
+        }
         Writer w;
         w.u32(Wire::kProtocolVersion);
         w.u32(d->compress ? Wire::kFlagCompress : 0);
@@ -286,6 +331,23 @@ void TRequest::Connect()
             throw NetError(NetError::Refused, where + "\n" + msg);
         }
         if (reply.op != Op::Ok) throw WireError(WireError::Protocol, "unexpected answer");
+        if (!d->sessionKey.isEmpty()) {
+            // A new link of a signed-in program runs as the same user.
+            Writer k;
+            k.str("ResumeSession");
+            k.varint(1);
+            k.value(Wire::Value::text(d->sessionKey.toStdString()));
+            d->ch.send(Op::Named, k.data());
+            Frame bound = d->ch.read();
+            if (bound.op == Op::Error) {
+                Reader e(bound.body);
+                e.u32();
+                const std::string msg(e.str());
+                d->closeSocket();
+                throw NetError(NetError::Refused, where + "\n" + msg);
+            }
+            if (bound.op != Op::Ok) throw WireError(WireError::Protocol, "unexpected answer");
+        }
     } catch (const WireError &e) {
         d->closeSocket();
         throw NetError(NetError::ConnectionLost, where + "\n" + e.what());
@@ -455,6 +517,30 @@ ExecResult TRequest::Exec(const QString &sql, const QVariantList &params)
         res.rowsAffected = r.i64();
         res.lastInsertId = r.u64();
     });
+    return res;
+}
+
+NamedResult TRequest::Named(const QString &name, const QVariantList &args)
+{
+    NamedResult res;
+    const std::string heading = "NetServer: " + name.toStdString();
+    exchange(heading, [&](Channel &ch) {
+        Writer w;
+        putStr(w, name);
+        w.varint(size_t(args.size()));
+        for (const QVariant &a : args) w.value(toWire(a));
+        ch.send(Op::Named, w.data());
+        Frame f = answer(ch, heading);
+        if (f.op != Op::Ok) throw WireError(WireError::Protocol, "unexpected answer");
+        Reader r(f.body);
+        const size_t n = r.varint();
+        for (size_t i = 0; i < n; ++i) {
+            const std::string_view key = r.str();
+            res.values.insert(QString::fromUtf8(key.data(), qsizetype(key.size())), fromWire(r.value()).toString());
+        }
+    });
+    if (res.values.contains(QStringLiteral("key")))
+        d->sessionKey = res.values.value(QStringLiteral("key"));
     return res;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/net/dataset.h"
 #include "platform/net/neterror.h"
 
+#include <QMap>
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
@@ -29,6 +30,12 @@ struct ProcResult {
     QVariantMap values;        // by the names the caller gave
     // Case-insensitive, as the database treats the names.
     QVariant value(const QString &name) const;
+};
+
+// The answer of a named operation of the server: texts by key.
+struct NamedResult {
+    QMap<QString, QString> values;
+    QString value(const QString &key) const { return values.value(key); }
 };
 
 // (total bytes, bytes done); called once at the start and after each chunk.
@@ -59,7 +66,22 @@ public:
     void setCompression(bool on);                 // zlib packets (default off)
     bool compression() const;
 
-    // Throws NetError when the server cannot be reached or refuses the connection.
+    // The key that binds a new link to the user of an earlier sign-in (set by
+    // the sign-in operations through Named); Connect() presents it, so a
+    // reconnected link runs as the same user. Empty: a link that must sign in.
+    void setSessionKey(const QString &key);
+    QString sessionKey() const;
+
+    // The SHA-256 fingerprint of the server's certificate (client.conf's
+    // net_fingerprint, hex with or without colons). A server off loopback
+    // speaks TLS and must show that certificate; with a fingerprint set, a
+    // server that does not speak TLS is refused, and without one so is an
+    // unencrypted server off this machine.
+    void setFingerprint(const QString &sha256);
+    QString fingerprint() const;
+
+    // Throws NetError when the server cannot be reached or refuses the
+    // connection (or the session key, or its certificate).
     void Connect();
     void Disconnect();
     bool Connected() const;
@@ -72,6 +94,12 @@ public:
     // CALL name(args..., outputs...): the output parameters follow the input
     // arguments. A server error gives ok == false; a lost connection throws.
     ProcResult CallProc(const QString &name, const QVariantList &args, const QStringList &outNames);
+
+    // A named operation of the server (sign-in, passwords, hand-off, update
+    // list, see docs/middleware.md). Throws NetError: reason Server with the
+    // server's text when it refuses, ConnectionLost when the link drops. An
+    // answer with a "key" becomes this connection's session key.
+    NamedResult Named(const QString &name, const QVariantList &args = {});
 
     // Server transaction of this connection; false on any failure, never throw.
     bool StartTransaction();

@@ -1,5 +1,8 @@
 #include "platform/net/wire.h"
 
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -175,6 +178,7 @@ void Channel::queue(Op op, std::string_view body)
 
 void Channel::flush()
 {
+    if (m_ssl) return flushTls();
     size_t done = 0;
     while (done < m_out.size()) {
         ssize_t n = ::send(m_fd, m_out.data() + done, m_out.size() - done, MSG_NOSIGNAL);
@@ -191,8 +195,75 @@ void Channel::flush()
     if (m_out.capacity() > kKeepBuffer) std::string().swap(m_out);
 }
 
+void Channel::flushTls()
+{
+    size_t done = 0;
+    while (done < m_out.size()) {
+        const int n = SSL_write(m_ssl.get(), m_out.data() + done, int(std::min<size_t>(m_out.size() - done, 1 << 30)));
+        if (n <= 0) {
+            const int err = SSL_get_error(m_ssl.get(), n);
+            const int sys = errno;
+            ERR_clear_error();
+            m_out.clear();
+            if (err == SSL_ERROR_WANT_WRITE || err == SSL_ERROR_WANT_READ
+                || (err == SSL_ERROR_SYSCALL && (sys == EAGAIN || sys == EWOULDBLOCK)))
+                throw WireError(WireError::Timeout, "time-out while sending");
+            throw WireError(WireError::Closed, "connection lost (TLS)");
+        }
+        done += size_t(n);
+    }
+    m_out.clear();
+    if (m_out.capacity() > kKeepBuffer) std::string().swap(m_out);
+}
+
+// SSL_read in the manner of recv(): bytes, 0 at the peer's close, -1 with
+// errno (EAGAIN when the socket's time-out passed).
+ssize_t Channel::receiveTls(char *to, size_t want)
+{
+    if (m_spinUs > 0 && SSL_pending(m_ssl.get()) == 0) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(m_spinUs);
+        char probe;
+        do {
+            if (::recv(m_fd, &probe, 1, MSG_PEEK | MSG_DONTWAIT) >= 0
+                || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+                break;
+        } while (std::chrono::steady_clock::now() < until);
+    }
+    if (m_deadline != std::chrono::steady_clock::time_point{} && SSL_pending(m_ssl.get()) == 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            m_deadline - std::chrono::steady_clock::now());
+        pollfd p{m_fd, POLLIN, 0};
+        const int ready = left.count() <= 0 ? 0 : ::poll(&p, 1, int(std::min<int64_t>(left.count() + 1, INT32_MAX)));
+        if (ready == 0) errno = EAGAIN;
+        if (ready <= 0) return -1;
+    }
+    for (;;) {
+        const int n = SSL_read(m_ssl.get(), to, int(std::min<size_t>(want, 1 << 30)));
+        if (n > 0) return n;
+        const int err = SSL_get_error(m_ssl.get(), n);
+        const int sys = errno;
+        ERR_clear_error();
+        switch (err) {
+        case SSL_ERROR_ZERO_RETURN: return 0;
+        case SSL_ERROR_WANT_READ: case SSL_ERROR_WANT_WRITE:
+            if (sys == EINTR) continue;
+            errno = EAGAIN;
+            return -1;
+        case SSL_ERROR_SYSCALL:
+            if (sys == EINTR) continue;
+            if (sys == 0) return 0;
+            errno = sys;
+            return -1;
+        default:
+            errno = EPROTO;
+            return -1;
+        }
+    }
+}
+
 ssize_t Channel::receive(char *to, size_t want)
 {
+    if (m_ssl) return receiveTls(to, want);
     if (m_spinUs > 0) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(m_spinUs);
         do {

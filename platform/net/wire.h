@@ -6,6 +6,8 @@
 // one operation byte and the operation's body. A compressed payload is the
 // operation byte, the body's raw length (u32) and the deflated body.
 // Integers in bodies are little-endian; lengths and counts are LEB128 varints.
+#include "platform/net/tls.h"
+
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +32,10 @@ enum class Op : uint8_t {
     // client -> server
     Login = 1, Open, Exec, Call, TxStart, TxCommit, TxRollback, TxState, Ping,
     FileGet, FilePut, FileExists, FileList, FileDelete,
+    // A named operation of the server (sign-in, password, hand-off, update
+    // list): body str(name), varint(count), count values. The answer is Ok
+    // with varint(count) pairs of str(key) and value, or a result set.
+    Named = 20,
     // both directions
     FileData = 40, FileEnd,
     // server -> client
@@ -38,6 +44,9 @@ enum class Op : uint8_t {
 
 // Login flags.
 constexpr uint32_t kFlagCompress = 1;
+// Greeting flags (a u32 after the challenge): the server speaks TLS from
+// here on, and the client starts the handshake.
+constexpr uint32_t kGreetTls = 1;
 
 // Tags of bound values and output parameters.
 enum class Tag : uint8_t { Null = 0, Int = 1, Float = 2, Text = 3 };
@@ -126,8 +135,12 @@ struct FrameView {
 class Channel {
 public:
     explicit Channel(int fd = -1) : m_fd(fd) {}
-    void setFd(int fd) { m_fd = fd; m_inPos = m_inEnd = 0; m_out.clear(); }
+    void setFd(int fd) { m_ssl.reset(); m_fd = fd; m_inPos = m_inEnd = 0; m_out.clear(); }
     int fd() const { return m_fd; }
+    // From here on the frames travel inside the TLS session (already shaken
+    // hands on this socket).
+    void startTls(Tls::Ssl ssl) { m_ssl = std::move(ssl); }
+    bool tls() const { return m_ssl != nullptr; }
     // Compression applies to frames sent; compressed frames are accepted only
     // while it is on (that is, once the login agreed on it).
     void setCompression(bool on) { m_compress = on; }
@@ -168,7 +181,10 @@ private:
     void fill(size_t need);
     void discard(size_t n);
     ssize_t receive(char *to, size_t want);
+    ssize_t receiveTls(char *to, size_t want);
+    void flushTls();
     int m_fd;
+    Tls::Ssl m_ssl{nullptr, nullptr};
     int m_spinUs = 0;
     bool m_compress = false;
     uint32_t m_limit = kMaxFrame;

@@ -58,9 +58,10 @@ TAsCodeMaster::TAsCodeMaster(QWidget *owner, TAsMasterDesign design) : TSuperFor
     grd->OnEndRowEdit = [this](TqdGrid *, int row, bool &cancel) { grdEndRowEdit(row, cancel); };
     grd->OnRowCountChanged = [this](TqdGrid *, int oldCount, int newCount) { grdRowCountChanged(oldCount, newCount); };
     // Leaving the grid for another control of the screen saves the open row;
-    // focus going to a dialog or a lookup window is no leaving.
+    // focus going to a dialog, a lookup window or the main window's menu and
+    // tabs is no leaving.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-        if (inside(old, grd) && now && !inside(now, grd) && now->window() == grd->window())
+        if (inside(old, grd) && now && !inside(now, grd) && isAncestorOf(now))
             grdExit(now);
     });
 }

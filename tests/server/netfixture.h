@@ -3,6 +3,7 @@
 // a private middleware instance (own port, own files folder) that a test may kill.
 #include "platform/net/request.h"
 #include "testenv.h"
+#include "testsignin.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,8 +27,9 @@ inline QCoreApplication &app()
     return instance;
 }
 
+// Signed in as the demo super user unless signIn is false.
 inline std::unique_ptr<Net::TRequest> connect(int port = TestEnv::netPort(), int pingSeconds = 0,
-                                              bool compress = false)
+                                              bool compress = false, bool signIn = true)
 {
     auto r = std::make_unique<Net::TRequest>();
     r->setHost(QString::fromStdString(TestEnv::netHost()));
@@ -38,6 +40,7 @@ inline std::unique_ptr<Net::TRequest> connect(int port = TestEnv::netPort(), int
     r->setPingInterval(pingSeconds);
     r->setCompression(compress);
     r->Connect();
+    if (signIn) TestEnv::signIn(*r);
     return r;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A client of the middleware that speaks raw frames: for tests that send what
 // the client library never would (broken, truncated, hostile frames).
+#include "netfixture.h"
 #include "platform/net/auth.h"
 #include "platform/net/wire.h"
 #include "testenv.h"
@@ -37,9 +38,19 @@ inline std::string loginBody(const std::string &challenge, uint32_t flags = 0,
     return w.data();
 }
 
+// A session key of the demo super user (one sign-in per test program): a
+// raw client binds its session with it as the client library does.
+inline const std::string &superSessionKey()
+{
+    static const std::string key = connect()->sessionKey().toStdString();
+    return key;
+}
+
 class RawClient {
 public:
-    // Connects and reads the greeting; signs in when asked. ok() tells.
+    // Connects and reads the greeting; when asked, logs in with the
+    // connection password and binds the session to the demo super user.
+    // ok() tells.
     explicit RawClient(int port, bool signIn = false, uint32_t flags = 0)
     {
         m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -63,6 +74,13 @@ public:
                 send(rawFrame(Net::Wire::Op::Login, loginBody(m_challenge, flags)));
                 if (m_ch.read().op != Net::Wire::Op::Ok) return;
                 if (flags & Net::Wire::kFlagCompress) m_ch.setCompression(true);
+                // statements only for a bound session
+                Net::Wire::Writer bind;
+                bind.str("ResumeSession");
+                bind.varint(1);
+                bind.value(Net::Wire::Value::text(superSessionKey()));
+                m_ch.send(Net::Wire::Op::Named, bind.data());
+                if (m_ch.read().op != Net::Wire::Op::Ok) return;
             }
             m_ok = true;
         } catch (const Net::Wire::WireError &) {

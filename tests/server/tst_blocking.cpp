@@ -2,6 +2,7 @@
 // until the answer is in.
 #include "platform/net/request.h"
 #include "testenv.h"
+#include "testsignin.h"
 
 #include <QBuffer>
 #include <QCursor>
@@ -22,6 +23,7 @@ TEST(Blocking, WaitCursorAndNoEventsWhileACallRuns)
     r.setPort(TestEnv::netPort());
     r.setPassword(QString::fromStdString(TestEnv::netPassword()));
     r.Connect();
+    TestEnv::signIn(r);
     QBuffer src;
     src.setData(QByteArray(600 * 1024, 'x'));
     src.open(QIODevice::ReadOnly);

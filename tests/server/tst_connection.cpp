@@ -123,7 +123,8 @@ TEST(Connection, CompressedPacketsCarryTheSameRows)
 {
     TALVORIN_REQUIRE_SERVICES();
     auto r = NetTest::connect(TestEnv::netPort(), 0, true);
-    Net::DataSet ds = r->Open("SELECT seq, REPEAT('가나다', 50) AS T FROM seq_1_to_5000");
+    Net::DataSet ds = r->Open("SET STATEMENT max_recursive_iterations = 10000 FOR WITH RECURSIVE s(seq) AS (SELECT 1 UNION ALL SELECT seq + 1 FROM s WHERE seq < 5000) "
+                                "SELECT seq, REPEAT('가나다', 50) AS T FROM s");
     ASSERT_EQ(ds.rowCount(), 5000);
     EXPECT_EQ(ds.text(4999, 0), "5000");
     EXPECT_EQ(ds.text(17, 1), QString("가나다").repeated(50));

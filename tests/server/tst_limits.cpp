@@ -98,9 +98,13 @@ TEST(Limits, NoThreadForAConnectionRefusesThatOneAndTheServerGoesOn)
     NetTest::OwnServer server;
     ASSERT_TRUE(servedWithin(server, 5000));
     // Room for a few more threads' stacks only: thread creation fails soon.
+    // Only the soft limit: raising a hard limit again needs a capability
+    // that a test may not have.
     const rlim_t now = addressSpace(server.pid());
     ASSERT_GT(now, rlim_t(0));
-    rlimit lim{now + (64u << 20), now + (64u << 20)};
+    rlimit old{};
+    ASSERT_EQ(::prlimit(pid_t(server.pid()), RLIMIT_AS, nullptr, &old), 0);
+    rlimit lim{now + (64u << 20), old.rlim_max};
     ASSERT_EQ(::prlimit(pid_t(server.pid()), RLIMIT_AS, &lim, nullptr), 0);
     std::vector<std::unique_ptr<NetTest::RawClient>> idle;
     int refused = 0;
@@ -112,8 +116,7 @@ TEST(Limits, NoThreadForAConnectionRefusesThatOneAndTheServerGoesOn)
     EXPECT_GT(refused, 0) << "every connection got a thread; the limit did not bite";
     EXPECT_TRUE(server.running());
     idle.clear();
-    rlimit none{RLIM_INFINITY, RLIM_INFINITY};
-    ::prlimit(pid_t(server.pid()), RLIMIT_AS, &none, nullptr);
+    ASSERT_EQ(::prlimit(pid_t(server.pid()), RLIMIT_AS, &old, nullptr), 0);
     EXPECT_TRUE(servedWithin(server, 5000));
     EXPECT_TRUE(server.log().contains("cannot start a session")) << server.log().toStdString();
 }

@@ -39,12 +39,14 @@ struct Rig {
         }
         const qlonglong id = client.Open("SELECT CONNECTION_ID()").text(0, 0).toLongLong();
         const size_t links = proxy.links();
-        killer->Exec("KILL CONNECTION ?", {id});
+        // as the database's owner: the desk account may end no other account's thread
+        TestEnv::ownerExec("KILL CONNECTION " + QString::number(id));
         // Gone from the database, and its close passed on by the relay (as a
         // direct link would see it at once).
         for (int i = 0; i < 200; ++i) {
-            if (killer->Open("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ?", {id})
-                        .text(0, 0) == "0"
+            if (TestEnv::ownerQuery("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = "
+                                    + QString::number(id))
+                    == "0"
                 && proxy.links() < links)
                 return;
             QThread::msleep(10);
@@ -148,6 +150,34 @@ TEST(Reconnect, InsideATransactionTheClientIsToldItIsLostAndNothingIsCommitted)
             EXPECT_EQ(c->Open("SELECT COUNT(*) FROM NETTEST_RECON WHERE TAG = ?", {tag}).text(0, 0), "1");
         }
     rig.killer->Exec("DROP TABLE NETTEST_RECON");
+}
+
+// Numbers come from a link of their own: a draw after that link was lost
+// runs on a new one and answers a number after the last; inside a lost
+// transaction draws are refused like statements until the client ends it.
+TEST(Reconnect, ANumberDrawnAfterALostLinkComesFromANewLink)
+{
+    TALVORIN_REQUIRE_SERVICES();
+    Rig rig;
+    auto c = NetTest::connect(rig.server.port());
+    const QStringList outs{"sernum", "fixnum", "takcde"};
+    auto draw = [&] {
+        const Net::ProcResult r = c->CallProc("gm_LastSongJangNumber", {"01", "1"}, outs);
+        EXPECT_TRUE(r.ok) << r.error.toStdString();
+        return r.value("fixnum").toLongLong() * 1000000000 + r.value("sernum").toLongLong();
+    };
+    const qlonglong first = draw();
+    ASSERT_GT(first, 0);
+    rig.proxy.restart();
+    EXPECT_GT(draw(), first);
+
+    ASSERT_TRUE(c->StartTransaction());
+    rig.drop(*c, Drop::Restart);
+    const Net::ProcResult refused = c->CallProc("gm_LastSongJangNumber", {"01", "1"}, outs);
+    EXPECT_FALSE(refused.ok && refused.value("sernum").toLongLong() > 0);
+    EXPECT_TRUE(refused.error.contains("transaction lost")) << refused.error.toStdString();
+    EXPECT_TRUE(c->Rollback());
+    EXPECT_GT(draw(), first);
 }
 
 TEST(Reconnect, WhileTheDatabaseIsAwayAPingReportsTheConnectionLost)

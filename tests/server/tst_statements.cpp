@@ -101,7 +101,7 @@ TEST_F(Statements, ExceptionTextsCarryTheServerDetail)
 {
     TALVORIN_REQUIRE_SERVICES();
     TQueryMan q(a.get());
-    q.setSQL("SELECT * FROM NETTEST_NO_SUCH_TABLE");
+    q.setSQL("SELECT * FROM TALVR_AS_DB.NETTEST_NO_SUCH_TABLE");
     try {
         q.Open();
         FAIL();
@@ -109,7 +109,7 @@ TEST_F(Statements, ExceptionTextsCarryTheServerDetail)
         EXPECT_TRUE(e.message().startsWith("NetServer: Can not open dataset (DataOpen)")) << e.what();
         EXPECT_TRUE(e.message().contains("NETTEST_NO_SUCH_TABLE' doesn't exist")) << e.what();
     }
-    q.setSQL("UPDATE NETTEST_NO_SUCH_TABLE SET X = 1");
+    q.setSQL("UPDATE TALVR_AS_DB.NETTEST_NO_SUCH_TABLE SET X = 1");
     try {
         q.ExecSQL();
         FAIL();

@@ -10,6 +10,7 @@
 #include "platform/net/queryman.h"
 #include "platform/net/request.h"
 #include "testenv.h"
+#include "testsignin.h"
 
 #include <QtTest>
 
@@ -75,6 +76,7 @@ void TestAreasDb::initTestCase()
     m_db.setPassword(QString::fromStdString(TestEnv::netPassword()));
     m_db.setPingInterval(0);
     m_db.Connect();
+    TestEnv::signIn(m_db);
     TestDb::exec(m_db, QStringLiteral("CREATE TEMPORARY TABLE TVA_M (MCODE CHAR(4) NOT NULL PRIMARY KEY,"
                              " MNAME VARCHAR(20) NOT NULL DEFAULT '', AMOUNT DECIMAL(15,2) NOT NULL DEFAULT 0,"
                              " REGDAT CHAR(8) NOT NULL DEFAULT '')"));

@@ -7,6 +7,7 @@
 #include "platform/net/queryman.h"
 #include "platform/net/request.h"
 #include "testenv.h"
+#include "testsignin.h"
 #include "fixturedb.h"
 
 #include <QCoreApplication>
@@ -60,6 +61,7 @@ protected:
         m_kdm->db->setPassword(QString::fromStdString(TestEnv::netPassword()));
         m_kdm->db->setPingInterval(0);
         m_kdm->db->Connect();
+        TestEnv::signIn(*m_kdm->db);
     }
     void exec(const QString &sql, const QVariantList &params = {}) { TestDb::exec(*m_kdm->db, sql, params); }
     void addLine(const QString &bacode, const QVariantMap &cols)
@@ -178,6 +180,7 @@ TEST_F(Kdm, NextAdmSerIsReservedForConcurrentDesks)
         desks.back()->SetHost(QString::fromStdString(TestEnv::netHost()), TestEnv::netPort());
         desks.back()->db->setPassword(QString::fromStdString(TestEnv::netPassword()));
         desks.back()->db->setPingInterval(0);
+        desks.back()->db->setSessionKey(m_kdm->db->sessionKey());   // signed in as the fixture's user
         desks.back()->db->Connect();
     }
     fKDM = m_kdm.get();

@@ -17,6 +17,7 @@
 #include "platform/net/queryman.h"
 #include "platform/net/request.h"
 #include "testenv.h"
+#include "testsignin.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -119,6 +120,7 @@ void TestLookupDb::initTestCase()
     m_db.setPassword(QString::fromStdString(TestEnv::netPassword()));
     m_db.setPingInterval(0);
     m_db.Connect();
+    TestEnv::signIn(m_db);
     TestDb::exec(m_db, QStringLiteral("CREATE TEMPORARY TABLE TVL_CODES (CODE CHAR(6) NOT NULL DEFAULT '', "
                              "NAME VARCHAR(40) NOT NULL DEFAULT '', KIND CHAR(2) NOT NULL DEFAULT '', "
                              "AMT DECIMAL(12,2) NOT NULL DEFAULT 0, PRIMARY KEY (CODE))"));

@@ -10,6 +10,7 @@
 #include "platform/net/queryman.h"
 #include "platform/net/request.h"
 #include "testenv.h"
+#include "testsignin.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -51,6 +52,7 @@ void TestQdGridDb::initTestCase()
     m_conn->setPassword(QString::fromStdString(TestEnv::netPassword()));
     m_conn->setPingInterval(0);
     m_conn->Connect();
+    TestEnv::signIn(*m_conn);
     // The tables belong to this test: made afresh on every run.
     exec(QStringLiteral("DROP TABLE IF EXISTS TQG_MST, TQG_DET, TQG_CODE, TQG_DCK"));
     exec(QStringLiteral("CREATE TABLE IF NOT EXISTS TQG_MST (MSTCDE VARCHAR(10) NOT NULL PRIMARY KEY, "

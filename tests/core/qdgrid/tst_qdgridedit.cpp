@@ -21,6 +21,7 @@ private slots:
     void cancelNewRowEnablesMaster();
     void lookupNotFoundKeepsEditor();
     void validateRowMessages();
+    void refusedRowEndByKeyStaysOnTheRow();
     void statementsOfTheRow();
     void entryThroughLinkedArea();
     void gotoCellLimits();
@@ -229,6 +230,43 @@ void TestQdGridEdit::validateRowMessages()
     QCOMPARE(journal[1]["text"].toString(), QStringLiteral("일자 칼럼의 날짜값은 유효하지 않습니다."));
     QCOMPARE(f.grid->CurrentDataCol(), 3);
     QCOMPARE(f.grid->CurrentDataRow(), 3);
+}
+
+void TestQdGridEdit::refusedRowEndByKeyStaysOnTheRow()
+{
+    // The screen's row check refuses the row with a message while the user
+    // moves off it with the arrow key from the open cell editor: the row
+    // with its bad cell stays current and selected.
+    DialogScript script;
+    GridForm f;
+    f.add(gridCol("A", "A"));
+    TqdGridColAttr name = gridCol("NAME", "성명");
+    name.Required = true;
+    f.add(name);
+    QVERIFY(f.init());
+    f.show();
+    f.fill({{"a", "kim"}, {"b", "lee"}, {"c", "park"}});
+    f.grid->OnEndRowEdit = [&](TqdGrid *g, int row, bool &cancel) { cancel = !g->ValidateRow(row); };
+    f.grid->setFocus();
+    f.grid->setCurrentIndex(f.grid->model()->index(0, 1));
+    f.grid->edit(f.grid->currentIndex());
+    QLineEdit *editor = openEditor(f.grid);
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClick(editor, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    QCOMPARE(script.journal().size(), 1);
+    QCOMPARE(f.grid->CurrentDataRow(), 1);
+    QCOMPARE(f.grid->CurrentDataCol(), 2);
+    QCOMPARE(f.grid->SelectedRows(), QList<int>{1});
+    QVERIFY(f.grid->RowEditing());
+    // From the closed editor, too.
+    QTest::keyClick(f.grid, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    QCOMPARE(script.journal().size(), 2);
+    QCOMPARE(f.grid->CurrentDataRow(), 1);
+    QCOMPARE(f.grid->SelectedRows(), QList<int>{1});
 }
 
 void TestQdGridEdit::statementsOfTheRow()

@@ -1,6 +1,7 @@
 // The main window in process, against the database of the test run: the
 // session values of each user kind, the menu tree with rights and the own
 // menu, tabs and their usage rows, the start screens and the start-up windows.
+#include "core/data/accountops.h"
 #include "core/data/session.h"
 #include "fixturedb.h"
 #include "core/shell/addupdate.h"
@@ -63,7 +64,7 @@ class TstMainWindow : public QObject {
     std::unique_ptr<TfLM0002> start(const QString &user)
     {
         QFile::remove(journal());
-        Handoff::Arm(*m_db, user);
+        ShellFixture::arm(user);
         auto w = std::make_unique<TfLM0002>(
             m_dm.get(), QStringList{"START", user, QString::fromStdString(TestEnv::netHost()), "13025"});
         w->FormShow();
@@ -179,7 +180,7 @@ private slots:
         QCOMPARE(Session.ActingCode, acting);
         QCOMPARE(Session.AsCustomerCode, asCustomer);
         QCOMPARE(Session.ReportMode, 1);
-        QCOMPARE(Session.PasswordHash, TfKDM::Sha256Hex("secret12345"));
+        QVERIFY(AccountOps::CheckPassword(*m_dm->db, "secret12345")); // the link runs as the user
         QCOMPARE(w->statusPanel(3)->text(), kind);
         QCOMPARE(tabCaptions(w->pc1()), tabs);
         const bool toSettings = tabs.size() == 2;

@@ -92,7 +92,7 @@ private slots:
         u.id = "SHR_SUPER";
         u.userck = "Y";
         ShellFixture::addUser(*db, u);
-        Handoff::Arm(*db, u.id);
+        ShellFixture::arm(u.id);
 
         TfKDM dm;
         qputenv("TALVORIN_IDLE_SECONDS", "1");

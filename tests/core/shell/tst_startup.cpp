@@ -116,7 +116,7 @@ private slots:
 
     void handoffTokenServesOneStart()
     {
-        Handoff::Arm(*m_db, "SHB_SUPER");
+        ShellFixture::arm("SHB_SUPER");
         const Run first = run(startArgs("SHB_SUPER", "start"));
         QVERIFY2(!first.finished, qPrintable(first.texts.join(" | ")));
         QVERIFY(!first.texts.contains(kNotByLauncher));
@@ -134,21 +134,21 @@ private slots:
 
         // an expired token
         const QString expired = Handoff::NewToken();
-        TestDb::exec(*m_db, "INSERT INTO HANDOFF (TOKHSH, USERID, EXPTIM) VALUES (?, 'SHB_SUPER', NOW() - INTERVAL 1 SECOND)",
-                   {Handoff::TokenHash(expired)});
+        TestEnv::ownerExec("INSERT INTO HANDOFF (TOKHSH, USERID, EXPTIM) VALUES ('" + Handoff::TokenHash(expired)
+                           + "', 'SHB_SUPER', NOW() - INTERVAL 1 SECOND)");
         Settings::Store(Settings::Key::TalvorinInfo).setValue("hashcode", expired);
         const Run late = run(startArgs("SHB_SUPER"));
         QVERIFY(late.finished);
         QCOMPARE(late.texts, QStringList{kNotByLauncher});
 
         // a token armed for another user does not open this one
-        Handoff::Arm(*m_db, "SHB_NOKIND");
+        ShellFixture::arm("SHB_NOKIND");
         ShellFixture::addUser(*m_db, [] { ShellFixture::User u; u.id = "SHB_SUPER2"; u.userck = "Y"; return u; }());
         const Run other = run(startArgs("SHB_SUPER2"));
         QVERIFY(other.finished);
         QCOMPARE(other.texts, QStringList{kNotByLauncher});
 
-        Handoff::Arm(*m_db, "SHB_SUPER");
+        ShellFixture::arm("SHB_SUPER");
         const Run word = run(startArgs("SHB_SUPER", "BEGIN"));
         QVERIFY(word.finished);
         QCOMPARE(word.texts, QStringList{QString::fromUtf8("실행할 수 없는 파일입니다. ")});
@@ -161,7 +161,7 @@ private slots:
         info.setValue("RetiredServer", QString::fromStdString(TestEnv::netHost()));
         info.setValue("ReplacementServer", "192.0.2.7");
         info.sync();
-        Handoff::Arm(*m_db, "SHB_SUPER");
+        ShellFixture::arm("SHB_SUPER");
         const Run r = run(startArgs("SHB_SUPER"));
         QVERIFY(r.finished);
         QCOMPARE(r.texts, (QStringList{QString::fromUtf8("서버 주소가 변경되었습니다. 다시 로그인 해주세요."), kLoginError}));
@@ -197,7 +197,14 @@ private slots:
     {
         QFETCH(QString, user);
         QFETCH(QStringList, texts);
-        Handoff::Arm(*m_db, user);
+        if (user == "SHB_NOBODY") {
+            // removed between the launcher's sign-in and the start
+            ShellFixture::addUser(*m_db, [] { ShellFixture::User u; u.id = "SHB_NOBODY"; u.userck = "Y"; return u; }());
+            ShellFixture::arm(user);
+            m_db->Exec("DELETE FROM L001 WHERE USERID = 'SHB_NOBODY'");
+        } else {
+            ShellFixture::arm(user);
+        }
         const Run r = run(startArgs(user));
         QVERIFY(r.finished);
         QCOMPARE(r.texts, texts);

@@ -54,9 +54,11 @@ TEST_F(DbDemo, EveryDemoUserSignsInWithHisPrintedPassword)
     const std::regex rule("^(?=.*[A-Za-z])(?=.*[0-9])[A-Za-z0-9]{10,20}$");
     for (const auto &u : users) {
         EXPECT_TRUE(std::regex_match(u.password, rule)) << u.id;
-        EXPECT_EQ(m_db.scalar("SELECT COUNT(*) FROM L001 WHERE USERID = ? AND NEWPASS = SHA2(?, 256) "
+        // Stored wrapped in Argon2id by the middleware's start; the sign-in
+        // itself is tried in tst_credentials.
+        EXPECT_EQ(m_db.scalar("SELECT COUNT(*) FROM L001 WHERE USERID = ? AND NEWPASS LIKE '$argon2id$%' "
                               "AND DELUSE = 'N' AND SUNGIN = 'Y'",
-                              {u.id, u.password}),
+                              {u.id}),
                   "1")
             << u.id;
     }

@@ -76,9 +76,13 @@ public:
     {
         TestDb::exec(*db, "DELETE FROM L001 WHERE USERID = ?", {id});
         TestDb::exec(*db, "DELETE FROM ERRLOG WHERE SVRIPP = ?", {id});
-        TestDb::exec(*db, "INSERT INTO L001 (USERID, USERNM, NEWPASS, USERCK, PASDAT) "
-                 "VALUES (?, ?, ?, 'Y', DATE_FORMAT(NOW(), '%Y%m%d'))",
-                 {id, id, TfKDM::Sha256Hex(password)});
+        TestDb::exec(*db, "INSERT INTO L001 (USERID, USERNM, USERCK, PASDAT) "
+                 "VALUES (?, ?, 'Y', DATE_FORMAT(NOW(), '%Y%m%d'))",
+                 {id, id});
+        // Stored as older rows hold it (a bare SHA-256): the server wraps it
+        // at the first sign-in, as it does for every such row at its start.
+        TestEnv::ownerExec("UPDATE L001 SET NEWPASS = " + TestEnv::sqlText(TfKDM::Sha256Hex(password))
+                           + " WHERE USERID = " + TestEnv::sqlText(id));
         if (!extraSql.isEmpty())
             TestDb::exec(*db, "UPDATE L001 SET " + extraSql + " WHERE USERID = ?", QVariantList(extra) << id);
     }
@@ -87,6 +91,15 @@ public:
     {
         const Net::DataSet r = db->Open("SELECT " + column + " FROM L001 WHERE USERID = ?", {id});
         return r.rowCount() ? r.text(0, 0) : QString();
+    }
+
+    // Whether the password is the user's (a sign-in on a link of its own
+    // answers ok or a forced change).
+    bool passwordIs(const QString &id, const QString &password)
+    {
+        auto link = ShellFixture::connect();
+        const QString result = link->Named("SignIn", {id, password, "127.0.0.1"}).value("result");
+        return result == "ok" || result == "change";
     }
 
     QStringList usageRows(const QString &id)

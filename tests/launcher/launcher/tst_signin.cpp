@@ -136,8 +136,7 @@ private slots:
     {
         // 89 days and the server's older hash still sign in, but the password breaks the rule
         f.addUser("LTS_RULE", "short1", "PASDAT = DATE_FORMAT(NOW() - INTERVAL 89 DAY, '%Y%m%d')");
-        const Net::DataSet legacy = f.db->Open("SELECT PASSWORD('short1')");
-        TestDb::exec(*f.db, "UPDATE L001 SET NEWPASS = ? WHERE USERID = 'LTS_RULE'", {legacy.text(0, 0)});
+        TestEnv::ownerExec("UPDATE L001 SET NEWPASS = PASSWORD('short1') WHERE USERID = 'LTS_RULE'");
         auto w = launcher();
         signIn(*w, "LTS_RULE", "short1");
         QCOMPARE(f.takeTexts(), QStringList{kRule});
@@ -161,7 +160,6 @@ private slots:
         w->findChild<QPushButton *>("imgApply_CH")->click();
         QCOMPARE(f.takeTexts(), QStringList{QString::fromUtf8("패스워드가 변경되었습니다. 다시 로그인하여 주세요.")});
         QCOMPARE(w->CurrentPage(), TfLB9001::LoginPage);
-        QCOMPARE(f.userValue("LTS_RULE", "NEWPASS"), TfKDM::Sha256Hex(kGood));
         signIn(*w, "LTS_RULE", kGood);
         QCOMPARE(f.stubArgs().value(1), QString("LTS_RULE"));
     }
@@ -187,19 +185,20 @@ private slots:
     void failedPasswordUpdateIsReported()
     {
         f.addUser("LTS_NOSAVE", "short1");
-        TestDb::exec(*f.db, "DROP TRIGGER IF EXISTS LTS_NOSAVE_T");
-        TestDb::exec(*f.db, "CREATE TRIGGER LTS_NOSAVE_T BEFORE UPDATE ON L001 FOR EACH ROW "
-                   "BEGIN IF NEW.USERID = 'LTS_NOSAVE' AND NEW.NEWPASS <> OLD.NEWPASS THEN "
-                   "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF; END");
+        TestEnv::ownerExec("DROP TRIGGER IF EXISTS LTS_NOSAVE_T");
+        TestEnv::ownerExec("CREATE TRIGGER LTS_NOSAVE_T BEFORE UPDATE ON L001 FOR EACH ROW "
+                           "BEGIN IF NEW.USERID = 'LTS_NOSAVE' AND NEW.NEWPASS <> OLD.NEWPASS THEN "
+                           "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF; END");
         auto w = launcher();
         signIn(*w, "LTS_NOSAVE", "short1");
         f.takeTexts();
         w->findChild<QLineEdit *>("PASSW2_CH")->setText(kGood);
         w->findChild<QPushButton *>("imgApply_CH")->click();
-        TestDb::exec(*f.db, "DROP TRIGGER IF EXISTS LTS_NOSAVE_T");
+        TestEnv::ownerExec("DROP TRIGGER IF EXISTS LTS_NOSAVE_T");
         QCOMPARE(f.takeTexts(), QStringList{QString::fromUtf8("데이타가 저장이 안되었습니다")});
         QCOMPARE(w->CurrentPage(), TfLB9001::OptionPage);
-        QCOMPARE(f.userValue("LTS_NOSAVE", "NEWPASS"), TfKDM::Sha256Hex("short1"));
+        QVERIFY(f.passwordIs("LTS_NOSAVE", "short1"));
+        QVERIFY(!f.passwordIs("LTS_NOSAVE", kGood));
     }
 
     void successStartsTheMainClientWithAnArmedToken()
@@ -216,8 +215,9 @@ private slots:
         QVERIFY(!w->isVisible());
         const QString token = f.info().text("hashcode");
         QVERIFY(Handoff::IsWellFormed(token));
-        QVERIFY(Handoff::Consume(*f.db, "LTS_START", token));
-        QVERIFY(!Handoff::Consume(*f.db, "LTS_START", token));
+        auto main = ShellFixture::connect();
+        QVERIFY(Handoff::Consume(*main, "LTS_START", token));
+        QVERIFY(!Handoff::Consume(*main, "LTS_START", token));
     }
 
     void realMainClientAcceptsTheToken()
@@ -260,7 +260,7 @@ private slots:
                                    "LTS_FIRST", "LTS_NOSAVE", "LTS_START", "LTS_REAL"}) {
                 TestDb::exec(*f.db, "DELETE FROM L001 WHERE USERID = ?", {id});
                 TestDb::exec(*f.db, "DELETE FROM ERRLOG WHERE SVRIPP = ?", {id});
-                TestDb::exec(*f.db, "DELETE FROM HANDOFF WHERE USERID = ?", {id});
+                TestEnv::ownerExec("DELETE FROM HANDOFF WHERE USERID = " + TestEnv::sqlText(id));
             }
     }
 };

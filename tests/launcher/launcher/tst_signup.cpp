@@ -115,14 +115,15 @@ private slots:
         QCOMPARE(f.takeTexts(), QStringList{QString::fromUtf8("완료 되었습니다. ")});
 
         const Net::DataSet u = f.db->Open(
-            "SELECT USERNM, NEWPASS, DAEPOO, SANGWI, SAUPNM, GUUBUN, CMPTEL, MODTEL, SUNGIN, CUSCHK, PASSCK, DELUSE, "
+            "SELECT USERNM, DAEPOO, SANGWI, SAUPNM, GUUBUN, CMPTEL, MODTEL, SUNGIN, CUSCHK, PASSCK, DELUSE, "
             "STRDAT = DATE_FORMAT(NOW(), '%Y%m%d') FROM L001 WHERE USERID = ?",
             {id});
         QCOMPARE(u.rowCount(), 1);
         QStringList row;
         for (int c = 0; c < u.columnCount(); ++c)
             row << u.text(0, c);
-        QCOMPARE(row, (QStringList{QString::fromUtf8("홍길동"), TfKDM::Sha256Hex(kPassword), sabunn, "Y",
+        QVERIFY(f.passwordIs(id, kPassword));
+        QCOMPARE(row, (QStringList{QString::fromUtf8("홍길동"), sabunn, "Y",
                                    bizNo.remove('-'), kind, "021234567", "01012345678", "Y", "Y", "N", "N", "1"}));
         const Net::DataSet c = f.db->Open("SELECT USERID FROM I101 WHERE SAUPNM = ?", {bizNo.remove('-')});
         QCOMPARE(c.text(0, 0), id);
@@ -197,8 +198,8 @@ private slots:
         TestDb::exec(*f.db, "INSERT INTO L001 (USERID, USERNM) VALUES ('ltsmember4', 'other')");
         click(form, "btnRegister");
         QCOMPARE(f.takeTexts(), QStringList{kNotSaved});
-        const Net::DataSet c = f.db->Open("SELECT USERID, KORNME, NEWPASS FROM I101 WHERE SAUPNM = '9990000004'");
-        QCOMPARE(c.text(0, 0) + c.text(0, 1) + c.text(0, 2), QString());
+        const Net::DataSet c = f.db->Open("SELECT USERID, KORNME FROM I101 WHERE SAUPNM = '9990000004'");
+        QCOMPARE(c.text(0, 0) + c.text(0, 1), QString());
         QCOMPARE(f.userValue("ltsmember4", "USERNM"), QString("other"));
         QCOMPARE(grants("ltsmember4"), QStringList{});
     }

@@ -46,7 +46,9 @@ class TstUpdate : public QObject {
         file.write(content);
     }
 
-    void clearList() { TestDb::exec(*f.db, "DELETE FROM S100 WHERE PROGID LIKE '%tvl%' AND PROGID <> '!tvl'"); }
+    // The update list and folder are the set-up's: written beside the middleware.
+    void clearList() { TestEnv::ownerExec("DELETE FROM S100 WHERE PROGID LIKE '%tvl%' AND PROGID <> '!tvl'"); }
+    static QString updateFolder() { return qEnvironmentVariable("TALVORIN_FILES_ROOT") + "/UPDATE"; }
 
     void listRows(const QList<Row> &rows)
     {
@@ -54,16 +56,17 @@ class TstUpdate : public QObject {
         for (const Row &r : rows) {
             if (!r.name.contains('/') && !r.name.contains(".."))
             {
-                QBuffer src;
-                src.setData(r.content);
-                src.open(QIODevice::ReadOnly);
-                f.db->PutFile("UPDATE", r.name, src);
+                QDir().mkpath(updateFolder());
+                QFile file(updateFolder() + "/" + r.name);
+                QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                file.write(r.content);
             }
             const QString hash = r.hash.isEmpty()
                                      ? QString::fromLatin1(QCryptographicHash::hash(r.content, QCryptographicHash::Sha256).toHex())
                                      : r.hash;
-            TestDb::exec(*f.db, "INSERT INTO S100 (PROGID, LSTVER, DOWNCK, HASHSUM) VALUES (?, ?, ?, ?)",
-                       {r.name, r.version, r.downck, hash});
+            TestEnv::ownerExec("INSERT INTO S100 (PROGID, LSTVER, DOWNCK, HASHSUM) VALUES (" + TestEnv::sqlText(r.name)
+                               + ", " + TestEnv::sqlText(r.version) + ", " + TestEnv::sqlText(r.downck) + ", "
+                               + TestEnv::sqlText(hash) + ")");
         }
     }
 
@@ -92,7 +95,7 @@ private slots:
         // The main client's lock form compares the first row of the list with
         // its installed version; a row without a version that sorts first
         // keeps tests of that form running meanwhile unaffected.
-        TestDb::exec(*f.db, "REPLACE INTO S100 (PROGID, LSTVER, DOWNCK, HASHSUM) VALUES ('!tvl', '', '*', '')");
+        TestEnv::ownerExec("REPLACE INTO S100 (PROGID, LSTVER, DOWNCK, HASHSUM) VALUES ('!tvl', '', '*', '')");
     }
 
     void newerFilesReplaceTheOldOnes()
@@ -230,7 +233,7 @@ private slots:
         w->UpdateClick(); // as if the button could still be pressed
         QCOMPARE(f.takeTexts(), QStringList{QString::fromUtf8("로그인 먼저 하십시오.")});
         QVERIFY(!QFile::exists(f.argsPath()));
-        QCOMPARE(f.db->Open("SELECT COUNT(*) FROM HANDOFF WHERE USERID IN ('LTU_OTHER', 'LTU_RULE')").text(0, 0),
+        QCOMPARE(TestEnv::ownerQuery("SELECT COUNT(*) FROM HANDOFF WHERE USERID IN ('LTU_OTHER', 'LTU_RULE')"),
                  QString("0"));
 
         // the next sign-in that passes starts the one who passed it
@@ -248,14 +251,14 @@ private slots:
         if (!f.db)
             return;
         clearList();
-        TestDb::exec(*f.db, "DELETE FROM S100 WHERE PROGID = '!tvl'");
+        TestEnv::ownerExec("DELETE FROM S100 WHERE PROGID = '!tvl'");
         for (const char *id : {"LTU_USER", "LTU_OTHER", "LTU_RULE"}) {
             TestDb::exec(*f.db, "DELETE FROM L001 WHERE USERID = ?", {id});
             TestDb::exec(*f.db, "DELETE FROM ERRLOG WHERE SVRIPP = ?", {id});
-            TestDb::exec(*f.db, "DELETE FROM HANDOFF WHERE USERID = ?", {id});
+            TestEnv::ownerExec("DELETE FROM HANDOFF WHERE USERID = " + TestEnv::sqlText(id));
         }
         for (const char *name : {"tvl_prog_a", "tvl_prog_b", "tvl_prog_c", "tvl_prog_d"})
-            f.db->DeleteFile("UPDATE", name);
+            QFile::remove(updateFolder() + "/" + name);
     }
 };
 

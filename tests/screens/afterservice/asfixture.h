@@ -11,6 +11,7 @@
 #include "fixturedb.h"
 #include "platform/net/request.h"
 #include "testenv.h"
+#include "testsignin.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,6 +32,7 @@ public:
         db.setPassword(QString::fromStdString(TestEnv::netPassword()));
         db.setPingInterval(0);
         db.Connect();
+        TestEnv::signIn(db);
         clear();
     }
     ~AsFixture() { TestDb::quietly("after-service fixture rows", [this] { clear(); }); }
@@ -83,6 +85,7 @@ inline std::unique_ptr<TfKDM> connectDataModule()
     kdm->db->setPassword(QString::fromStdString(TestEnv::netPassword()));
     kdm->db->setPingInterval(0);
     kdm->db->Connect();
+    TestEnv::signIn(*kdm->db);
     InstallLookupHooks();
     return kdm;
 }

@@ -116,12 +116,15 @@ private:
         return out;
     }
     // Picks `code` in the next lookup window and notes every code it listed.
-    static void pickInPopup(const QString &code, QStringList *listed)
+    // `meanwhile` runs while the window is open, before the choice.
+    static void pickInPopup(const QString &code, QStringList *listed, std::function<void()> meanwhile = {})
     {
-        whenModal([code, listed](QWidget *w) {
+        whenModal([code, listed, meanwhile](QWidget *w) {
             auto *popup = qobject_cast<TfPopDefault *>(w);
             if (!popup)
                 return;
+            if (meanwhile)
+                meanwhile();
             *listed = popupCodes(popup);
             popup->SetCurrentRow(int(listed->indexOf(code)));
             QTest::keyClick(popup->List(), Qt::Key_Return);
@@ -237,6 +240,24 @@ void TestAsCodeMasters::itemLookupsOfTheCustomerOrOfEveryCustomer()
     QCOMPARE(cell(grd, "BRNDCDDSC", m1), QStringLiteral("브랜드이"));
     press(s, "SaveB");
     QCOMPARE(items(C).first(), QStringLiteral("M1|냉장고|TB2|0"));
+
+    // The cell editor closed and freed while the lookup window is open (its
+    // focus went to the window): the choice still lands in the cell.
+    pickInPopup(QStringLiteral("TB1"), &listed, [grd] {
+        if (QLineEdit *open = openEditor(grd)) {
+            emit grd->itemDelegate()->closeEditor(open, QAbstractItemDelegate::NoHint);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    });
+    grd->setCurrentIndex(grd->model()->index(m1 - 1, 4));
+    grd->edit(grd->currentIndex());
+    editor = openEditor(grd);
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_F1);
+    QCOMPARE(cell(grd, "BRNDCD", m1), QStringLiteral("TB1"));
+    QCOMPARE(cell(grd, "BRNDCDDSC", m1), QStringLiteral("브랜드일"));
+    press(s, "SaveB");
+    QCOMPARE(items(C).first(), QStringLiteral("M1|냉장고|TB1|0"));
 
     // The search area's brand lookup lists every customer's brands and
     // leaves the screen browsing.

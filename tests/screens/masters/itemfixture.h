@@ -13,6 +13,7 @@
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/writer.h"
 #include "testenv.h"
+#include "testsignin.h"
 #include "fixturedb.h"
 
 #include <QTemporaryDir>
@@ -30,6 +31,7 @@ public:
         db.setPassword(QString::fromStdString(TestEnv::netPassword()));
         db.setPingInterval(0);
         db.Connect();
+        TestEnv::signIn(db);
         clear();
     }
     // Never throws: a failed clean-up is reported and the next test's set-up clears again.
@@ -108,6 +110,7 @@ inline std::unique_ptr<TfKDM> connectDataModule()
     kdm->db->setPassword(QString::fromStdString(TestEnv::netPassword()));
     kdm->db->setPingInterval(0);
     kdm->db->Connect();
+    TestEnv::signIn(*kdm->db);
     InstallLookupHooks();
     return kdm;
 }

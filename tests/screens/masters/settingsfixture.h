@@ -9,6 +9,7 @@
 #include "core/data/session.h"
 #include "platform/net/request.h"
 #include "testenv.h"
+#include "testsignin.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -26,6 +27,7 @@ public:
         kdm->db->setPassword(QString::fromStdString(TestEnv::netPassword()));
         kdm->db->setPingInterval(0);
         kdm->db->Connect();
+        TestEnv::signIn(*kdm->db);
     }
 
     Net::TRequest &db() { return *kdm->db; }

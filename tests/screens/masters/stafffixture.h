@@ -3,6 +3,7 @@
 // T101, on a middleware connection of the test's own; removed again at the end.
 #include "platform/net/request.h"
 #include "testenv.h"
+#include "testsignin.h"
 #include "fixturedb.h"
 
 #include <QString>
@@ -22,6 +23,7 @@ public:
         db.setPassword(QString::fromStdString(TestEnv::netPassword()));
         db.setPingInterval(0);
         db.Connect();
+        TestEnv::signIn(db);
         clear();
         TestDb::exec(db, QStringLiteral("INSERT INTO I101 (SAUPNM, SABUNN, CMPNME, GUUBUN) VALUES (?, ?, ?, ?)"),
                 {m_company, m_company, companyName, kind});

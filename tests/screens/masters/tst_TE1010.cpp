@@ -4,6 +4,7 @@
 // a changed carrier that keeps the app login and store code, retire and
 // app-login reset, the rights of each user kind by button and key,
 // the export and card print from the screen, and how the guide master differs.
+#include "tests/support/testsignin.h"
 #include "../../core/framework/dialogscript.h"
 #include "fixturedb.h"
 #include "core/data/kdm.h"
@@ -107,6 +108,7 @@ void TestTE1010::initTestCase()
     m_kdm->db->setPassword(QString::fromStdString(TestEnv::netPassword()));
     m_kdm->db->setPingInterval(0);
     m_kdm->db->Connect();
+    TestEnv::signIn(*m_kdm->db);
 }
 
 void TestTE1010::init()

@@ -44,8 +44,9 @@ private slots:
     }
     void cleanup()
     {
-        fx->db.Exec(QStringLiteral("DROP TRIGGER IF EXISTS TVFX_E101_KEEP"));
-        fx->db.Exec(QStringLiteral("DROP TRIGGER IF EXISTS TVFX_E102_KEEP"));
+        // Triggers are the database owner's: the desk account may create none.
+        TestEnv::ownerExec(QStringLiteral("DROP TRIGGER IF EXISTS TVFX_E101_KEEP"));
+        TestEnv::ownerExec(QStringLiteral("DROP TRIGGER IF EXISTS TVFX_E102_KEEP"));
         fx.reset();
         script.reset();
     }
@@ -76,7 +77,7 @@ private slots:
         fx->db.Exec(QStringLiteral("INSERT INTO J713 (CUSCDE, JUMCDE, JUMNME, BAESAB) VALUES (?, 'J1', '점포일', ?)"),
                     {c1, fx->code("B1")});
         for (const char *table : {"E101", "E102"})
-            fx->db.Exec(QStringLiteral("CREATE TRIGGER TVFX_%1_KEEP BEFORE DELETE ON %1 FOR EACH ROW BEGIN "
+            TestEnv::ownerExec(QStringLiteral("CREATE TRIGGER TVFX_%1_KEEP BEFORE DELETE ON %1 FOR EACH ROW BEGIN "
                                        "IF OLD.CUSCDE = '%2' OR OLD.%3 = '%2' THEN SIGNAL SQLSTATE '45000' "
                                        "SET MESSAGE_TEXT = 'kept by the test'; END IF; END")
                             .arg(QLatin1String(table), c1, QLatin1String(table[3] == '1' ? "WONCUS" : "CUSCDE")));

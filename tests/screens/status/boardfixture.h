@@ -11,6 +11,7 @@
 #include "screens/status/LI5135.h"
 #include "fixturedb.h"
 #include "testenv.h"
+#include "testsignin.h"
 
 #include <QSet>
 #include <QTemporaryDir>
@@ -34,7 +35,9 @@ public:
 
     void connect()
     {
-        kdm->db->Connect();
+        kdm->db->Connect();   // a reconnection presents the session key of the first sign-in
+        if (kdm->db->sessionKey().isEmpty())
+            TestEnv::signIn(*kdm->db);
         db().Exec(QStringLiteral("SET timestamp = UNIX_TIMESTAMP('%1')").arg(QLatin1String(kNow)));
     }
     // Ends the middleware's database link under the board while a
@@ -51,6 +54,7 @@ public:
         other.setPassword(QString::fromStdString(TestEnv::netPassword()));
         other.setPingInterval(0);
         other.Connect();
+        TestEnv::signIn(other);
         other.Exec(QStringLiteral("KILL ?"), {id.toLongLong()});
     }
     void reconnect()

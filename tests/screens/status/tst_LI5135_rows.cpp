@@ -262,7 +262,7 @@ private slots:
         auto &f = *m_fx;
         f.exec("INSERT INTO L222 (BACODE, ORDCDE, MATCDE, ADDDAT, CUSCDE, ADMCHH, ADMSER, ORDQTY) "
                "SELECT CONCAT('TRP-', LPAD(seq, 4, '0')), CONCAT('OTRP-', seq), CONCAT('MTRP-', seq), ?, 'TRP01', "
-               "1 + seq MOD 3, seq, 1 FROM seq_1_to_3001",
+               "1 + seq MOD 3, seq, 1 FROM TALVR_AS_DB.seq_1_to_3001",
                {D});
         DialogScript script;
         BoardFixture::signIn("관리자");
@@ -296,7 +296,7 @@ private slots:
         auto &f = *m_fx;
         f.exec("INSERT INTO L222 (BACODE, ORDCDE, MATCDE, ADDDAT, CUSCDE, ADMCHH, ADMSER) "
                "SELECT CONCAT('TRQ-', LPAD(seq, 4, '0')), CONCAT('OTRQ-', seq), CONCAT('MTRQ-', seq), ?, 'TRQ01', 1, 1 "
-               "FROM seq_1_to_6500",
+               "FROM TALVR_AS_DB.seq_1_to_6500",
                {D});
         DialogScript script;
         BoardFixture::signIn("관리자");

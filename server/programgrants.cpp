@@ -1,8 +1,8 @@
-#include "launcher/programgrants.h"
+#include "server/programgrants.h"
 
 #include <QStringList>
 
-namespace Launcher {
+namespace Server {
 
 namespace {
 
@@ -60,4 +60,4 @@ QString GrantCondition(const QString &kind, QVariantList &params)
     return condition;
 }
 
-} // namespace Launcher
+} // namespace Server

@@ -4,9 +4,9 @@
 #include <QString>
 #include <QVariantList>
 
-namespace Launcher {
+namespace Server {
 
 // "(PRONUM LIKE ? OR ...) [AND PRONUM NOT IN (?, ...)]" and its values.
 QString GrantCondition(const QString &kind, QVariantList &params);
 
-} // namespace Launcher
+} // namespace Server
