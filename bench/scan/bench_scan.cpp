@@ -125,6 +125,10 @@ int main(int argc, char **argv)
     TfLE5215W popup(&host, run);
     popup.show();
 
+    // Both runs read rows the server has in memory: one untimed pass first.
+    for (int i = 0; i < kLabels; ++i)
+        Statements(kdm, Label(i));
+
     QElapsedTimer t;
     t.start();
     for (int i = 0; i < kLabels; ++i) {
