@@ -260,7 +260,7 @@ void TfLM0002::updateListVisibility()
 
 QWidget *TfLM0002::FindChildWindow(const QString &formName) const
 {
-    for (int i = 0; i < m_pc1->count(); ++i)
+    for (int i = m_pc1->count() - 1; i >= 0; --i)
         for (QWidget *w : m_pc1->widget(i)->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
             if (w->objectName().startsWith(formName))
                 return w;

@@ -34,8 +34,11 @@ public:
     // Puts a screen a screen created itself into a new active tab: caption,
     // hint the class name of the window shown in it.
     void AddScreenTab(QWidget *form, const QString &caption, const QString &hint);
-    // The open screen window whose form name begins with the given text.
+    // The open screen window whose form name begins with the given text,
+    // looked for from the last tab to the first.
     QWidget *FindChildWindow(const QString &formName) const;
+    // The index of the tab whose hint is the given text, -1 when none.
+    int FindTabByHint(const QString &hint) const { return tabOfHint(hint); }
 
     QTabWidget *pc1() const { return m_pc1; }
     TMenuTree *menuTree() const { return m_tree; }

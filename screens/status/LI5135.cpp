@@ -11,6 +11,7 @@
 #include "core/framework/qdpopedit.h"
 #include "core/lookup/editpopup.h"
 #include "core/shell/screenregistry.h"
+#include "core/shell/screentabs.h"
 #include "core/util/colors.h"
 #include "core/util/dates.h"
 #include "core/util/general.h"
@@ -32,6 +33,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -171,6 +173,7 @@ TfLI5135::TfLI5135(QWidget *owner) : TSuperForm(owner)
         Settings::Store(Settings::Key::TalvorinInfo).setValue(kColumnSize, cxGrid2->columnSizeText());
     });
     connect(SpeedButton2, &QToolButton::clicked, this, &TfLI5135::NextPageClick);
+    connect(cxGrid2, &Grid::View::cellDoubleClicked, this, [this](int record, int) { OpenTracking(record); });
     connect(filter_search, &QCheckBox::toggled, this, [](bool on) {
         Settings::Store(Settings::Key::TalvorinInfo).setValue(kFilterSearch, on ? QStringLiteral("Y") : QStringLiteral("N"));
     });
@@ -763,6 +766,32 @@ void TfLI5135::FillNextPage()
         return;
     }
     QApplication::restoreOverrideCursor();
+}
+
+// The tracking window on the line of the row, reused when one is open.
+void TfLI5135::OpenTracking(int record)
+{
+    Grid::Model *m = cxGrid2->model();
+    if (m->recordCount() == 0 || record < 0)
+        return;
+    const auto cell = [m, record](const char *column) { return m->text(record, m->ColIndexByName(QString::fromLatin1(column))); };
+    const QString order = cell("ORDCDE"), label = cell("BACODE"), match = cell("MATCDE"), status = cell("STATUS");
+    const QString phone = cell("OWNTEL").remove(QLatin1Char('-'));
+    Shell::OpenScreenTab(
+        {QStringLiteral("TfLI5126"), QStringLiteral("배송추적조회"), QStringLiteral("TfLI5126")}, this,
+        [&](QWidget *tracking) {
+            const auto set = [tracking](const char *name, const QString &value) {
+                if (auto *edit = tracking->findChild<QLineEdit *>(QLatin1String(name)))
+                    edit->setText(value);
+            };
+            set("ORDCDE_SA", order);
+            set("BACODE_SA", label);
+            set("OWNTEL_SA", phone);
+            set("MATCDE_SA", match);
+            set("GUUBUN_SA", QStringLiteral("1"));
+            tracking->setProperty("RowStatus", status);
+        },
+        "FindShipment");
 }
 
 void TfLI5135::Inform(const QString &text) { ShowMsgDialog(text, mtInformation, mbOK, this, windowTitle()); }

@@ -93,6 +93,7 @@ private:
     // on a further page it ends the fill (and is thrown on).
     void FillRows(const Net::DataSet &rows, int number, bool firstPage);
     void NextPageClick();
+    void OpenTracking(int record);
     void UpdateCounters();
     void RestoreLayout();
     void ClearResult();

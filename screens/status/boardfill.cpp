@@ -61,6 +61,23 @@ QString YesNo(const QString &flag) { return flag == QLatin1String("Y") ? QString
 
 } // namespace
 
+RowState ReadRowState(const Net::DataSet &rows, int row)
+{
+    const auto f = [&](const char *name) {
+        const int c = rows.columnIndex(QString::fromLatin1(name));
+        return c < 0 || rows.isNull(row, c) ? QString() : rows.text(row, c);
+    };
+    RowState s;
+    s.BAEDAT = f("BAEDAT"), s.BAEDA2 = f("BAEDA2"), s.BAEDA3 = f("BAEDA3"), s.PIKCHK = f("PIKCHK");
+    s.JNGCDE = f("JNGCDE"), s.JNGNUM = f("JNGNUM"), s.BAECD2 = f("BAECD2"), s.BAECDE = f("BAECDE");
+    s.BANDAT = f("BANDAT"), s.BAEGBN = f("BAEGBN"), s.DUNCDE = f("DUNCDE"), s.ORDCNL = f("ORDCNL");
+    s.ORCDA1 = f("ORCDA1"), s.ORCDA2 = f("ORCDA2"), s.MIICDE = f("MIICDE"), s.MIIDAT = f("MIIDAT");
+    s.DCHDAT = f("DCHDAT"), s.DCRDAT = f("DCRDAT"), s.YEADAT = f("YEADAT"), s.YEADCH = f("YEADCH");
+    s.IPPDA2 = f("IPPDA2"), s.IPPDAT = f("IPPDAT"), s.CHNCDE = f("CHNCDE"), s.WIICH2 = f("WIICH2");
+    s.SNGCHA = f("SNGCHA"), s.MAKDAT = f("MAKDAT"), s.PRNYES = f("PRNYES");
+    return s;
+}
+
 RowFill::RowFill(Grid::Model *model, const Net::DataSet &rows, FillContext context)
     : m_model(model), m_rows(rows), m_context(std::move(context))
 {

@@ -17,6 +17,11 @@ class DataSet;
 
 namespace StatusBoard {
 
+struct RowState;
+// The fields of one row of the board's statement that the status is worked
+// out from (the tracking window reads one line this way).
+RowState ReadRowState(const Net::DataSet &rows, int row);
+
 struct FillContext {
     QString today;          // server date "YYYYMMDD", taken once per fill
     QString userKind;       // the session's user kind
