@@ -254,7 +254,6 @@ SQL
       fi
     done
   done
-  echo "FLUSH PRIVILEGES;"
 }
 
 # Test runs only: the scratch tables, procedures and triggers that tests
@@ -276,11 +275,30 @@ tv_db_test_grants() {
 
 # Creates or updates both accounts and their grants (needs an administrator
 # of the database: the private instance's owner, or TALVORIN_DB_USER).
+# On an external server an account without those rights stops here, unless an
+# administrator has applied them already (scripts/db-grants.sh --print).
 tv_db_grants() {
   tv_load_secrets
   tv_secret_ensure DB_DESK_PASSWORD
   tv_secret_ensure DB_AUTH_PASSWORD
-  tv_db_grants_sql | tv_db_admin
+  local err="$TV_STATE/db-grants.err"
+  if tv_db_grants_sql | tv_db_admin 2>"$err"; then rm -f "$err"; return 0; fi
+  if [ -n "$TV_DB_EXTERNAL" ] && tv_db_account_works "$TV_DB_DESK" "$DB_DESK_PASSWORD" \
+      && tv_db_account_works "$TV_DB_AUTH" "$DB_AUTH_PASSWORD"; then
+    tv_log "the account $TALVORIN_DB_USER may not grant; the middleware's accounts are there already"
+    tv_log "(after a new migration an administrator applies: bash scripts/db-grants.sh --print)"
+    return 0
+  fi
+  cat "$err" >&2
+  tv_log "the middleware's database accounts cannot be made with the account ${TALVORIN_DB_USER:-of this instance};"
+  tv_log "an administrator runs the statements of  bash scripts/db-grants.sh --print  on that server,"
+  tv_log "or gives that account CREATE USER and the two databases WITH GRANT OPTION"
+  return 1
+}
+
+# Whether the account signs in to the external server.
+tv_db_account_works() {
+  mariadb --no-defaults -h "$TALVORIN_DB_HOST" -P "$TV_DB_PORT" -u "$1" -p"$2" -N -e "SELECT 1" >/dev/null 2>&1
 }
 
 # Loads the demo data once (db/demo/load.sh decides what "once" means).
@@ -527,8 +545,10 @@ tv_cluster_start() {
     tv_cluster_admin 1 <<SQL || return 1
 CREATE USER IF NOT EXISTS 'talvorin'@'127.0.0.1' IDENTIFIED BY '$CLUSTER_APP_PASSWORD';
 CREATE USER IF NOT EXISTS 'talvorin'@'localhost' IDENTIFIED BY '$CLUSTER_APP_PASSWORD';
-GRANT ALL PRIVILEGES ON TALVRDB.* TO 'talvorin'@'127.0.0.1', 'talvorin'@'localhost';
-GRANT ALL PRIVILEGES ON TALVR_AS_DB.* TO 'talvorin'@'127.0.0.1', 'talvorin'@'localhost';
+GRANT ALL PRIVILEGES ON TALVRDB.* TO 'talvorin'@'127.0.0.1', 'talvorin'@'localhost' WITH GRANT OPTION;
+GRANT ALL PRIVILEGES ON TALVR_AS_DB.* TO 'talvorin'@'127.0.0.1', 'talvorin'@'localhost' WITH GRANT OPTION;
+-- it creates the middleware's two accounts and their grants (tv_db_grants)
+GRANT CREATE USER ON *.* TO 'talvorin'@'127.0.0.1', 'talvorin'@'localhost';
 SQL
   fi
   for n in $(seq 2 "$TV_CLUSTER_NODES"); do tv_cluster_node_start "$n" || return 1; done
