@@ -3,12 +3,27 @@
 #include "platform/net/credentials.h"
 
 #include <cerrno>
+#include <semaphore>
 #include <sodium.h>
 
 namespace Server::Passwords {
 
 namespace {
 constexpr std::string_view kWrapped = "$argon2id$";
+
+// Each Argon2id run takes 64 MB: so many sign-ins at once cannot take the
+// server's memory; the others wait their turn.
+std::counting_semaphore<8> &argonSlots()
+{
+    static std::counting_semaphore<8> available(4);
+    return available;
+}
+struct ArgonSlot {
+    ArgonSlot() { argonSlots().acquire(); }
+    ~ArgonSlot() { argonSlots().release(); }
+    ArgonSlot(const ArgonSlot &) = delete;
+    ArgonSlot &operator=(const ArgonSlot &) = delete;
+};
 
 bool hexOnly(std::string_view s)
 {
@@ -40,6 +55,7 @@ std::string digest(std::string_view passwordUtf8)
 std::string wrap(std::string_view innerDigest, bool legacy)
 {
     char out[crypto_pwhash_STRBYTES];
+    const ArgonSlot slot;
     if (crypto_pwhash_str(out, innerDigest.data(), innerDigest.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
         return {};
@@ -65,6 +81,7 @@ Verdict verifyWrapped(std::string_view stored, std::string_view innerDigest)
     if (f != Form::Wrapped && f != Form::WrappedLegacy) return Verdict::Mismatch;
     const std::string hash(f == Form::WrappedLegacy ? stored.substr(1) : stored);
     // libsodium answers -1 for both; a mismatch alone sets EINVAL.
+    const ArgonSlot slot;
     errno = 0;
     if (crypto_pwhash_str_verify(hash.c_str(), innerDigest.data(), innerDigest.size()) == 0) return Verdict::Match;
     return errno == EINVAL ? Verdict::Mismatch : Verdict::Failed;
