@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -160,6 +161,11 @@ void TfLI5126::FocusNumber()
 {
     MATCDE_SA->setFocus();
     MATCDE_SA->selectAll();
+    // once more after the key that started the search has moved the focus on
+    QTimer::singleShot(0, this, [this] {
+        MATCDE_SA->setFocus();
+        MATCDE_SA->selectAll();
+    });
 }
 
 // Enter in the number field: the label of the first line of that match code first.

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -142,6 +143,11 @@ void TfLI5128::FocusNumber()
 {
     MATCDE_SA->setFocus();
     MATCDE_SA->selectAll();
+    // once more after the key that started the search has moved the focus on
+    QTimer::singleShot(0, this, [this] {
+        MATCDE_SA->setFocus();
+        MATCDE_SA->selectAll();
+    });
 }
 
 void TfLI5128::FindOrder()

@@ -1,0 +1,425 @@
+// The ticket screen against the private database through the middleware,
+// the server clock fixed on a day of the test's own: the day's serial over
+// all customers, the reception checks, the rights levels and the holder,
+// transfer, save, cancel and delete.
+#include "asfixture.h"
+#include "platform/grid/view.h"
+#include "screens/afterservice/AS1000.h"
+#include "screens/afterservice/asticket.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kDay = QStringLiteral("20310505");
+
+} // namespace
+
+class TestAS1000 : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        TALVORIN_QREQUIRE_SERVICES();
+        qputenv("TALVORIN_SETTINGS_DIR", m_settings.path().toUtf8());
+        m_kdm = connectDataModule();
+        m_kdm->db->Exec(QStringLiteral("SET timestamp = UNIX_TIMESTAMP('2031-05-05 10:00:00')"));
+    }
+    void init()
+    {
+        script = std::make_unique<DialogScript>();
+        fx = std::make_unique<AsFixture>(QStringLiteral("TVAT"));
+        clearTickets();
+        C = fx->code("C");
+        Settings::write(AsTicket::kBaseCustomerCode, C);
+        fx->company("C", QStringLiteral("고객사"));
+        fx->company("A1", QStringLiteral("대리점일"));
+        fx->company("A2", QStringLiteral("대리점이"));
+        for (const char *a : {"C", "A1", "A2"})
+            fx->exec(QStringLiteral("INSERT INTO TALVR_AS_DB.AS05 (CUSCDE, DEVCDE, DEVNME) VALUES (?, ?, ?)"),
+                     {C, fx->code(a), QStringLiteral("센터") + QString::fromLatin1(a)});
+        fx->exec(QStringLiteral("INSERT INTO TALVR_AS_DB.AS01 (CUSCDE, PRDCDE, PRDNME) VALUES (?, 'TM1', '냉장고')"), {C});
+        fx->otherCode(C, "A-S11", QStringLiteral("10"), QStringLiteral("접수상태"), QStringLiteral("접수"));
+        fx->otherCode(C, "A-S11", QStringLiteral("20"), QStringLiteral("접수상태"), QStringLiteral("수리중"));
+        fx->otherCode(C, "A-S12", QStringLiteral("01"), QStringLiteral("이관사유"), QStringLiteral("지역"));
+    }
+    void cleanup()
+    {
+        TestDb::quietly("tickets", [this] { clearTickets(); });
+        fx.reset();
+        script.reset();
+    }
+
+    void receptionTakesTheDaysNextSerial();
+    void receptionChecks_data();
+    void receptionChecks();
+    void rightsAndHolder();
+    void stateTexts_data();
+    void stateTexts();
+    void transferSaveCancelAndDelete();
+    void serialAboveNineHundredNinetyNine();
+    void exportOfTwoTickets();
+
+private:
+    void user(const char *id, const char *company, bool head)
+    {
+        fx->exec(QStringLiteral("INSERT INTO L001 (USERID, USERNM, DAEPOO, SANGWI) VALUES (?, ?, ?, ?) "
+                                "ON DUPLICATE KEY UPDATE DAEPOO = VALUES(DAEPOO), SANGWI = VALUES(SANGWI)"),
+                 {fx->code(id), QString::fromLatin1(id), fx->code(company), QString::fromLatin1(head ? "Y" : "N")});
+    }
+    // Signs in `id` of `company` (the A/S customer is C for every agency of C).
+    void signIn(const char *id, const char *company, bool head)
+    {
+        user(id, company, head);
+        Session.UserId = fx->code(id);
+        Session.CompanyCode = fx->code(company);
+        Session.CompanyName = QString::fromLatin1(company);
+        Session.AsCustomerCode = C;
+        Session.LocalAddress = QStringLiteral("127.0.0.9");
+        Session.LastCaption = QStringLiteral("AS접수등록");
+    }
+    void ticket(int serial, const QString &customer, const char *holder, const char *receiver, const char *state = "10")
+    {
+        fx->exec(QStringLiteral("INSERT INTO TALVR_AS_DB.AS10 (CUSCDE, AS_DAT, AS_SER, INPUSR, STACDE, YIGCDE, CUSTNM, "
+                                "PRDCDE) VALUES (?, ?, ?, ?, ?, ?, ?, 'TM1')"),
+                 {customer, kDay, serial, fx->code(receiver), QString::fromLatin1(state), fx->code(holder),
+                  QStringLiteral("고객") + QString::number(serial)});
+    }
+    void clearTickets()
+    {
+        for (const char *t : {"AS10", "AS11", "AS10_IMG"})
+            fx->exec(QStringLiteral("DELETE FROM TALVR_AS_DB.%1 WHERE AS_DAT = ?").arg(QLatin1String(t)), {kDay});
+        fx->exec(QStringLiteral("DELETE FROM L001 WHERE USERID LIKE 'TVAT%'"));
+        fx->exec(QStringLiteral("DELETE FROM ERRLOG WHERE SVRIPP LIKE 'TVAT%'"));
+    }
+    QStringList tickets()
+    {
+        return fx->rows(QStringLiteral("SELECT AS_SER, CUSCDE, STACDE, YIGCDE FROM TALVR_AS_DB.AS10 WHERE AS_DAT = ? "
+                                       "ORDER BY AS_SER"),
+                        {kDay});
+    }
+    static QPushButton *button(QWidget &s, const char *name) { return child<QPushButton>(s, name); }
+    // Fills the reception fields with values that pass every check.
+    static void fillReception(QWidget &s)
+    {
+        child<QLineEdit>(s, "CUSTNM")->setText(QStringLiteral("김고객"));
+        child<QLineEdit>(s, "CUSTTL1")->setText(QStringLiteral("010"));
+        child<QLineEdit>(s, "CUSTTL2")->setText(QStringLiteral("1234"));
+        child<QLineEdit>(s, "CUSTTL3")->setText(QStringLiteral("5678"));
+        child<QLineEdit>(s, "CUSTAD")->setText(QStringLiteral("경기도 성남시 분당구"));
+        child<QComboBox>(s, "PRDCDE")->setEditText(QStringLiteral("TM1"));
+        child<QLineEdit>(s, "JEJOYM")->setText(QStringLiteral("SN1234"));
+        child<QLineEdit>(s, "CSFAIL")->setText(QStringLiteral("소음 발생"));
+        child<QLineEdit>(s, "SALEDT")->setText(QStringLiteral("2030-01-15"));
+        child<QPlainTextEdit>(s, "ASMEMO")->setPlainText(QStringLiteral("it's \"loud\""));
+    }
+    QString listed(TfAS1000 &s, int record, const char *column)
+    {
+        auto *g = child<Grid::View>(s, "grdList");
+        return g->model()->text(record, g->ColIndexByName(QString::fromLatin1(column)));
+    }
+
+    QTemporaryDir m_settings;
+    std::unique_ptr<TfKDM> m_kdm;
+    std::unique_ptr<AsFixture> fx;
+    std::unique_ptr<DialogScript> script;
+    QString C;
+};
+
+void TestAS1000::receptionTakesTheDaysNextSerial()
+{
+    const QString X = fx->code("X");
+    ticket(1, C, "C", "U0");
+    ticket(2, C, "C", "U0");
+    ticket(3, X, "C", "U0");
+    signIn("U1", "C", true);
+    TfAS1000 s;
+    QVERIFY(showActive(s));
+    QCOMPARE(child<QDateEdit>(s, "FRDATE_SA")->date(), QDate(2031, 5, 5));
+    QCOMPARE(s.Level(), 0);
+    QVERIFY(!button(s, "btnReceive")->isEnabled());
+    button(s, "btnNew")->click();
+    QVERIFY(button(s, "btnReceive")->isEnabled());
+    fillReception(s);
+    button(s, "btnReceive")->click();
+    QCOMPARE(tickets(), (QStringList{"1|" + C + "|10|" + C, "2|" + C + "|10|" + C, "3|" + X + "|10|" + C,
+                                     "4|" + C + "|10|" + C}));
+    QCOMPARE(fx->rows(QStringLiteral("SELECT INPUSR, CUSTTL, SALEDT, DUNCDE, CHKAMT, YIGSAU, ASMEMO FROM "
+                                     "TALVR_AS_DB.AS10 WHERE AS_DAT = ? AND AS_SER = 4"),
+                      {kDay}),
+             QStringList{fx->code("U1") + "|010-1234-5678|20300115||0||its loud"});
+    QCOMPARE(s.Loaded(), QStringLiteral("20310505-004"));
+    QCOMPARE(listed(s, 0, "AS_NUM"), QStringLiteral("20310505-004"));
+    QCOMPARE(listed(s, 0, "STATXT"), QStringLiteral("접수"));
+
+    // The first reception of a day gets 1.
+    clearTickets();
+    user("U1", "C", true);
+    button(s, "btnNew")->click();
+    fillReception(s);
+    button(s, "btnReceive")->click();
+    QCOMPARE(tickets(), QStringList{"1|" + C + "|10|" + C});
+}
+
+void TestAS1000::receptionChecks_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("name of one character") << "CUSTNM" << "김" << "고객명을 입력하세요.";
+    QTest::newRow("phone of 8 characters") << "CUSTTL3" << "5" << "고객 전화번호를 입력하세요.";
+    QTest::newRow("address of 9 characters") << "CUSTAD" << "123456789" << "고객 주소를 입력하세요.";
+    QTest::newRow("no model") << "PRDCDE" << "" << "접수모델을 입력하세요.";
+    QTest::newRow("model not listed") << "PRDCDE" << "NOPE" << "접수모델을 입력하세요.";
+    QTest::newRow("serial of 3") << "JEJOYM" << "123" << "제조번호를 입력하세요.";
+    QTest::newRow("symptom of 3") << "CSFAIL" << "abc" << "고장증상을 입력하세요.";
+    QTest::newRow("no purchase date") << "SALEDT" << "" << "구입일자를 입력하세요.";
+}
+
+void TestAS1000::receptionChecks()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(QString, message);
+    signIn("U1", "C", true);
+    TfAS1000 s;
+    QVERIFY(showActive(s));
+    button(s, "btnNew")->click();
+    fillReception(s);
+    if (field == QLatin1String("PRDCDE"))
+        child<QComboBox>(s, "PRDCDE")->setEditText(value);
+    else if (field == QLatin1String("CUSTTL3")) {
+        child<QLineEdit>(s, "CUSTTL2")->setText(QStringLiteral("123"));
+        child<QLineEdit>(s, "CUSTTL3")->setText(QStringLiteral("4567"));
+        child<QLineEdit>(s, "CUSTTL1")->setText(QStringLiteral("0"));
+    } else
+        child<QLineEdit>(s, field.toLatin1().constData())->setText(value);
+    button(s, "btnReceive")->click();
+    QCOMPARE(messages(*script).last(), message);
+    QCOMPARE(tickets(), QStringList());
+}
+
+void TestAS1000::rightsAndHolder()
+{
+    // Received by a user of A1, now held by A2.
+    user("UR", "A1", false);
+    auto reset = [this] {
+        fx->exec(QStringLiteral("DELETE FROM TALVR_AS_DB.AS10 WHERE AS_DAT = ?"), {kDay});
+        ticket(1, C, "A2", "UR");
+    };
+    reset();
+    struct Case {
+        const char *id, *company;
+        bool head;
+        int level;
+        bool actions; // transfer, cancel and delete on the ticket
+    };
+    const Case cases[] = {{"U0", "C", true, 0, true},   {"U1", "C", false, 1, false}, {"U3", "A1", true, 3, false},
+                          {"U4", "A1", false, 4, false}, {"U5", "A2", true, 3, true},  {"U6", "A2", false, 4, true}};
+    for (const Case &c : cases) {
+        signIn(c.id, c.company, c.head);
+        TfAS1000 s;
+        QVERIFY(showActive(s));
+        QCOMPARE(s.Level(), c.level);
+        // Agency users search their own company only.
+        QCOMPARE(child<QWidget>(s, "YIGCDE_SA")->isEnabled(), c.level < 3);
+        button(s, "btnFind")->click();
+        QVERIFY2(s.Loaded() == QStringLiteral("20310505-001"), c.id);
+        QVERIFY2(button(s, "btnTransfer")->isEnabled() == c.actions, c.id);
+        QVERIFY2(button(s, "btnCancelRecv")->isEnabled() == c.actions, c.id);
+        QVERIFY2(button(s, "btnDelete")->isEnabled() == c.actions, c.id);
+        // A scripted cancel or delete by a user who does not hold the ticket writes nothing.
+        script->answer("Yes\nYes\n");
+        s.CancelReception();
+        s.DeleteTicket();
+        if (!c.actions)
+            QVERIFY2(tickets() == QStringList{"1|" + C + "|10|" + fx->code("A2")}, c.id);
+        else if (c.level == 4)
+            QCOMPARE(messages(*script).last(), QStringLiteral("해당 AS접수건을 삭제할 권한이 없습니다."));
+        else
+            QVERIFY2(tickets().isEmpty(), c.id);
+        reset();
+    }
+    // An empty A/S customer code is no level 0: find says the masters' text.
+    signIn("U9", "C", true);
+    Session.CompanyCode.clear();
+    Session.AsCustomerCode.clear();
+    TfAS1000 s;
+    QVERIFY(showActive(s));
+    QCOMPARE(s.Level(), 3);
+    button(s, "btnFind")->click();
+    QCOMPARE(messages(*script).last(), QStringLiteral("거래처코드를 입력하세요.\n"));
+}
+
+void TestAS1000::stateTexts_data()
+{
+    QTest::addColumn<QString>("holder");
+    QTest::addColumn<QString>("receiver");
+    QTest::addColumn<QString>("viewer");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("held where received") << "A1" << "A1" << "A2" << "20" << "수리중";
+    QTest::newRow("transferred, seen by the sender") << "A2" << "A1" << "A1" << "10" << "접수-이관";
+    QTest::newRow("transferred, seen by a third") << "A2" << "A1" << "C" << "20" << "접수-이관";
+    QTest::newRow("transferred, seen by the holder") << "A2" << "A1" << "A2" << "10" << "이관접수";
+    QTest::newRow("transferred, in repair at the holder") << "A2" << "A1" << "A2" << "20" << "수리중";
+    QTest::newRow("transferred and cancelled") << "A2" << "A1" << "A1" << "44" << "접수취소";
+}
+
+void TestAS1000::stateTexts()
+{
+    QFETCH(QString, holder);
+    QFETCH(QString, receiver);
+    QFETCH(QString, viewer);
+    QFETCH(QString, state);
+    QFETCH(QString, text);
+    QCOMPARE(TfAS1000::StateText(holder, receiver, viewer, state, QStringLiteral("수리중")), text);
+}
+
+void TestAS1000::transferSaveCancelAndDelete()
+{
+    user("U0", "C", true);
+    ticket(4, C, "C", "U0");
+    fx->exec(QStringLiteral("INSERT INTO TALVR_AS_DB.AS11 (CUSCDE, AS_DAT, AS_SER, AS_SLN) VALUES (?, ?, 4, 1)"),
+             {C, kDay});
+    fx->exec(QStringLiteral("INSERT INTO TALVR_AS_DB.AS10_IMG (CUSCDE, AS_DAT, AS_SER, BASE64) VALUES (?, ?, 4, 'x')"),
+             {C, kDay});
+    signIn("U1", "C", true);
+    TfAS1000 s;
+    QVERIFY(showActive(s));
+    button(s, "btnFind")->click();
+    QCOMPARE(listed(s, 0, "IMGYN"), QStringLiteral("√"));
+
+    // Save of a received ticket: the reception columns and the memo only.
+    fx->exec(QStringLiteral("UPDATE TALVR_AS_DB.AS10 SET SURYRM = 'kept', TOTAMT = 99 WHERE AS_DAT = ? AND AS_SER = 4"),
+             {kDay});
+    child<QLineEdit>(s, "CUSTNM")->setText(QStringLiteral("이고객"));
+    child<QPlainTextEdit>(s, "ASMEMO")->setPlainText(QStringLiteral("memo"));
+    child<QComboBox>(s, "FEEGBN")->setEditText(QStringLiteral("2) 기타"));
+    s.Save();
+    QCOMPARE(messages(*script).last(), QStringLiteral("『유/무상』을 정확히 입력하세요."));
+    QCOMPARE(fx->rows(QStringLiteral("SELECT CUSTNM FROM TALVR_AS_DB.AS10 WHERE AS_DAT = ? AND AS_SER = 4"), {kDay}),
+             QStringList{"고객4"});
+    child<QComboBox>(s, "FEEGBN")->setEditText(QStringLiteral("0) 무상"));
+    s.Save();
+    QCOMPARE(fx->rows(QStringLiteral("SELECT CUSTNM, ASMEMO, SURYRM, TOTAMT FROM TALVR_AS_DB.AS10 WHERE AS_DAT = ? "
+                                     "AND AS_SER = 4"),
+                      {kDay}),
+             QStringList{"이고객|memo|kept|99"});
+
+    // Save of a ticket in repair: the amounts as stored values (16: VAT 1).
+    fx->exec(QStringLiteral("UPDATE TALVR_AS_DB.AS10 SET STACDE = '20' WHERE AS_DAT = ? AND AS_SER = 4"), {kDay});
+    button(s, "btnFind")->click();
+    QCOMPARE(listed(s, 0, "STATXT"), QStringLiteral("수리중"));
+    child<QLineEdit>(s, "OUTAMT")->setText(QStringLiteral("16"));
+    s.Save();
+    QCOMPARE(fx->rows(QStringLiteral("SELECT OUTAMT, GONAMT, VATAMT, TOTAMT, SURYRM FROM TALVR_AS_DB.AS10 WHERE "
+                                     "AS_DAT = ? AND AS_SER = 4"),
+                      {kDay}),
+             QStringList{"16|15|1|16|kept"});
+    child<QLineEdit>(s, "OUTAMT")->setText(QStringLiteral("6"));
+    s.Save();
+    QCOMPARE(fx->rows(QStringLiteral("SELECT GONAMT, VATAMT, TOTAMT FROM TALVR_AS_DB.AS10 WHERE AS_DAT = ? AND "
+                                     "AS_SER = 4"),
+                      {kDay}),
+             QStringList{"6|0|6"});
+    fx->exec(QStringLiteral("UPDATE TALVR_AS_DB.AS10 SET STACDE = '10' WHERE AS_DAT = ? AND AS_SER = 4"), {kDay});
+    button(s, "btnFind")->click();
+
+    // Transfer to A2: the holder changes, the state stays.
+    child<QComboBox>(s, "YIGSAU")->setCurrentIndex(1);
+    auto *target = child<QComboBox>(s, "YIGCDE");
+    target->setCurrentIndex(target->findText(fx->code("A2"), Qt::MatchStartsWith));
+    s.Transfer();
+    QCOMPARE(fx->rows(QStringLiteral("SELECT STACDE, YIGCDE, YIGSAU, YIGDAT IS NOT NULL FROM TALVR_AS_DB.AS10 WHERE "
+                                     "AS_DAT = ? AND AS_SER = 4"),
+                      {kDay}),
+             QStringList{"10|" + fx->code("A2") + "|01|1"});
+    QCOMPARE(listed(s, 0, "STATXT"), QStringLiteral("접수-이관"));
+
+    // Cancel reception: lines gone, state 44.
+    script->answer("Yes\n");
+    s.CancelReception();
+    QCOMPARE(tickets(), QStringList{"4|" + C + "|44|" + fx->code("A2")});
+    QCOMPARE(fx->rows(QStringLiteral("SELECT COUNT(*) FROM TALVR_AS_DB.AS11 WHERE AS_DAT = ?"), {kDay}),
+             QStringList{"0"});
+
+    // Delete: No keeps it; Yes removes ticket and photo and writes the usage row.
+    script->answer("No\n");
+    s.DeleteTicket();
+    QCOMPARE(tickets().size(), 1);
+    script->answer("Yes\n");
+    s.DeleteTicket();
+    QCOMPARE(tickets(), QStringList());
+    QCOMPARE(fx->rows(QStringLiteral("SELECT COUNT(*) FROM TALVR_AS_DB.AS10_IMG WHERE AS_DAT = ?"), {kDay}),
+             QStringList{"0"});
+    QCOMPARE(fx->rows(QStringLiteral("SELECT CURLOG, DNSIPP FROM ERRLOG WHERE SVRIPP = ? AND CURLOG LIKE 'AS Delete%'"),
+                      {fx->code("U1")}),
+             QStringList{"AS Delete: 20310505-004|127.0.0.9"});
+}
+
+void TestAS1000::serialAboveNineHundredNinetyNine()
+{
+    ticket(100, C, "C", "U0");
+    ticket(1000, C, "C", "U0");
+    signIn("U1", "C", true);
+    TfAS1000 s;
+    QVERIFY(showActive(s));
+    button(s, "btnFind")->click();
+    QCOMPARE(listed(s, 0, "AS_NUM"), QStringLiteral("20310505-1000"));
+    QCOMPARE(s.Loaded(), QStringLiteral("20310505-1000"));
+    QCOMPARE(child<QLineEdit>(s, "CUSTNM")->text(), QStringLiteral("고객1000"));
+    script->answer("Yes\n");
+    s.DeleteTicket();
+    QCOMPARE(tickets(), QStringList{"100|" + C + "|10|" + C});
+}
+
+void TestAS1000::exportOfTwoTickets()
+{
+    ticket(1, C, "C", "U0");
+    ticket(2, C, "C", "U0");
+    fx->exec(QStringLiteral("UPDATE TALVR_AS_DB.AS10 SET ASMEMO = ?, SALEDT = '20300115', OUTAMT = 7 "
+                            "WHERE AS_DAT = ? AND AS_SER = 2"),
+             {QStringLiteral("a\nb\rc"), kDay});
+    for (int n = 1; n <= 3; ++n)
+        fx->exec(QStringLiteral("INSERT INTO TALVR_AS_DB.AS11 (CUSCDE, AS_DAT, AS_SER, AS_SLN, SURYCD, PARTCD) "
+                                "VALUES (?, ?, 2, ?, ?, 'P')"),
+                 {C, kDay, n, QStringLiteral("S%1").arg(n)});
+    signIn("U1", "C", true);
+    TfAS1000 s;
+    QVERIFY(showActive(s));
+    QTemporaryDir dir;
+    script->answer(dir.filePath("x").toUtf8() + "\n");
+    button(s, "btnExcel")->click();
+    QCOMPARE(messages(*script).last(), QStringLiteral("저장이 완료 되었습니다. "));
+    QFile f(dir.filePath("x.XLS"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QRegularExpression(QStringLiteral("\r?\n")),
+                                                                   Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    const QStringList head = lines[0].split(u'\t');
+    QCOMPARE(head.size(), 63); // 62 names, each followed by a tab
+    QCOMPARE(head.first(), QStringLiteral("행번"));
+    QCOMPARE(head[46], QStringLiteral("출고송장번호"));
+    QCOMPARE(head[61], QStringLiteral("교환모델3"));
+    const QStringList one = lines[1].split(u'\t'), two = lines[2].split(u'\t');
+    QCOMPARE(one[4], QStringLiteral("20310505-001"));
+    QCOMPARE(one.size(), 48);  // no repair lines
+    QCOMPARE(two.size(), 63);  // three lines of five codes
+    QCOMPARE(two[42], QStringLiteral("7"));
+    QCOMPARE(two[43], QStringLiteral("사용기간 : 01년 03개월 20일"));
+    QCOMPARE(two[44], QStringLiteral("ab c"));
+    QCOMPARE(two[49], QStringLiteral("S1"));
+    QCOMPARE(two[59], QStringLiteral("S3"));
+}
+
+QTEST_MAIN(TestAS1000)
+#include "tst_AS1000.moc"
