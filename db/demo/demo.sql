@@ -107,8 +107,10 @@ INSERT INTO TALVRDB.T101 (DEVCDE, BASCDE, KORNME, MODTEL, CARNUM, SEMAIL, STRDAT
   ('6000278', '1000006', '한퇴사', '01077770006', '12가3406', '', '20240101', '20250630', @now, 'N'),
   ('6000109', '1000007', '오가이드', '01077770007', '', 'g1@example.com', @today, '', @now, 'N'),
   ('6000109', '1000008', '서가이드', '01077770008', '', 'g2@example.com', @today, '', @now, 'N');
+-- Stores only for the second carrier: a carrier with stores has its lines assigned by store,
+-- the demo carrier's by their address zone.
 INSERT INTO TALVRDB.J713 (CUSCDE, JUMCDE, JUMNME, BAESAB) VALUES
-  ('6000278', 'S01', '강남점', '1000001'), ('6000278', 'S02', '분당점', '1000002'), ('6000103', 'S01', '송도점', '1000005');
+  ('6000103', 'S01', '송도점', '1000005'), ('6000103', 'S02', '연수점', '1000005');
 
 -- Items of the seller delivered by the carrier, and the mall's item-code map.
 INSERT INTO TALVRDB.E101 (WONCUS, ITMCDE, ITMLST, CUSCDE, ITBCDE, ITMBUL, PRDAMT, SUNAMT, CHKAMT) VALUES
@@ -149,7 +151,8 @@ INSERT INTO TALVRDB.demo_zone_address VALUES
   (5, '경기도 성남시 분당구'), (6, '경기도 수원시 영통구'), (7, '인천광역시 연수구'), (8, '경기도 고양시 일산동구'),
   (9, '부산광역시 해운대구'), (10, '대전광역시 유성구');
 
--- Shipment lines: 300 labels over the last 30 days in every state.
+-- Shipment lines: 300 labels over the last 30 days in every state; every other line is a
+-- parcel line, except in zone Z01, whose lines are installation lines (classified by zone).
 -- States: 0 registered, 1 received, 2 out for delivery, 3 delivered,
 -- 4 cancelled, 5 regional loading, 6 return picked up.
 SET @lines = 300;
@@ -184,7 +187,7 @@ INSERT INTO TALVRDB.L222 (BACODE, ADDDAT, DEVCDE, DEVSLN, ADMCHH, ADMSER, ORDCDE
          IF(MOD(D.N, 7) = 6, '1', '3'), IF(MOD(D.N, 7) = 6, '2', '1'), D.MATCDE,
          IF(MOD(D.N, 3) = 0, '데모몰', '데모판매'),
          CONCAT(DATE_FORMAT(D.DAY, '%Y%m%d'), ' 09:', LPAD(MOD(D.N, 60), 2, '0'), ':00'),
-         1, IF(MOD(D.N, 2) = 0, '1', ''), E.SUNAMT, E.CHKAMT, E.PRDAMT,
+         1, IF(MOD(D.N, 2) = 0 AND MOD(D.N, 10) <> 0, '1', ''), E.SUNAMT, E.CHKAMT, E.PRDAMT,
          DATE_FORMAT(D.DAY + INTERVAL 2 DAY, '%Y%m%d'), '6000101', IF(MOD(D.N, 5) = 0, '6000105', ''), '6000101',
          DATE_FORMAT(D.DAY, '%Y%m%d'),
          ELT(1 + MOD(D.N, 5), '김주문', '이주문', '박주문', '최주문', '정주문'), '0212345678', '데모브랜드', E.PRDAMT,
