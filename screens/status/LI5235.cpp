@@ -141,6 +141,7 @@ void TfLI5235::BuildSearchArea()
     auto *page = new QVBoxLayout(this);
     auto *header = new QHBoxLayout;
     header->addWidget(CA);
+    CA->setMinimumWidth(240);   // its three buttons side by side
     CA->show();
     header->addWidget(NamedLabel(this, "Panel3", QStringLiteral("- 배송정보상세조회 -")));
     header->addStretch();
