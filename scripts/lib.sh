@@ -18,7 +18,7 @@ TV_DB_EXTERNAL="${TALVORIN_DB_HOST:+1}"
 # Nanum for Hangul, Liberation for the Windows Latin faces, DejaVu for the UI faces.
 TV_PACKAGES=(
   build-essential cmake ninja-build pkg-config git
-  qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev qt6-webengine-dev
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl1-mesa-dev qt6-webengine-dev
   libgtest-dev googletest
   mariadb-server mariadb-client libmariadb-dev
   libzint-dev libxlsxwriter-dev libfreexl-dev libzip-dev libpugixml-dev
@@ -270,6 +270,18 @@ tv_db_test_grants() {
     # (a trigger runs with its creator's rights: one of the desk account
     # still reaches no credential)
     echo "GRANT TRIGGER ON TALVR_AS_DB.* TO '$TV_DB_DESK'@'$host';"
+  done | tv_db_admin
+}
+
+# The desk account's rights on a benchmark's own tables, which it makes,
+# fills and drops through the middleware (or reads after the benchmark made
+# them directly).
+tv_db_scratch_grants() {
+  local host t
+  for host in $(tv_db_account_hosts); do
+    for t in "$@"; do
+      echo "GRANT ALL PRIVILEGES ON TALVRDB.\`$t\` TO '$TV_DB_DESK'@'$host';"
+    done
   done | tv_db_admin
 }
 
