@@ -12,7 +12,10 @@ export TALVORIN_STATE_DIR="${TALVORIN_BENCH_DB_STATE_DIR:-$ROOT/.state/bench-db}
 tv_install_packages
 tv_build
 tv_start_isolated
-tv_db_migrate
+LC_ALL=POSIX tv_db_migrate
+# Statements are served to a signed-in session: the screen's benchmark signs
+# in as the first super user.
+LC_ALL=POSIX TALVORIN_DEMO_DATA=0 tv_db_demo
 "$ROOT/bench/db/generate.sh"
 tv_server_start
 tv_export_env
