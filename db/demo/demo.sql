@@ -286,6 +286,47 @@ INSERT INTO TALVRDB.L109 (CUSCDE, ADDDAT, ADMCHH, ADMSER, ADMSLN, ITMLST, ITMOPT
   SELECT '6000101', @today, 1, seq, 1, '드럼 세탁기 21kg', '', 1, 1290000 FROM TALVRDB.seq_1_to_20;
 INSERT INTO TALVRDB.L135 (DUNCDE, SCNDAT, PUMGBN) VALUES (CONCAT('RCV', @today, '-019'), @today, '03');
 
+-- Travel order lines on the intangible-goods board: consignor the travel
+-- agency, consignee the land operator, one line per progress text
+-- (1, 9 completed; 2 cancellation confirmed; 3 waiting; 4 confirmed;
+-- 5 long unprocessed; 6 pushed to the mall; 7, 10 received; 8 unpaid).
+SET @travel = 10;
+CALL TALVRDB.gm_LastSongJangNumber('01', @travel, @tlab, @tlabfix, @tlabkind);
+CREATE TEMPORARY TABLE TALVRDB.demo_travel AS
+  SELECT seq AS N,
+         CONCAT(@tlabfix, LPAD(@tlab + seq - 1, 9, '0')) AS BACODE,
+         CONCAT('TOUR', @today, '-', LPAD(seq, 2, '0')) AS ORDCDE,
+         CONCAT('TM', @today, LPAD(seq, 3, '0')) AS MATCDE,
+         CURDATE() - INTERVAL ELT(seq, 3, 2, 4, 1, 10, 1, 0, 2, 5, 0) DAY AS DAY
+    FROM TALVRDB.seq_1_to_10;
+INSERT INTO TALVRDB.L222 (BACODE, ADDDAT, DEVCDE, DEVSLN, ADMCHH, ADMSER, ORDCDE, ORDQTY, ORDAMT, ITMLST, MEMNME, OWNADD,
+                          OWNTEL, MODTEL, ADMEMO, ENTCDE, WIPGBN, PIKCHK, MATCDE, ORDNME, ENTTME, BOXQTY, YEADAT,
+                          PANCDE, CUSCDE, JUUHAK, JUUNME, PANNME, CODAMT)
+  SELECT T.BACODE, DATE_FORMAT(T.DAY, '%Y%m%d'), '6000110', 1, 1, T.N, T.ORDCDE, 2, IF(T.N = 8, 0, 450000),
+         ELT(1 + MOD(T.N, 3), '제주 2박3일', '부산 1박2일', '강릉 당일여행'),
+         ELT(T.N, '김여행', '이여행', '박여행', '최여행', '정여행', '강여행', '조여행', '윤여행', '장', '임여행'),
+         CONCAT('서울특별시 종로구 여행로 ', T.N, ' ', 100 + T.N, '호'),
+         CONCAT('010', LPAD(MOD(T.N * 4931, 100000000), 8, '0')), IF(MOD(T.N, 3) = 0, '', CONCAT('0212', LPAD(T.N, 6, '0'))),
+         IF(T.N = 4, '현지 가이드 배정', ''), '6000109', '1', '1', T.MATCDE, '데모여행',
+         CONCAT(DATE_FORMAT(T.DAY, '%Y%m%d'), ' 10:', LPAD(T.N, 2, '0'), ':00'), 1,
+         DATE_FORMAT(CURDATE() + INTERVAL 10 DAY, '%Y%m%d'), '6000109', '6000109', DATE_FORMAT(T.DAY, '%Y%m%d'),
+         '장여행', '데모여행', 1
+    FROM TALVRDB.demo_travel T;
+INSERT INTO TALVRDB.L117 (ORDCDE, MATCDE, ORDSLN, BACODE, JNGNUM, JNGCDE, JNGDAT, JNGTIM, POSTNM, POSTSA, POSTTE)
+  SELECT T.ORDCDE, T.MATCDE, 1, T.BACODE, '05', '입고', DATE_FORMAT(T.DAY, '%Y%m%d'), '1000', '데모랜드', '스캔입력', '스캔입력'
+    FROM TALVRDB.demo_travel T;
+INSERT INTO TALVRDB.L333 (ORDCDE, MATCDE, BACODE, BAEDAT, BAETIM)
+  SELECT T.ORDCDE, T.MATCDE, T.BACODE, IF(T.N IN (1, 9), DATE_FORMAT(T.DAY + INTERVAL 1 DAY, '%Y%m%d'), ''),
+         IF(T.N IN (1, 9), '1800', '')
+    FROM TALVRDB.demo_travel T;
+INSERT INTO TALVRDB.L111_JOBS (BACODE, ORDCNL, ORCDAT, ORCDA2, STATRD, SONBAL, PRDCDE)
+  SELECT T.BACODE, IF(T.N IN (2, 3), 'Y', 'N'), IF(T.N IN (2, 3), DATE_FORMAT(T.DAY + INTERVAL 1 DAY, '%Y%m%d'), ''),
+         IF(T.N = 2, DATE_FORMAT(T.DAY + INTERVAL 1 DAY, '%Y%m%d'), ''),
+         CASE WHEN T.N IN (1, 9) THEN '2' WHEN T.N IN (2, 3) THEN '1' WHEN T.N = 4 THEN '0' ELSE '-1' END,
+         IF(T.N = 6, 'Y', 'N'), 'TR01'
+    FROM TALVRDB.demo_travel T;
+DROP TEMPORARY TABLE TALVRDB.demo_travel;
+
 -- Intangible (travel) order lines of the travel agency.
 INSERT INTO TALVRDB.L223 (ORDCDE, ORDSER, ORJDAT, ITMCDE, ITMLST, ORDQTY, DANCDE, DANITM, PANAMT, ORDNME, ORDDDD, ORDTEG,
                           ORDTEL, CSTNME, CSTHDD, CSTHDG, CSTMOD, HUPCUS, HUPNME, HPYTUS, ORDSTS, INNOCHK)
