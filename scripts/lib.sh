@@ -18,7 +18,7 @@ TV_DB_EXTERNAL="${TALVORIN_DB_HOST:+1}"
 # Nanum for Hangul, Liberation for the Windows Latin faces, DejaVu for the UI faces.
 TV_PACKAGES=(
   build-essential cmake ninja-build pkg-config git
-  qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev qt6-webengine-dev
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl1-mesa-dev qt6-webengine-dev
   libgtest-dev googletest
   mariadb-server mariadb-client libmariadb-dev
   libzint-dev libxlsxwriter-dev libfreexl-dev libzip-dev libpugixml-dev

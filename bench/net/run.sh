@@ -12,4 +12,4 @@ tv_build
 tv_start_isolated
 tv_server_start
 tv_export_env
-"$TV_BUILD/bin/bench_net"
+"$TV_BUILD/bin/bench_net" "$@"

@@ -37,6 +37,8 @@ TqdGrid::TqdGrid(QWidget *parent) : QTableView(parent)
     verticalHeader()->setDefaultSectionSize(19);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->hide();
+    // The lines are drawn by paintEvent (qdgridpaint.cpp).
+    setGridStyle(Qt::NoPen);
     setSortingEnabled(false);
     setEditTriggers(NoEditTriggers);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &TqdGrid::headingClicked);

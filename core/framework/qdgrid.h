@@ -150,6 +150,8 @@ public:
     static TqdGridLookupHooks &LookupHooks();
 
 protected:
+    // Draws the grid lines itself (qdgridpaint.cpp).
+    void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -252,8 +254,6 @@ private:
     int m_recordCount = 0;
     bool m_focused = false;
     bool m_loading = false;
-    // While set, AllocBuffer hands the old buffer here instead of freeing it.
-    QVector<TqdGridColumn> *m_oldBuffer = nullptr;
     int m_rowEditRow = 0;       // the data row of the open row edit, 0 when none
     bool m_keepEditor = false;  // the end of the cell edit was cancelled
     bool m_movingBack = false;  // putting the current row back after a refused row change

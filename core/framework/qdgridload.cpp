@@ -31,8 +31,6 @@ bool allDigits(const QString &s)
 
 void TqdGrid::AllocBuffer()
 {
-    if (m_oldBuffer)
-        m_oldBuffer->swap(Buffer);
     Buffer = QVector<TqdGridColumn>(Cols(), TqdGridColumn(1));
     Snapshot = QVector<QVariant>(Cols());
 }
@@ -58,7 +56,7 @@ void TqdGrid::DeleteBufferRow(int r)
         col.remove(r);
         // An unassigned value moving up becomes the empty text.
         for (qsizetype i = r; i < col.size(); ++i)
-            if (!col[i].isValid())
+            if (!std::as_const(col)[i].isValid())
                 col[i] = QString();
     }
 }
@@ -113,13 +111,12 @@ void TqdGrid::takeSnapshot(int r)
 {
     Snapshot = QVector<QVariant>(Cols());
     for (int c = 0; c < Cols() && c < Buffer.size(); ++c)
-        if (r >= 0 && r < Buffer[c].size())
-            Snapshot[c] = Buffer[c][r];
+        Snapshot[c] = Buffer[c].value(r);
 }
 
 void TqdGrid::fillRows(Net::TQueryMan &ds, int firstRow, bool)
 {
-    // The cells keep the fetched texts until they are first read.
+    // The cells read the fetched rows in place: the dataset shares them.
     const auto data = std::make_shared<const Net::DataSet>(ds.Data());
     const int n = data->rowCount();
     for (int c = 0; c < Cols(); ++c) {
@@ -132,12 +129,9 @@ void TqdGrid::fillRows(Net::TQueryMan &ds, int firstRow, bool)
             }
         TqdGridColumn &out = Buffer[c];
         if (col->ColKind == 5) {
-            for (int p = 0; p < n; ++p)
-                out[firstRow + p] = firstRow + p + 1;
+            out.setRowNumbers(firstRow, n);
         } else if (field < 0) {
-            const QVariant empty = col->DataType == dttNumber ? QVariant(0.0) : QVariant(QString());
-            for (int p = 0; p < n; ++p)
-                out[firstRow + p] = empty;
+            out.setConstant(col->DataType == dttNumber ? QVariant(0.0) : QVariant(QString()), firstRow, n);
         } else {
             out.setSource(data, field, col->DataType == dttNumber ? TqdGridColumn::Kind::Number
                                                                    : TqdGridColumn::Kind::Text,
@@ -168,26 +162,15 @@ int TqdGrid::LoadFromDataSet(Net::TQueryMan *dataSet)
     m_focused = false;
     m_loading = true;
     WaitCursor wait;
-    // The new rows take the old rows' storage: the old values are freed as
-    // the cells are read, not all at once before the new rows are shown.
-    QVector<TqdGridColumn> old;
-    m_oldBuffer = &old;
     ClearRows();
-    m_oldBuffer = nullptr;
-    if (!old.isDetached())
-        old.clear();
     int n = 0;
     if (dataSet && dataSet->Active()) {
         n = dataSet->RecordCount();
-        m_model->reset([this, n, dataSet, &old] {
+        m_model->reset([this, n, dataSet] {
             m_rows = n;
             m_recordCount = n;
-            for (qsizetype c = 0; c < Buffer.size(); ++c) {
-                if (c < old.size())
-                    Buffer[c].reuse(std::move(old[c]), std::max(n, 1));
-                else
-                    Buffer[c].resize(std::max(n, 1));
-            }
+            for (auto &col : Buffer)
+                col.resize(std::max(n, 1));
             fillRows(*dataSet, 0, false);
         });
     }
@@ -290,10 +273,22 @@ void TqdGrid::SortColumn(int c, bool descending)
     const TqdGridColumn &key = Buffer[c];
     std::vector<int> order(static_cast<size_t>(n));
     std::iota(order.begin(), order.end(), 0);
+    // Each key is read once, not at every comparison.
+    std::vector<double> numbers;
+    std::vector<QString> texts;
+    if (numeric) {
+        numbers.reserve(size_t(n));
+        for (int r = 0; r < n; ++r)
+            numbers.push_back(key[r].toDouble());
+    } else {
+        texts.reserve(size_t(n));
+        for (int r = 0; r < n; ++r)
+            texts.push_back(key[r].toString());
+    }
     auto less = [&](int a, int b) {
         if (numeric)
-            return key[a].toDouble() < key[b].toDouble();
-        return key[a].toString() < key[b].toString();
+            return numbers[size_t(a)] < numbers[size_t(b)];
+        return texts[size_t(a)] < texts[size_t(b)];
     };
     std::sort(order.begin(), order.end(), [&](int a, int b) { return descending ? less(b, a) : less(a, b); });
     const int firstMoved = pinnedFirstColumn(descending) ? 1 : 0;

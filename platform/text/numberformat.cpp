@@ -3,8 +3,13 @@
 #include <QList>
 #include <QStringList>
 
+#include <QHash>
+
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -15,9 +20,10 @@ struct Digits {
     QString fraction;
     bool isZero() const
     {
-        for (QChar c : integer + fraction)
-            if (c != QLatin1Char('0'))
-                return false;
+        for (const QString *part : {&integer, &fraction})
+            for (QChar c : *part)
+                if (c != QLatin1Char('0'))
+                    return false;
         return true;
     }
 };
@@ -31,12 +37,14 @@ Digits roundedDigits(double value, int decimals)
         return d;
     }
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", value); // 15 significant digits
-    QString mant;
+    // 15 significant digits, as printf's "%.14e" gives them
+    const auto written = std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::scientific, 14);
+    *written.ptr = '\0';
+    std::string mant;
     const char *p = buf;
     for (; *p && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9')
-            mant += QLatin1Char(*p);
+            mant += *p;
     const int exp10 = std::atoi(p + 1);
     int intCount = exp10 + 1; // digits before the decimal point
     int keep = intCount + decimals;
@@ -44,35 +52,36 @@ Digits roundedDigits(double value, int decimals)
         d.fraction = QString(decimals, QLatin1Char('0'));
         return d;
     }
-    if (keep < mant.size()) {
-        const bool up = mant.at(keep) >= QLatin1Char('5');
-        mant.truncate(keep);
+    if (keep < int(mant.size())) {
+        const bool up = mant[size_t(keep)] >= '5';
+        mant.resize(size_t(keep));
         if (up) {
             int i = keep - 1;
-            while (i >= 0 && mant.at(i) == QLatin1Char('9')) {
-                mant[i] = QLatin1Char('0');
+            while (i >= 0 && mant[size_t(i)] == '9') {
+                mant[size_t(i)] = '0';
                 --i;
             }
             if (i >= 0) {
-                mant[i] = QChar(mant.at(i).unicode() + 1);
+                ++mant[size_t(i)];
             } else {
-                mant.prepend(QLatin1Char('1'));
+                mant.insert(mant.begin(), '1');
                 ++intCount;
             }
         }
     }
     // Digits of the value: mant, scaled so that intCount digits are integer.
-    QString all = mant;
+    std::string all = mant;
     if (intCount <= 0) {
-        all = QString(-intCount, QLatin1Char('0')) + all;
+        all.insert(0, size_t(-intCount), '0');
         intCount = 0;
     }
-    while (all.size() < intCount + decimals)
-        all += QLatin1Char('0');
-    d.integer = all.left(intCount);
-    d.fraction = all.mid(intCount, decimals);
-    while (d.integer.startsWith(QLatin1Char('0')))
-        d.integer.remove(0, 1);
+    if (int(all.size()) < intCount + decimals)
+        all.append(size_t(intCount + decimals) - all.size(), '0');
+    size_t lead = 0;
+    while (lead < size_t(intCount) && all[lead] == '0')
+        ++lead;
+    d.integer = QString::fromLatin1(all.data() + lead, qsizetype(size_t(intCount) - lead));
+    d.fraction = QString::fromLatin1(all.data() + intCount, decimals);
     return d;
 }
 
@@ -145,33 +154,70 @@ QList<Item> items(const QString &section, bool *grouping)
     return out;
 }
 
-QString formatSection(const QString &section, double value)
-{
+// One section of a pattern taken apart, as formatting it needs.
+struct Section {
+    QList<Item> list;
     bool grouping = false;
-    const QList<Item> list = items(section, &grouping);
-    int pointAt = int(list.size());
+    int pointAt = 0;
+    int intPlaces = 0, minInt = 0, decPlaces = 0, minDec = 0;
+};
+
+Section parseSection(const QString &section)
+{
+    Section s;
+    s.list = items(section, &s.grouping);
+    const QList<Item> &list = s.list;
+    s.pointAt = int(list.size());
     for (int i = 0; i < list.size(); ++i)
         if (list[i].kind == Item::Point)
-            pointAt = i;
-    int intPlaces = 0, minInt = 0, decPlaces = 0, minDec = 0;
+            s.pointAt = i;
     bool zeroSeen = false;
-    for (int i = 0; i < pointAt; ++i) {
+    for (int i = 0; i < s.pointAt; ++i) {
         if (list[i].kind == Item::Zero)
             zeroSeen = true;
         if (list[i].kind == Item::Zero || list[i].kind == Item::Hash) {
-            ++intPlaces;
+            ++s.intPlaces;
             if (zeroSeen)
-                ++minInt;
+                ++s.minInt;
         }
     }
-    for (int i = pointAt + 1; i < list.size(); ++i) {
+    for (int i = s.pointAt + 1; i < list.size(); ++i) {
         if (list[i].kind == Item::Zero || list[i].kind == Item::Hash) {
-            ++decPlaces;
+            ++s.decPlaces;
             if (list[i].kind == Item::Zero)
-                minDec = decPlaces;
+                s.minDec = s.decPlaces;
         }
     }
-    const Digits d = roundedDigits(value, decPlaces);
+    return s;
+}
+
+// A pattern's sections, taken apart once: a grid formats every number cell
+// it paints with one of a few patterns.
+struct Pattern {
+    QStringList texts;
+    std::vector<Section> sections;
+};
+
+const Pattern &parsedPattern(const QString &pattern)
+{
+    thread_local QHash<QString, Pattern> cache;
+    if (const auto it = cache.constFind(pattern); it != cache.constEnd())
+        return *it;
+    if (cache.size() >= 256)
+        cache.clear();
+    Pattern p;
+    p.texts = sections(pattern);
+    for (const QString &text : p.texts)
+        p.sections.push_back(parseSection(text));
+    return *cache.insert(pattern, std::move(p));
+}
+
+QString formatSection(const Section &section, const Digits &d)
+{
+    const QList<Item> &list = section.list;
+    const bool grouping = section.grouping;
+    const int pointAt = section.pointAt, intPlaces = section.intPlaces, minInt = section.minInt;
+    const int minDec = section.minDec;
     QString intDigits = d.integer;
     while (intDigits.size() < minInt)
         intDigits.prepend(QLatin1Char('0'));
@@ -223,38 +269,27 @@ QString formatSection(const QString &section, double value)
     return out;
 }
 
-int decimalsOf(const QString &section)
-{
-    bool grouping = false;
-    const QList<Item> list = items(section, &grouping);
-    int dec = 0;
-    bool after = false;
-    for (const Item &it : list) {
-        if (it.kind == Item::Point)
-            after = true;
-        else if (after && (it.kind == Item::Zero || it.kind == Item::Hash))
-            ++dec;
-    }
-    return dec;
-}
-
 } // namespace
 
 QString FormatFloat(const QString &pattern, double value)
 {
-    const QStringList secs = sections(pattern);
-    QString sec = secs.value(0);
+    const Pattern &p = parsedPattern(pattern);
+    const QStringList &secs = p.texts;
+    int sec = 0;
     bool sign = value < 0;
     if (value < 0 && secs.size() > 1 && !secs.at(1).isEmpty()) {
-        sec = secs.at(1);
+        sec = 1;
         sign = false;
     }
-    if (roundedDigits(value, decimalsOf(sec)).isZero()) {
+    Digits d = roundedDigits(value, p.sections[size_t(sec)].decPlaces);
+    if (d.isZero()) {
         sign = false;
-        if (secs.size() > 2 && !secs.at(2).isEmpty())
-            sec = secs.at(2);
+        if (secs.size() > 2 && !secs.at(2).isEmpty()) {
+            sec = 2;
+            d = roundedDigits(value, p.sections[size_t(sec)].decPlaces);
+        }
     }
-    const QString body = formatSection(sec, value);
+    const QString body = formatSection(p.sections[size_t(sec)], d);
     return sign ? QLatin1Char('-') + body : body;
 }
 

@@ -125,6 +125,7 @@ void TfAS1000::BuildButtons(QWidget *parent)
     btnCancelRecv = add("btnCancelRecv", QStringLiteral("접수취소"));
     btnDelete = add("btnDelete", QStringLiteral("삭제"));
     btnPrint = add("btnPrint", QStringLiteral("출력"));
+    btnExcel = add("btnExcel", QStringLiteral("엑셀저장"));
     row->addStretch(1);
     connect(btnFind, &QPushButton::clicked, this, [this] { CAClick(CA, FindB); });
     connect(btnNew, &QPushButton::clicked, this, &TfAS1000::NewTicket);
@@ -133,6 +134,7 @@ void TfAS1000::BuildButtons(QWidget *parent)
     connect(btnSave, &QPushButton::clicked, this, &TfAS1000::Save);
     connect(btnCancelRecv, &QPushButton::clicked, this, &TfAS1000::CancelReception);
     connect(btnDelete, &QPushButton::clicked, this, &TfAS1000::DeleteTicket);
+    connect(btnExcel, &QPushButton::clicked, this, &TfAS1000::ExportExcel);
 }
 
 void TfAS1000::BuildSearch(QWidget *parent)

@@ -6,7 +6,7 @@
 // transfer, the save, the cancel of a reception and the delete;
 // every action follows the ticket's state, the user's rights level and who
 // holds the ticket. The repair steps, the photo, the address search, the
-// receipt print and the export are not built yet: their buttons are placed
+// receipt print are not built yet: their buttons are placed
 // and follow the states.
 #include "core/framework/qdnavigator.h"
 #include "core/framework/superform.h"
@@ -45,6 +45,11 @@ public:
     // administrator or not), 3/4 agency users.
     int Level() const { return m_level; }
     // The current-state text of a list row.
+    // The export of the search's tickets as tab-separated text; false with
+    // the reason. ExportExcel asks for the file and appends ".XLS".
+    bool ExportTo(const QString &path, QString *why);
+    static QStringList ExportHeadings();
+    void ExportExcel();
     static QString StateText(const QString &holder, const QString &receivingCompany, const QString &viewer,
                              const QString &state, const QString &stateName);
 
@@ -75,6 +80,7 @@ private:
     void ModelChosen(int index);
     bool CheckModelTyped();
     int Search(int selectRow);
+    void AppendConditions(QString &sql, QVariantList &params, bool holderOnly) const;
     void LoadRow(int record);
     void LoadTicket(const Net::DataSet &row);
     void ClearTicket();
@@ -142,7 +148,7 @@ private:
     QMap<QString, QLineEdit *> m_amounts; // by column: GIMAMT ... TOTAMT
     // Buttons.
     QPushButton *btnFind = nullptr, *btnNew = nullptr, *btnReceive = nullptr, *btnTransfer = nullptr;
-    QPushButton *btnSave = nullptr, *btnCancelRecv = nullptr, *btnDelete = nullptr;
+    QPushButton *btnSave = nullptr, *btnCancelRecv = nullptr, *btnDelete = nullptr, *btnExcel = nullptr;
     QPushButton *btnStart = nullptr, *btnAddLine = nullptr, *btnComplete = nullptr, *btnShip = nullptr;
     QPushButton *btnCancelStart = nullptr, *btnCancelComplete = nullptr, *btnCancelShip = nullptr;
     QPushButton *btnAddress = nullptr, *btnPrint = nullptr;

@@ -197,6 +197,37 @@ QString TfAS1000::StateText(const QString &holder, const QString &receivingCompa
     return state == QLatin1String("10") ? QStringLiteral("이관접수") : stateName;
 }
 
+// The search's conditions (the export's too, whose agency is the holder only):
+// the customer and the reception dates, then the optional ones. The item is
+// `B`, the receiving user `U`.
+void TfAS1000::AppendConditions(QString &sql, QVariantList &params, bool holderOnly) const
+{
+    sql += QStringLiteral(" WHERE A.CUSCDE = ? AND A.AS_DAT BETWEEN ? AND ?");
+    params << m_customer << FRDATE_SA->date().toString(QStringLiteral("yyyyMMdd"))
+           << TODATE_SA->date().toString(QStringLiteral("yyyyMMdd"));
+    if (const QString text = SCHTXT_SA->text().trimmed(); !text.isEmpty()) {
+        static const char *const kFields[] = {"A.CUSTNM", "A.CUSTTL", "A.AS_DAT", "B.PRDNME", "A.CUSTAD"};
+        const int kind = std::clamp(SCHGBN_SA->currentIndex(), 0, 4);
+        sql += QStringLiteral(" AND ") + QLatin1String(kFields[kind]) + (kind == 2 ? QStringLiteral(" = ?")
+                                                                                    : QStringLiteral(" LIKE ?"));
+        params << (kind == 2 ? text : LikeContains(text));
+    }
+    if (const QString agency = YIGCDE_SA->Code(); !agency.isEmpty()) {
+        sql += holderOnly ? QStringLiteral(" AND A.YIGCDE = ?") : QStringLiteral(" AND (A.YIGCDE = ? OR U.DAEPOO = ?)");
+        params << agency;
+        if (!holderOnly)
+            params << agency;
+    }
+    if (const QString brand = BRNDCD_SA->Code(); !brand.isEmpty()) {
+        sql += QStringLiteral(" AND B.BRNDCD = ?");
+        params << brand;
+    }
+    if (const QString pd = PD_GBN_SA->Code(); !pd.isEmpty()) {
+        sql += QStringLiteral(" AND B.PD_GBN = ?");
+        params << pd;
+    }
+}
+
 // Lists the tickets of the conditions and loads the row at `selectRow`
 // (the last one when fewer); an empty list clears the ticket.
 int TfAS1000::Search(int selectRow)
@@ -215,30 +246,9 @@ int TfAS1000::Search(int selectRow)
                                    "AND S.CDEKEY = A.STACDE "
                                    "LEFT OUTER JOIN TALVR_AS_DB.AS04 J ON J.CUSCDE = A.CUSCDE AND J.JOBCDE = 'A-S16' "
                                    "AND J.CDEKEY = A.JOBGBN "
-                                   "LEFT OUTER JOIN TALVRDB.L001 U ON U.USERID = A.INPUSR "
-                                   "WHERE A.CUSCDE = ? AND A.AS_DAT BETWEEN ? AND ?");
-    QVariantList params{AsTicket::BaseCustomerCode(), m_customer,
-                        FRDATE_SA->date().toString(QStringLiteral("yyyyMMdd")),
-                        TODATE_SA->date().toString(QStringLiteral("yyyyMMdd"))};
-    if (const QString text = SCHTXT_SA->text().trimmed(); !text.isEmpty()) {
-        static const char *const kFields[] = {"A.CUSTNM", "A.CUSTTL", "A.AS_DAT", "B.PRDNME", "A.CUSTAD"};
-        const int kind = std::clamp(SCHGBN_SA->currentIndex(), 0, 4);
-        sql += QStringLiteral(" AND ") + QLatin1String(kFields[kind]) + (kind == 2 ? QStringLiteral(" = ?")
-                                                                                    : QStringLiteral(" LIKE ?"));
-        params << (kind == 2 ? text : LikeContains(text));
-    }
-    if (const QString agency = YIGCDE_SA->Code(); !agency.isEmpty()) {
-        sql += QStringLiteral(" AND (A.YIGCDE = ? OR U.DAEPOO = ?)");
-        params << agency << agency;
-    }
-    if (const QString brand = BRNDCD_SA->Code(); !brand.isEmpty()) {
-        sql += QStringLiteral(" AND B.BRNDCD = ?");
-        params << brand;
-    }
-    if (const QString pd = PD_GBN_SA->Code(); !pd.isEmpty()) {
-        sql += QStringLiteral(" AND B.PD_GBN = ?");
-        params << pd;
-    }
+                                   "LEFT OUTER JOIN TALVRDB.L001 U ON U.USERID = A.INPUSR");
+    QVariantList params{AsTicket::BaseCustomerCode()};
+    AppendConditions(sql, params, false);
     sql += QStringLiteral(" ORDER BY A.AS_DAT DESC, A.AS_SER DESC");
     Net::DataSet rows;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);

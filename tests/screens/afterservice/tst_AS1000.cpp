@@ -11,6 +11,8 @@
 #include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -62,6 +64,7 @@ private slots:
     void stateTexts();
     void transferSaveCancelAndDelete();
     void serialAboveNineHundredNinetyNine();
+    void exportOfTwoTickets();
 
 private:
     void user(const char *id, const char *company, bool head)
@@ -375,6 +378,47 @@ void TestAS1000::serialAboveNineHundredNinetyNine()
     script->answer("Yes\n");
     s.DeleteTicket();
     QCOMPARE(tickets(), QStringList{"100|" + C + "|10|" + C});
+}
+
+void TestAS1000::exportOfTwoTickets()
+{
+    ticket(1, C, "C", "U0");
+    ticket(2, C, "C", "U0");
+    fx->exec(QStringLiteral("UPDATE TALVR_AS_DB.AS10 SET ASMEMO = ?, SALEDT = '20300115', OUTAMT = 7 "
+                            "WHERE AS_DAT = ? AND AS_SER = 2"),
+             {QStringLiteral("a\nb\rc"), kDay});
+    for (int n = 1; n <= 3; ++n)
+        fx->exec(QStringLiteral("INSERT INTO TALVR_AS_DB.AS11 (CUSCDE, AS_DAT, AS_SER, AS_SLN, SURYCD, PARTCD) "
+                                "VALUES (?, ?, 2, ?, ?, 'P')"),
+                 {C, kDay, n, QStringLiteral("S%1").arg(n)});
+    signIn("U1", "C", true);
+    TfAS1000 s;
+    QVERIFY(showActive(s));
+    QTemporaryDir dir;
+    script->answer(dir.filePath("x").toUtf8() + "\n");
+    button(s, "btnExcel")->click();
+    QCOMPARE(messages(*script).last(), QStringLiteral("저장이 완료 되었습니다. "));
+    QFile f(dir.filePath("x.XLS"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QRegularExpression(QStringLiteral("\r?\n")),
+                                                                   Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    const QStringList head = lines[0].split(u'\t');
+    QCOMPARE(head.size(), 63); // 62 names, each followed by a tab
+    QCOMPARE(head.first(), QStringLiteral("행번"));
+    QCOMPARE(head[46], QStringLiteral("출고송장번호"));
+    QCOMPARE(head[61], QStringLiteral("교환모델3"));
+    const QStringList one = lines[1].split(u'\t'), two = lines[2].split(u'\t');
+    QCOMPARE(one[4], QStringLiteral("20310505-001"));
+    QCOMPARE(one.size(), 48);  // no repair lines
+    QCOMPARE(two.size(), 63);  // three lines of five codes
+    QCOMPARE(two[42], QStringLiteral("7"));
+    QCOMPARE(two[43], QStringLiteral("사용기간 : 01년 03개월 20일"));
+    QCOMPARE(two[44], QStringLiteral("ab c"));
+    QCOMPARE(two[49], QStringLiteral("S1"));
+    QCOMPARE(two[59], QStringLiteral("S3"));
 }
 
 QTEST_MAIN(TestAS1000)

@@ -1,0 +1,67 @@
+#include "screens/scans/scangrid.h"
+
+#include "core/framework/qdgrid.h"
+
+namespace ScanGrid {
+
+namespace {
+
+void Renumber(TqdGrid *grid)
+{
+    for (int r = 0; r < grid->RecordCount(); ++r)
+        grid->Buffer[0][r] = r + 1;
+}
+
+} // namespace
+
+int Append(TqdGrid *grid, const QVariantMap &values)
+{
+    const int row = grid->RecordCount();
+    if (row > 0)
+        grid->AppendBufferRow();
+    for (int c = 0; c < grid->Cols(); ++c) {
+        const TqdGridColAttr *col = grid->GetColAttr(c + 1);
+        grid->Buffer[c][row] = values.value(col->FieldName, col->DataType == dttNumber ? QVariant(0) : QVariant(QString()));
+    }
+    grid->Buffer[0][row] = row + 1;
+    grid->ShowBuffer();
+    grid->scrollTo(grid->model()->index(row, 0));
+    return row;
+}
+
+void Remove(TqdGrid *grid, int row)
+{
+    if (row < 0 || row >= grid->RecordCount())
+        return;
+    if (grid->RecordCount() == 1) {
+        Clear(grid);
+        return;
+    }
+    grid->DeleteBufferRow(row);
+    grid->SetRecordCount(grid->RecordCount() - 1);
+    Renumber(grid);
+    grid->ShowBuffer();
+}
+
+void Clear(TqdGrid *grid) { grid->DeleteAllRows(); }
+
+int Find(const TqdGrid *grid, const QString &field, const QString &text)
+{
+    const int c = grid->ColIndexByName(field);
+    if (c < 0)
+        return -1;
+    for (int r = 0; r < grid->RecordCount(); ++r)
+        if (grid->GetCell(c, r).toString() == text)
+            return r;
+    return -1;
+}
+
+QString Text(const TqdGrid *grid, int row, const QString &field)
+{
+    const int c = grid->ColIndexByName(field);
+    if (c < 0 || row < 0 || row >= grid->RecordCount())
+        return {};
+    return grid->GetCell(c, row).toString();
+}
+
+} // namespace ScanGrid
