@@ -409,7 +409,7 @@ void TfLE5227::SearchShipments()
     const QString from = FRMDAT_SA->Text(), to = TOODAT_SA->Text();
     m_labelSearch = !s.label.isEmpty();
     if (m_labelSearch) {
-        if (LoadInto(CsProgress::LabelStatement(s.label, r), false))
+        if (LoadInto(CsProgress::LabelStatement(s.label, r)))
             AfterLoad(true);
         return;
     }
@@ -423,16 +423,10 @@ void TfLE5227::SearchShipments()
         return;
     }
     s.dateColumn = CsProgress::DateColumn(ComboBox1->currentIndex(), companyKind);
-    bool first = true;
-    for (const auto &[start, end] : CsProgress::MonthChunks(from, to)) {
-        if (!LoadInto(CsProgress::RangeStatement(s, r, start, end), !first)) {
-            if (first)
-                return;
-            break;   // the months already shown stay
-        }
-        first = false;
-    }
-    AfterLoad(false);
+    // one statement ordered by month: the rows of the month-by-month search
+    // in its order, with one scan of the table instead of one per month
+    if (LoadInto(CsProgress::RangeStatement(s, r, from, to, true)))
+        AfterLoad(false);
 }
 
 void TfLE5227::SearchLines()
@@ -444,13 +438,13 @@ void TfLE5227::SearchLines()
     s.progress = RB1->isChecked() ? QStringLiteral("1") : RB2->isChecked() ? QStringLiteral("2") : QString();
     s.customer = CUSCD2_SA->text().trimmed();
     s.type = CSSCDE_SA->text().trimmed();
-    if (LoadInto(CsProgress::LineStatement(s, AgencyScope()), false))
+    if (LoadInto(CsProgress::LineStatement(s, AgencyScope())))
         AfterLoad(false);
 }
 
-// The first statement of a search replaces the grid's rows, so a failing
-// one leaves them as they were; later ones append what they found.
-bool TfLE5227::LoadInto(const CsProgress::Statement &st, bool append)
+// Replaces the grid's rows by the statement's; a failing statement leaves
+// the rows as they were.
+bool TfLE5227::LoadInto(const CsProgress::Statement &st)
 {
     Net::TQueryMan q(fKDM->db);
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -464,14 +458,8 @@ bool TfLE5227::LoadInto(const CsProgress::Statement &st, bool append)
         ShowProgramError(this, e);
         return false;
     }
-    int first = 0;
-    if (!append || grd->RecordCount() == 0) {
-        grd->LoadFromDataSet(&q);
-    } else if (q.RecordCount() > 0) {
-        first = grd->RecordCount();
-        grd->AppendFromDataSet(&q);
-    }
-    FormatPhones(first);
+    grd->LoadFromDataSet(&q);
+    FormatPhones();
     // an empty load keeps one unassigned buffer row, which ShowBuffer would count
     if (grd->RecordCount() > 0)
         grd->ShowBuffer();
@@ -479,12 +467,12 @@ bool TfLE5227::LoadInto(const CsProgress::Statement &st, bool append)
     return true;
 }
 
-// The phones of the rows from `first` on (the grid numbers the rows itself).
-void TfLE5227::FormatPhones(int first)
+// The phones of the rows as the grid shows them (it numbers the rows itself).
+void TfLE5227::FormatPhones()
 {
     const int home = grd->ColIndexByName(QStringLiteral("OWNTEL"));
     const int mobile = grd->ColIndexByName(QStringLiteral("MODTEL"));
-    for (int r = first; r < grd->RecordCount(); ++r) {
+    for (int r = 0; r < grd->RecordCount(); ++r) {
         grd->SetCell(PhoneText(grd->GetCell(home, r).toString()), home, r);
         grd->SetCell(PhoneText(grd->GetCell(mobile, r).toString()), mobile, r);
     }

@@ -54,13 +54,13 @@ private:
     void BuildSearchAreas();
     void BuildShipmentGrid();
     void PC1Change(int index);
-    // The searches; each answers false when it stopped on a message.
+    // The searches of the two tabs.
     void SearchShipments();
     void SearchLines();
-    // Runs one statement into the grid (appending after the first rows).
-    bool LoadInto(const CsProgress::Statement &st, bool append);
+    // Runs one statement into the grid; false when it failed (shown).
+    bool LoadInto(const CsProgress::Statement &st);
     void AfterLoad(bool keepDetails);
-    void FormatPhones(int first);
+    void FormatPhones();
     void grdDblClick();
     // The lower half of the current shipment; emptied.
     void LoadDetails();

@@ -49,10 +49,12 @@ public:
         return QStringLiteral(":P%1").arg(m_st.params.size());
     }
     void where(const QString &condition) { m_where << condition; }
-    Statement done()
+    Statement done(const QString &order = {})
     {
         if (!m_where.isEmpty())
             m_st.sql += QStringLiteral("WHERE ") + m_where.join(QStringLiteral(" AND "));
+        if (!order.isEmpty())
+            m_st.sql += QStringLiteral(" ORDER BY ") + order;
         return m_st;
     }
 
@@ -127,7 +129,8 @@ Statement LabelStatement(const QString &label, const Restriction &r)
     return b.done();
 }
 
-Statement RangeStatement(const ShipmentSearch &s, const Restriction &r, const QString &from, const QString &to)
+Statement RangeStatement(const ShipmentSearch &s, const Restriction &r, const QString &from, const QString &to,
+                         bool byMonth)
 {
     Builder b(ShipmentHead());
     b.where(s.dateColumn + QStringLiteral(" BETWEEN ") + b.bind(from) + QStringLiteral(" AND ") + b.bind(to));
@@ -149,7 +152,7 @@ Statement RangeStatement(const ShipmentSearch &s, const Restriction &r, const QS
     if (!group.isEmpty())
         b.where(QLatin1Char('(') + group.join(QStringLiteral(" AND ")) + QLatin1Char(')'));
     Restrict(b, r, QStringLiteral("A.CUSCDE"));
-    return b.done();
+    return b.done(byMonth ? QStringLiteral("LEFT(%1, 6)").arg(s.dateColumn) : QString());
 }
 
 Statement LineStatement(const LineSearch &s, const Restriction &r)

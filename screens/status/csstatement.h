@@ -43,13 +43,18 @@ QString DateColumn(int periodKind, const QString &companyKind);
 
 // The calendar months of a period, oldest first: the first from `from` to
 // the end of its month, the last up to `to`, at most 13. A from-date after
-// the to-date gives its first chunk only, which finds nothing.
+// the to-date gives its first chunk only, which finds nothing. (The screen
+// runs one statement ordered by month instead of one per month: the person
+// conditions have no index, so each month's statement would scan the
+// table again; the benchmark compares both.)
 std::vector<std::pair<QString, QString>> MonthChunks(const QString &from, const QString &to);
 
 // The label statement: one label, restrictions kept, nothing else.
 Statement LabelStatement(const QString &label, const Restriction &r);
-// One month chunk of the shipment search.
-Statement RangeStatement(const ShipmentSearch &s, const Restriction &r, const QString &from, const QString &to);
+// The shipment search over a period; `byMonth` orders the rows by the month
+// of the date column (oldest first), else they come in the server's order.
+Statement RangeStatement(const ShipmentSearch &s, const Restriction &r, const QString &from, const QString &to,
+                         bool byMonth);
 // The consultation-line statement of the second tab.
 Statement LineStatement(const LineSearch &s, const Restriction &r);
 
