@@ -273,6 +273,18 @@ tv_db_test_grants() {
   done | tv_db_admin
 }
 
+# The desk account's rights on a benchmark's own tables, which it makes,
+# fills and drops through the middleware (or reads after the benchmark made
+# them directly).
+tv_db_scratch_grants() {
+  local host t
+  for host in $(tv_db_account_hosts); do
+    for t in "$@"; do
+      echo "GRANT ALL PRIVILEGES ON TALVRDB.\`$t\` TO '$TV_DB_DESK'@'$host';"
+    done
+  done | tv_db_admin
+}
+
 # Creates or updates both accounts and their grants (needs an administrator
 # of the database: the private instance's owner, or TALVORIN_DB_USER).
 # On an external server an account without those rights stops here, unless an

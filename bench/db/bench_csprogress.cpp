@@ -5,7 +5,7 @@
 // whole period, and the month-by-month form (13 statements, one per
 // calendar month) beside them. Target: the screen at most 1.5x the
 // unordered statement. bench/db/run.sh runs it (offscreen).
-#include "bench/db/benchsignin.h"
+#include "bench/signin.h"
 #include "core/data/kdm.h"
 #include "core/data/session.h"
 #include "core/framework/qdcaledit.h"
@@ -67,10 +67,7 @@ int main(int argc, char **argv)
     kdm.db->setPingInterval(0);
     try {
         kdm.db->Connect();
-        if (!BenchSignIn(*kdm.db)) {
-            std::fprintf(stderr, "the sign-in as tvsuper was refused\n");
-            return 1;
-        }
+        signInAsSuperUser(*kdm.db);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "connect: %s\n", e.what());
         return 1;

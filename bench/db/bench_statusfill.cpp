@@ -6,7 +6,8 @@
 // fetch each. Beside them, the same count and first page with the board
 // indexes ignored (a full scan of L222), so the screen's search is also seen
 // as a ratio to the scan. bench/db/run.sh runs it (offscreen).
-#include "bench/db/benchsignin.h"
+#include "bench/headless.h"
+#include "bench/signin.h"
 #include "core/data/kdm.h"
 #include "core/data/session.h"
 #include "core/framework/qdcaledit.h"
@@ -62,6 +63,7 @@ StatusBoard::Statement Page(StatusBoard::Statement st, int offset)
 
 int main(int argc, char **argv)
 {
+    useOffscreenWithoutDisplay();
     QApplication app(argc, argv);
     TfKDM kdm;
     kdm.SetHost(qEnvironmentVariable("TALVORIN_NET_HOST", QStringLiteral("127.0.0.1")),
@@ -70,10 +72,7 @@ int main(int argc, char **argv)
     kdm.db->setPingInterval(0);
     try {
         kdm.db->Connect();
-        if (!BenchSignIn(*kdm.db)) {
-            std::fprintf(stderr, "the sign-in as tvsuper was refused\n");
-            return 1;
-        }
+        signInAsSuperUser(*kdm.db);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "connect: %s\n", e.what());
         return 1;

@@ -5,6 +5,7 @@
 //      command-line client, which spends most of its time printing text).
 // Usage: bench_net [wide rows...]   (default 100000 1000000)
 // Reads the addresses from the environment that bench/net/run.sh exports.
+#include "bench/signin.h"
 #include "platform/net/request.h"
 
 #include <algorithm>
@@ -183,6 +184,7 @@ int main(int argc, char **argv)
         db.setClientUserName("bench");
         db.setPingInterval(0);
         db.Connect();
+        signInAsSuperUser(db);
 
         smallDirect(sock);   // warm the buffer pool and the connections
         smallMiddleware(db);

@@ -10,6 +10,7 @@
 // Usage: bench_qdgrid [rows...]   (default 10000 100000 1000000)
 // Reads the middleware's address from the environment run.sh exports.
 #include "bench/headless.h"
+#include "bench/signin.h"
 #include "core/framework/attr.h"
 #include "core/framework/qdgrid.h"
 #include "core/framework/qdnavigator.h"
@@ -66,17 +67,23 @@ void create(Net::TRequest &conn)
 // Adds rows from .. to.
 void fill(Net::TRequest &conn, int from, int to)
 {
-    QString fill = QStringLiteral("INSERT INTO QDGRID_BENCH SELECT seq");
+    QString values = QStringLiteral("seq");
     for (int c = 1; c < 20; ++c) {
         if (c % 5 == 0)
-            fill += QStringLiteral(", seq * %1.25").arg(c);
+            values += QStringLiteral(", seq * %1.25").arg(c);
         else if (c % 7 == 0)
-            fill += QStringLiteral(", DATE_FORMAT(DATE_ADD('2026-01-01', INTERVAL seq % 365 DAY), '%Y%m%d')");
+            values += QStringLiteral(", DATE_FORMAT(DATE_ADD('2026-01-01', INTERVAL seq % 365 DAY), '%Y%m%d')");
         else
-            fill += c % 4 == 0 ? QStringLiteral(", CONCAT('한글', seq)")
-                               : QStringLiteral(", CONCAT('value', %1, '-', seq)").arg(c);
+            values += c % 4 == 0 ? QStringLiteral(", CONCAT('한글', seq)")
+                                 : QStringLiteral(", CONCAT('value', %1, '-', seq)").arg(c);
     }
-    conn.Exec(fill + QStringLiteral(" FROM seq_%1_to_%2").arg(from).arg(to));
+    // Numbered by a recursive query: the desk account reads no sequence tables.
+    conn.Exec(QStringLiteral("SET STATEMENT max_recursive_iterations = %2 FOR "
+                             "INSERT INTO QDGRID_BENCH WITH RECURSIVE s(seq) AS (SELECT %1 UNION ALL "
+                             "SELECT seq + 1 FROM s WHERE seq < %2) SELECT %3 FROM s")
+                  .arg(from)
+                  .arg(to)
+                  .arg(values));
 }
 
 double median(std::vector<double> v)
@@ -133,6 +140,7 @@ int main(int argc, char **argv)
     conn.setTimeOut(0);
     try {
         conn.Connect();
+        signInAsSuperUser(conn);
         create(conn);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_qdgrid: %s\n", e.what());

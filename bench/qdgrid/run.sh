@@ -10,6 +10,12 @@ export TALVORIN_STATE_DIR="${TALVORIN_BENCH_STATE_DIR:-$ROOT/.state/bench-qdgrid
 tv_install_packages
 tv_build
 tv_start_isolated
+# The middleware signs in with the accounts the migrations make.
+LC_ALL=POSIX tv_db_migrate
+# Statements are served to a signed-in session: the benchmark signs in as the
+# first super user.
+LC_ALL=POSIX TALVORIN_DEMO_DATA=0 tv_db_demo
+tv_db_scratch_grants QDGRID_BENCH
 tv_server_start
 tv_export_env
 QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" "$TV_BUILD/bin/bench_qdgrid" "$@"

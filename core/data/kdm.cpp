@@ -279,7 +279,10 @@ QString TfKDM::FindOrderDuplicate(const QString &orderNo, const QString &tel, co
             return result;
         return r.value(QStringLiteral("BACODE")).toString();
     } catch (const std::exception &) {
-        return {};
+        // A server that refused the call answers the caller's marker, so it is
+        // never read as "no duplicate"; after a lost connection the answer is
+        // empty and the caller sees db->Connected() false.
+        return db && db->Connected() ? result : QString();
     }
 }
 

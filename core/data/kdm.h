@@ -58,6 +58,9 @@ public:
     QString FindMaxChhSerial(const QString &customerCode, const QString &date);
     QString GetNextWaybillNo(const QString &kind, int count = 1);
     QString GetNextWaybillNoCached(const QString &kind, int count, QString &result, int &serial, int &prefix);
+    // The label of a stored order of the same number and phone (and waybill);
+    // "" when none. A server error answers `result` (pass a marker), a lost
+    // connection "" with db->Connected() false.
     QString FindOrderDuplicate(const QString &orderNo, const QString &tel, const QString &waybill,
                                const QString &result = {});
     QString MySqlPassword(const QString &text);

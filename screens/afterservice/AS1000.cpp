@@ -12,6 +12,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
+#include <QAbstractItemView>
 #include <QDate>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -376,7 +378,8 @@ bool TfAS1000::eventFilter(QObject *watched, QEvent *e)
                 CUSTTL3->setFocus();
         }
     }
-    if (watched == PRDCDE->lineEdit() && e->type() == QEvent::FocusOut && !PRDCDE->view()->isVisible())
+    if (watched == PRDCDE->lineEdit() && e->type() == QEvent::FocusOut && !PRDCDE->view()->isVisible()
+        && !(PRDCDE->completer() && PRDCDE->completer()->popup()->isVisible()))
         CheckModelTyped();
     return TSuperForm::eventFilter(watched, e);
 }

@@ -27,6 +27,7 @@
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QStringListModel>
+#include <QTimer>
 
 namespace {
 
@@ -129,23 +130,40 @@ void TfAS1000::FillModels()
     PRDCDE->setCurrentIndex(-1);
     PRDCDE->setEditText(typed);
     PRDCDE->blockSignals(false);
+    auto *completer = new QCompleter(m_models, PRDCDE);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setFilterMode(Qt::MatchContains);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    // The completer's own typing trigger is replaced by FilterModels.
+    PRDCDE->setCompleter(completer);
+    disconnect(PRDCDE->lineEdit(), nullptr, completer, nullptr);
+    // The field takes the code once the completer has written its entry.
+    connect(completer, qOverload<const QString &>(&QCompleter::activated), this, [this](const QString &entry) {
+        QTimer::singleShot(0, this, [this, entry] {
+            const qsizetype at = entry.indexOf(QStringLiteral(") "));
+            PRDCDE->setEditText(TAsPickList::CodeOf(entry));
+            PRDNME->setText(at < 0 ? QString() : entry.mid(at + 2));
+        });
+    });
 }
 
 // Two or more typed characters narrow the list to the rows holding them
-// (any letter case) and drop it down when more than one is left.
+// (any letter case); the completer drops them down under the field while the
+// focus stays in it.
 void TfAS1000::FilterModels(const QString &typed)
 {
-    QStringList rows = m_models;
-    if (typed.size() >= 2)
-        rows = m_models.filter(typed, Qt::CaseInsensitive);
-    PRDCDE->blockSignals(true);
-    PRDCDE->clear();
-    PRDCDE->addItems(rows);
-    PRDCDE->setCurrentIndex(-1);
-    PRDCDE->setEditText(typed);
-    PRDCDE->blockSignals(false);
-    if (typed.size() >= 2 && rows.size() > 1)
-        PRDCDE->showPopup();
+    auto *completer = PRDCDE->completer();
+    if (!completer)
+        return;
+    if (typed.size() < 2) {
+        completer->popup()->hide();
+        return;
+    }
+    completer->setCompletionPrefix(typed);
+    if (completer->completionCount() > 1)
+        completer->complete();
+    else
+        completer->popup()->hide();
 }
 
 void TfAS1000::ModelChosen(int index)
@@ -161,7 +179,7 @@ void TfAS1000::ModelChosen(int index)
 // A typed model that is no code of the list is said on leaving the field.
 bool TfAS1000::CheckModelTyped()
 {
-    const QString code = PRDCDE->currentText().trimmed();
+    const QString code = TAsPickList::CodeOf(PRDCDE->currentText());
     if (code.isEmpty())
         return true;
     for (const QString &m : std::as_const(m_models))

@@ -69,7 +69,7 @@ bool TfAS1000::CheckReception()
     };
     const QString tel = CUSTTL1->text() + CUSTTL2->text() + CUSTTL3->text();
     bool listed = false;
-    const QString model = PRDCDE->currentText().trimmed();
+    const QString model = TAsPickList::CodeOf(PRDCDE->currentText());
     for (const QString &m : std::as_const(m_models))
         listed = listed || TAsPickList::CodeOf(m) == model;
     const QString bought = digitsOf(SALEDT->text());
@@ -100,7 +100,7 @@ QVariantList TfAS1000::ReceptionValues() const
             CUSTZP->text(),
             CUSTAD->text(),
             CUSTA2->text(),
-            PRDCDE->currentText().trimmed(),
+            TAsPickList::CodeOf(PRDCDE->currentText()),
             JEJOYM->text(),
             digitsOf(SALEDT->text()),
             CSFAIL->text().trimmed(),

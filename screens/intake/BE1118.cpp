@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -155,6 +156,7 @@ void TfBE1118::BuildSearchArea()
         QStringLiteral("DEVCDE"), QStringLiteral("배송사"),
         QStringLiteral("Select SABUNN[코드], CMPNME[코드명] from I101 WHERE GUUBUN IN ('2', '3', '1', '5', '7', 'A', '8') "),
         QStringLiteral("I101"), QStringLiteral("SABUNN"), DEVNME_SA, SA);
+    company.KeyKind = 0;   // search keys: typing them never starts editing
     ok = DEVCDE_SA->Init(&company) && ok;
     ok = InitTextEdit(DEVNME_SA, QStringLiteral("CMPNME")) && ok;
     TqdPopEditAttr layout = LookupAttr(
@@ -162,6 +164,7 @@ void TfBE1118::BuildSearchArea()
         TLookupSql(QStringLiteral("Select DEVSLN[코드], LAYNME[코드명] from B117 WHERE DEVCDE = :DEVCDE"))
             .Bind(QStringLiteral("DEVCDE"), QString()),
         QStringLiteral("B117"), QStringLiteral("DEVSLN"), DEVSLNDSC_SA, SA);
+    layout.KeyKind = 0;
     ok = DEVSLN_SA->Init(&layout) && ok;
     ok = InitTextEdit(DEVSLNDSC_SA, QStringLiteral("LAYNME")) && ok;
     if (!ok)
@@ -479,10 +482,12 @@ bool TfBE1118::LoadFields(const QString &company, int layout, const QString &mal
 
 void TfBE1118::DoNick3()
 {
+    // The desktop folder, or the home folder on a desk that has none.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!QDir(folder).exists())
+        folder = QDir::homePath();
     const QString path =
-        OpenFileDialog(this, QStringLiteral("Open Excel File"),
-                       QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-                       QStringLiteral("excel|*.xls; *.xlsx"));
+        OpenFileDialog(this, QStringLiteral("Open Excel File"), folder, QStringLiteral("excel|*.xls; *.xlsx"));
     if (path.isEmpty())
         return;
     ReadSampleFile(path);

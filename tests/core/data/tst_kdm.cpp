@@ -2,6 +2,7 @@
 // neutral values on failure, numbering with its retries, the usage log, the
 // waybill check with its indirection, and the password hashes.
 #include "core/data/kdm.h"
+#include "platform/net/neterror.h"
 #include "core/data/session.h"
 #include "core/util/dateformat.h"
 #include "platform/net/queryman.h"
@@ -33,10 +34,13 @@ class CountingKdm : public TfKDM {
 public:
     int calls = 0;
     int failFirst = 0;
+    bool throwServerError = false;
 
 protected:
     Net::ProcResult CallProc(const QString &name, const QVariantList &args, const QStringList &outs) override
     {
+        if (throwServerError)
+            throw Net::NetError(Net::NetError::Server, "injected server error", 1305);
         if (calls++ < failFirst)
             return Net::ProcResult{false, QStringLiteral("injected"), {}};
         return TfKDM::CallProc(name, args, outs);
@@ -295,6 +299,12 @@ TEST_F(Kdm, PrintFlagsAndDuplicates)
     addLine(tag() + "D1", {{"ORDCDE", tag() + "ORD"}, {"OWNTEL", "010-1234-5678"}});
     EXPECT_EQ(m_kdm->FindOrderDuplicate(tag() + "ORD", "01012345678", ""), tag() + "D1");
     EXPECT_EQ(m_kdm->FindOrderDuplicate(tag() + "ORD", "0100000000", ""), "");
+    // A call the server refused is never "no duplicate": the caller's marker comes back.
+    m_kdm->throwServerError = true;
+    EXPECT_EQ(m_kdm->FindOrderDuplicate(tag() + "ORD", "01012345678", "", "?"), "?");
+    m_kdm->throwServerError = false;
+    m_kdm->failFirst = m_kdm->calls + 1;
+    EXPECT_EQ(m_kdm->FindOrderDuplicate(tag() + "ORD", "01012345678", "", "?"), "?");
 }
 
 TEST_F(Kdm, PasswordHashes)

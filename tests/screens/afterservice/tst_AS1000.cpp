@@ -65,6 +65,7 @@ private slots:
     void transferSaveCancelAndDelete();
     void serialAboveNineHundredNinetyNine();
     void exportOfTwoTickets();
+    void nameCopiesALatestTicketOfTheYear();
 
 private:
     void user(const char *id, const char *company, bool head)
@@ -94,7 +95,10 @@ private:
     void clearTickets()
     {
         for (const char *t : {"AS10", "AS11", "AS10_IMG"})
-            fx->exec(QStringLiteral("DELETE FROM TALVR_AS_DB.%1 WHERE AS_DAT = ?").arg(QLatin1String(t)), {kDay});
+            fx->exec(QStringLiteral("DELETE FROM TALVR_AS_DB.%1 WHERE AS_DAT = ? OR (CUSCDE LIKE 'TVAT%' "
+                                    "AND AS_DAT IN ('20300504', '20300506'))")
+                         .arg(QLatin1String(t)),
+                     {kDay});
         fx->exec(QStringLiteral("DELETE FROM L001 WHERE USERID LIKE 'TVAT%'"));
         fx->exec(QStringLiteral("DELETE FROM ERRLOG WHERE SVRIPP LIKE 'TVAT%'"));
     }
@@ -419,6 +423,34 @@ void TestAS1000::exportOfTwoTickets()
     QCOMPARE(two[44], QStringLiteral("ab c"));
     QCOMPARE(two[49], QStringLiteral("S1"));
     QCOMPARE(two[59], QStringLiteral("S3"));
+}
+
+void TestAS1000::nameCopiesALatestTicketOfTheYear()
+{
+    // 366 days before the server date: too old; 364 days: copied.
+    fx->exec(QStringLiteral("INSERT INTO TALVR_AS_DB.AS10 (CUSCDE, AS_DAT, AS_SER, CUSTNM, CUSTTL, CUSTZP, CUSTAD, CUSTA2) "
+                            "VALUES (?, '20300504', 901, '홍길동', '02-111-2222', '11111', '오래된 주소', '')"),
+             {C});
+    signIn("U1", "C", true);
+    TfAS1000 s;
+    QVERIFY(showActive(s));
+    button(s, "btnNew")->click();
+    auto *name = child<QLineEdit>(s, "CUSTNM");
+    name->setFocus();
+    name->setText(QStringLiteral("홍길동"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(child<QLineEdit>(s, "CUSTAD")->text(), QString());
+    fx->exec(QStringLiteral("INSERT INTO TALVR_AS_DB.AS10 (CUSCDE, AS_DAT, AS_SER, CUSTNM, CUSTTL, CUSTZP, CUSTAD, CUSTA2) "
+                            "VALUES (?, '20300506', 902, '홍길동', '031-333-4444', '22222', '최근 주소', '101호')"),
+             {C});
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(child<QLineEdit>(s, "CUSTTL1")->text(), QStringLiteral("031"));
+    QCOMPARE(child<QLineEdit>(s, "CUSTTL2")->text(), QStringLiteral("333"));
+    QCOMPARE(child<QLineEdit>(s, "CUSTTL3")->text(), QStringLiteral("4444"));
+    QCOMPARE(child<QLineEdit>(s, "CUSTZP")->text(), QStringLiteral("22222"));
+    QCOMPARE(child<QLineEdit>(s, "CUSTAD")->text(), QStringLiteral("최근 주소"));
+    QCOMPARE(child<QLineEdit>(s, "CUSTA2")->text(), QStringLiteral("101호"));
 }
 
 QTEST_MAIN(TestAS1000)

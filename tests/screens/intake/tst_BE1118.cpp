@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -326,7 +327,13 @@ private slots:
         w.show();
         QCOMPARE(w.DEVCDE_SA->text(), kCompany);
         QVERIFY(!w.DEVCDE_SA->isEnabled());
-        w.DEVSLN_SA->setText("1");
+        // Typing a layout number leaves the screen browsing: find stays on.
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.DEVSLN_SA->setFocus();
+        QTest::keyClicks(w.DEVSLN_SA, "1");
+        QCOMPARE(w.DEVSLN_SA->text(), QString("1"));
+        QCOMPARE(w.CA->GetCurStateMode(), smBrowse);
+        QVERIFY(w.FindBtn->isEnabled());
         w.Find();
         QCOMPARE(dialogTexts(script), QString("레이아웃타입을 입력하여 주세요.."));
         open(w, 1, "양식");
