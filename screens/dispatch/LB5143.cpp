@@ -265,14 +265,6 @@ void TfLB5143::BuildGrid()
     }
     cxGrid2->setValidateHandler([this](int record, int c, QVariant &value) { return ValidateCell(record, c, value); });
     connect(cxGrid2, &Grid::View::buttonClicked, this, &TfLB5143::PickCode);
-    connect(cxGrid2, &Grid::View::beforePost, this, [this](int record) {
-        // A line is either kept with a driver or handed to another carrier.
-        if (!CellText(record, "BAESAB").isEmpty() && !CellText(record, "TARDEV").isEmpty()) {
-            Say(QStringLiteral("타배송사와 배송사원은 동시에 지정될수 없습니다."));
-            SetCellText(record, "TARDEV", {});
-            SetCellText(record, "TARNME", {});
-        }
-    });
     connect(cxGrid2, &Grid::View::columnMoved, this, [this] {
         if (!m_restoring)
             Settings::Store(Settings::Key::TalvorinInfo).setValue(QString::fromLatin1(kColumnOrderKey), cxGrid2->columnOrderText());
@@ -630,8 +622,8 @@ void TfLB5143::PickCode(int record, int c)
     PlacePopup(&popup, cxGrid2->mapToGlobal(QPoint(0, cxGrid2->height() / 3)));
     if (popup.ShowModal() != mrOk)
         return;
+    // Through the cell check, as a typed code: the name comes with it.
     cxGrid2->commitValue(record, c, popup.qry->FieldByName(QStringLiteral("CDEKEY")).AsString());
-    SetCellText(record, NameField(field).toLatin1().constData(), popup.qry->FieldByName(QStringLiteral("CDENME")).AsString());
 }
 
 // A typed code must name an entry of the cell's list.
@@ -671,6 +663,13 @@ bool TfLB5143::ValidateCell(int record, int c, QVariant &value)
     }
     if (name.isEmpty()) {
         Say(QStringLiteral("  존재하지 않는 코드 입니다. 다시 입력해 주세요 "));
+        return false;
+    }
+    // A line is either kept with a driver or handed to another carrier: the
+    // second of the two is refused and the cell's editor opens again.
+    if ((field == QLatin1String("BAESAB") && !CellText(record, "TARDEV").isEmpty())
+        || (field == QLatin1String("TARDEV") && !CellText(record, "BAESAB").isEmpty())) {
+        Say(QStringLiteral("타배송사와 배송사원은 동시에 지정될수 없습니다."));
         return false;
     }
     value = code;

@@ -249,6 +249,23 @@ void TestLB5143::classificationStops()
     child<QPushButton>(s, "cxButton2")->click();
     QCOMPARE(messages(*script).last(), QStringLiteral("벤더사는 사용불가합니다."));
     QCOMPARE(s.CellText(0, "BAESAB"), QString());
+
+    // A driver and another carrier together are refused in the cell; an
+    // unknown code too; a known driver is taken with its name.
+    child<TqdPopEdit>(s, "DEVCDE_SA")->setText(c("C1"));
+    Grid::View *g = s.GridView();
+    s.SetCellText(0, "TARDEV", c("O1"));
+    g->commitValue(0, g->ColIndexByName(u"BAESAB"), c("B1"));
+    QCOMPARE(messages(*script).last(), QStringLiteral("타배송사와 배송사원은 동시에 지정될수 없습니다."));
+    QCOMPARE(s.CellText(0, "BAESAB"), QString());
+    s.SetCellText(0, "TARDEV", {});
+    g->commitValue(0, g->ColIndexByName(u"BAESAB"), QStringLiteral("NOSUCH"));
+    QCOMPARE(messages(*script).last(), QStringLiteral("  존재하지 않는 코드 입니다. 다시 입력해 주세요 "));
+    QCOMPARE(s.CellText(0, "BAESAB"), QString());
+    g->commitValue(0, g->ColIndexByName(u"BAESAB"), c("B1"));
+    QCOMPARE(s.CellText(0, "BAESAB"), c("B1"));
+    QCOMPARE(s.CellText(0, "BAENME"), QStringLiteral("기사일"));
+    g->cancelEdit();
 }
 
 void TestLB5143::classificationByStores()
