@@ -17,6 +17,7 @@
 #include "platform/settings/store.h"
 #include "screens/masters/mastersupport.h"
 #include "screens/masters/radiogroup.h"
+#include "screens/scans/LE5223W.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -230,6 +231,10 @@ TfLB5141::TfLB5141(QWidget *owner) : TSuperForm(owner), History(std::make_unique
         WriteUsage(finda->text());
         Search();
     });
+    connect(cxButton1, &QPushButton::clicked, this, [this] {
+        WriteUsage(cxButton1->text());
+        OpenDesignation();
+    });
     connect(cxButton2, &QPushButton::clicked, this, [this] {
         WriteUsage(cxButton2->text());
         RegisterBatch();
@@ -356,6 +361,17 @@ void TfLB5141::Search()
     NumTotCount->setText(QString::number(rows.rowCount()));
     if (rows.rowCount() == 0)
         Say(QStringLiteral("조회된 결과가 없습니다..."));
+}
+
+void TfLB5141::OpenDesignation()
+{
+    if (DEVCDE_SA->text().trimmed().isEmpty()) {
+        Say(QStringLiteral("업체코드를 입력하여 주세요"));
+        FRMDAT_SA->setFocus();
+        return;
+    }
+    TfLE5223W popup(this);
+    popup.ShowModal();
 }
 
 void TfLB5141::RegisterBatch()

@@ -33,6 +33,8 @@ public:
     void DoFind() override { Search(); }
 
     void Search();
+    // "스캔지정선택": the designation popup over the listed lines.
+    void OpenDesignation();
     // "입고스캔일괄등록".
     void RegisterBatch();
     // The popup menu's entries: the selected rows, or every row.

@@ -1,6 +1,6 @@
 // The receiving batch against the private database through the middleware,
 // messages through the dialog journal, the server clock fixed: the listed
-// lines, the batch with its history rows, lines received meanwhile left
+// lines, the designation scan, the batch with its history rows, lines received meanwhile left
 // alone, the refusals, a failure in the middle of a batch and the layout.
 #include "core/data/statushistory.h"
 #include "core/framework/qdcaledit.h"
@@ -11,6 +11,7 @@
 #include "scanfixture.h"
 #include "screens/masters/radiogroup.h"
 #include "screens/scans/LB5141.h"
+#include "screens/scans/LE5223W.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -190,6 +191,37 @@ private slots:
         QCOMPARE(column(w, u"IPPDAT"), (QStringList{"20260304", "", ""}));
         QCOMPARE(w.cxRadio->ItemIndex(), 0);
         QVERIFY(w.pln2->isHidden());
+    }
+
+    // Scanning ticks the listed label, or the chained line's row when the
+    // scanned line was handed to the listed company.
+    void designationTicksRows()
+    {
+        m_fx->exec("INSERT INTO L222 (BACODE, ORDCDE, MATCDE, DEVCDE, CHNSAB, CHNCDE, JUUHAK, MEMNME, ADMSER) VALUES "
+                   "('TBL6', 'TBO6', 'TBM6', 'TBC9', 'TBC1', 'TBM6C', '20260304', 'TB수취6', 6), "
+                   "('TBL6C', 'TBO6', 'TBM6C', 'TBC1', '', '', '20260304', 'TB수취6', 7)");
+        DialogScript script;
+        TfLB5141 w(nullptr);
+        w.show();
+        company(w, "TBC1", "TB입고사");
+        w.DoFind();
+        QCOMPARE(column(w, u"BACODE"), (QStringList{"TBL1", "TBL2", "TBL3", "TBL6C"}));
+        TfLE5223W popup(&w);
+        popup.show();
+        ScanInto(popup.BACODE_SA, "tbl2");
+        QCOMPARE(popup.ORDCDE_SA->text(), QString("TBO2"));
+        ScanInto(popup.BACODE_SA, "TBL6");
+        QCOMPARE(popup.CHNCDE_SA->text(), QString("TBL6C"));
+        QCOMPARE(popup.MEMNME_SA->text(), QString("TB수취6"));
+        QCOMPARE(column(w, u"CHKBOX"), (QStringList{"False", "True", "False", "True"}));
+        QCOMPARE(popup.Beeps(), 0);
+        // A label of another company's line, and an unknown label.
+        ScanInto(popup.BACODE_SA, "TBL5");
+        QCOMPARE(JournalTexts(script).last(), QString("해당 입고라벨번호가 존재하지 않습니다..."));
+        ScanInto(popup.BACODE_SA, "TBNONE");
+        QCOMPARE(JournalTexts(script).last(), QString("입고라벨번호가 존재하지 않습니다..."));
+        QCOMPARE(popup.Beeps(), 2);
+        QCOMPARE(column(w, u"CHKBOX"), (QStringList{"False", "True", "False", "True"}));
     }
 
     // A moved column is stored; a stored layout is applied at the show only
