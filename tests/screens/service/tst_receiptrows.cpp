@@ -1,16 +1,26 @@
 // The shared rules of the manual receipts: line numbers within the row's own
 // company and date, the import's cell treatments and the slip texts.
-#include "../../server/netfixture.h"
 #include "screens/service/receiptrows.h"
+#include "fixturedb.h"
+#include "testenv.h"
+#include "testsignin.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace ReceiptRows;
 
 TEST(ReceiptRows, LineNumbersCountWithinTheRowsOwnDate)
 {
-    NetTest::app();
-    auto db = NetTest::connect();
+    TALVORIN_REQUIRE_SERVICES();
+    auto db = std::make_unique<Net::TRequest>();
+    db->setHost(QString::fromStdString(TestEnv::netHost()));
+    db->setPort(TestEnv::netPort());
+    db->setPassword(QString::fromStdString(TestEnv::netPassword()));
+    db->setPingInterval(0);
+    db->Connect();
+    TestEnv::signIn(*db);
     const QString company = QStringLiteral("TVCS67N");
     const QString yesterday = QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyyMMdd"));
     const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
