@@ -5,6 +5,7 @@
 // the server time, the driver's mobile). Target: the popup at most 1.5x the
 // statements. bench/scan/run.sh runs it (offscreen).
 #include "../headless.h"
+#include "../signin.h"
 #include "core/data/kdm.h"
 #include "core/data/session.h"
 #include "core/framework/qdedit.h"
@@ -17,7 +18,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 
@@ -29,19 +29,6 @@ constexpr int kLabels = 1000;
 const QString kCarrier = QStringLiteral("BNC1"), kDriver = QStringLiteral("BND1");
 
 QString Label(int i) { return QStringLiteral("BNS%1").arg(i, 6, 10, QLatin1Char('0')); }
-
-QString DemoPassword(const QString &user)
-{
-    QFile f(qEnvironmentVariable("TALVORIN_STATE_DIR") + QStringLiteral("/demo-users.txt"));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        const QStringList cells = QString::fromUtf8(line).split(QLatin1Char('\t'));
-        if (cells.size() >= 2 && cells[0] == user)
-            return cells[1];
-    }
-    return {};
-}
 
 void Prepare(Net::TRequest *db)
 {
@@ -104,8 +91,7 @@ int main(int argc, char **argv)
     kdm.db->setPingInterval(0);
     try {
         kdm.db->Connect();
-        kdm.db->Named(QStringLiteral("SignIn"),
-                      {QStringLiteral("tvsuper"), DemoPassword(QStringLiteral("tvsuper")), QStringLiteral("127.0.0.1")});
+        signInAsSuperUser(*kdm.db);
         Prepare(kdm.db);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "set-up: %s\n", e.what());
@@ -124,6 +110,10 @@ int main(int argc, char **argv)
     run.HostCaption = host.windowTitle();
     TfLE5215W popup(&host, run);
     popup.show();
+
+    // Both runs read rows the server has in memory: one untimed pass first.
+    for (int i = 0; i < kLabels; ++i)
+        Statements(kdm, Label(i));
 
     QElapsedTimer t;
     t.start();

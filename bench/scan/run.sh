@@ -11,7 +11,7 @@ tv_install_packages
 tv_build
 tv_start_isolated
 LC_ALL=POSIX tv_db_migrate
-LC_ALL=POSIX tv_db_demo
+LC_ALL=POSIX TALVORIN_DEMO_DATA=0 tv_db_demo
 tv_server_start
 tv_export_env
 QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" "$TV_BUILD/bin/bench_scan" "$@"

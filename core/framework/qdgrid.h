@@ -80,6 +80,10 @@ public:
     void SetCell(const QVariant &value, int c, int r);
     QVariant GetCell(int c, int r) const;
     int ShowBuffer();
+    // Shows the records appended to the buffer since the last show (browse
+    // state, no query) without reloading the ones shown already; a grid
+    // showing none, or in a row edit, shows the whole buffer.
+    int ShowAppended();
     void SortColumn(int c, bool descending);
     void GotoCell(int colNo, int dataRow);
     TqdGridAttr *GetGridAttr() { return &m_gridAttr; }

@@ -217,6 +217,21 @@ int TqdGrid::ShowBuffer()
     return n;
 }
 
+int TqdGrid::ShowAppended()
+{
+    const int n = Buffer.isEmpty() ? 0 : int(Buffer[0].size());
+    if (m_rows == 0 || m_recordCount != m_rows || n <= m_rows || m_rowEditRow != 0)
+        return ShowBuffer();
+    const int old = m_rows;
+    m_model->rowsAppended(old, n - 1, [this, n] {
+        m_rows = n;
+        m_recordCount = n;
+    });
+    if (TqdGridHost *link = linkArea())
+        link->SetRecordCount(n);
+    return n;
+}
+
 QString TqdGrid::displayText(int c, int r) const
 {
     const TqdGridColAttr *col = m_colAttrs.GetItem(c);

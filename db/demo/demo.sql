@@ -107,8 +107,10 @@ INSERT INTO TALVRDB.T101 (DEVCDE, BASCDE, KORNME, MODTEL, CARNUM, SEMAIL, STRDAT
   ('6000278', '1000006', '한퇴사', '01077770006', '12가3406', '', '20240101', '20250630', @now, 'N'),
   ('6000109', '1000007', '오가이드', '01077770007', '', 'g1@example.com', @today, '', @now, 'N'),
   ('6000109', '1000008', '서가이드', '01077770008', '', 'g2@example.com', @today, '', @now, 'N');
+-- Stores only for the second carrier: a carrier with stores has its lines assigned by store,
+-- the demo carrier's by their address zone.
 INSERT INTO TALVRDB.J713 (CUSCDE, JUMCDE, JUMNME, BAESAB) VALUES
-  ('6000278', 'S01', '강남점', '1000001'), ('6000278', 'S02', '분당점', '1000002'), ('6000103', 'S01', '송도점', '1000005');
+  ('6000103', 'S01', '송도점', '1000005'), ('6000103', 'S02', '연수점', '1000005');
 
 -- Items of the seller delivered by the carrier, and the mall's item-code map.
 INSERT INTO TALVRDB.E101 (WONCUS, ITMCDE, ITMLST, CUSCDE, ITBCDE, ITMBUL, PRDAMT, SUNAMT, CHKAMT) VALUES
@@ -124,17 +126,17 @@ INSERT INTO TALVRDB.E102 (SHPCDE, SHPICD, DANCDE, SHPITM, CUSCDE, CUSICD, DANCD2
   ('6000104', 'M-1001', 'A', '몰 냉장고 800L', '6000101', 'IT001', 'A', '양문형 냉장고 800L', '기본설치'),
   ('6000104', 'M-1002', 'A', '몰 세탁기 21kg', '6000101', 'IT002', 'A', '드럼 세탁기 21kg', '');
 
--- Delivery zones, the zones of the seller and of the carrier's drivers.
+-- Delivery zones (the address key's short forms: short province, city, district), the zones of the seller and of the carrier's drivers.
 INSERT INTO TALVRDB.J901 (CODKEY, ZIPADD) VALUES
-  ('Z01', '서울특별시 강남구'), ('Z02', '서울특별시 서초구'), ('Z03', '서울특별시 송파구'), ('Z04', '서울특별시 중구'),
-  ('Z05', '경기도 성남시 분당구'), ('Z06', '경기도 수원시 영통구'), ('Z07', '인천광역시 연수구'), ('Z08', '경기도 고양시 일산동구'),
-  ('Z09', '부산광역시 해운대구'), ('Z10', '대전광역시 유성구');
+  ('Z01', '서울 강남구'), ('Z02', '서울 서초구'), ('Z03', '서울 송파구'), ('Z04', '서울 중구'),
+  ('Z05', '경기 성남시 분당구'), ('Z06', '경기 수원시 영통구'), ('Z07', '인천 연수구'), ('Z08', '경기 고양시 일산동구'),
+  ('Z09', '부산 해운대구'), ('Z10', '대전 유성구');
 INSERT INTO TALVRDB.J711 (PANCDE, ZIPCDE, DEVCDE, JNGRAT)
   SELECT '6000101', CODKEY, IF(CODKEY IN ('Z07', 'Z09', 'Z10'), '6000103', '6000278'), 3.5 FROM TALVRDB.J901;
 INSERT INTO TALVRDB.J712 (DEVCDE, ZIPCDE, BAESAB, JNGRAT)
   SELECT '6000278', CODKEY, ELT(1 + MOD(CAST(RIGHT(CODKEY, 2) AS UNSIGNED), 4), '1000001', '1000002', '1000003', '1000004'), 2.25
     FROM TALVRDB.J901 WHERE CODKEY NOT IN ('Z07', 'Z09', 'Z10');
-INSERT INTO TALVRDB.J802 (DOONME, GUNNM1, GUNNM2) VALUES ('경기도', '성남시', '분당구'), ('경기도', '수원시', '영통구'), ('경기도', '고양시', '일산동구');
+INSERT INTO TALVRDB.J802 (DOONME, GUNNM1, GUNNM2) VALUES ('경기', '성남시', '분당구'), ('경기', '수원시', '영통구'), ('경기', '고양시', '일산동구');
 INSERT INTO TALVRDB.J701 (ZIPCDE, ZIPADD, BUNJI1, DONGNM) VALUES
   ('06236', '서울특별시 강남구 역삼동', '1-100', '역삼동'), ('13494', '경기도 성남시 분당구 삼평동', '600-700', '삼평동'),
   ('21984', '인천광역시 연수구 송도동', '1-50', '송도동'), ('04524', '서울특별시 중구 태평로1가', '1-80', '태평로1가');
@@ -142,7 +144,15 @@ INSERT INTO TALVRDB.J704 (ZIPCDE, CODE02) VALUES ('06236', 'A1'), ('13494', 'B2'
 INSERT INTO TALVRDB.J705 (ZIPCDE, JNGGBN) VALUES ('21984', 'J');
 INSERT INTO TALVRDB.J707 (ZIPCDE, GIINME) VALUES ('13494', '경기남부');
 
--- Shipment lines: 300 labels over the last 30 days in every state.
+-- The receivers' addresses of each zone, written out as customers write them.
+CREATE TEMPORARY TABLE TALVRDB.demo_zone_address (ZONE INT PRIMARY KEY, LONGADD VARCHAR(100));
+INSERT INTO TALVRDB.demo_zone_address VALUES
+  (1, '서울특별시 강남구'), (2, '서울특별시 서초구'), (3, '서울특별시 송파구'), (4, '서울특별시 중구'),
+  (5, '경기도 성남시 분당구'), (6, '경기도 수원시 영통구'), (7, '인천광역시 연수구'), (8, '경기도 고양시 일산동구'),
+  (9, '부산광역시 해운대구'), (10, '대전광역시 유성구');
+
+-- Shipment lines: 300 labels over the last 30 days in every state; every other line is a
+-- parcel line, except in zone Z01, whose lines are installation lines (classified by zone).
 -- States: 0 registered, 1 received, 2 out for delivery, 3 delivered,
 -- 4 cancelled, 5 regional loading, 6 return picked up.
 SET @lines = 300;
@@ -170,14 +180,14 @@ INSERT INTO TALVRDB.L222 (BACODE, ADDDAT, DEVCDE, DEVSLN, ADMCHH, ADMSER, ORDCDE
          E.ITMLST, IF(MOD(D.N, 2) = 0, '기본설치', ''),
          ELT(1 + MOD(D.N, 10), '김민수', '이서연', '박지훈', '최예은', '정도윤', '강하은', '조민준', '윤서윤', '장현우', '임지아'),
          ELT(D.ZONE, '06236', '06500', '05500', '04524', '13494', '16677', '21984', '10401', '48058', '34141'),
-         CONCAT(J.ZIPADD, ' 데모로 ', D.N, ' ', 100 + MOD(D.N, 20), '호'), CONCAT(J.ZIPADD, ' 데모로 ', D.N),
+         CONCAT(A.LONGADD, ' 데모로 ', D.N, ' ', 100 + MOD(D.N, 20), '호'), CONCAT(A.LONGADD, ' 데모로 ', D.N),
          CONCAT(100 + MOD(D.N, 20), '호'),
          CONCAT('010', LPAD(MOD(D.N * 7919, 100000000), 8, '0')), CONCAT('010', LPAD(MOD(D.N * 7919, 100000000), 8, '0')),
          IF(MOD(D.N, 4) = 0, '부재시 경비실에 맡겨 주세요', ''), '6000101',
          IF(MOD(D.N, 7) = 6, '1', '3'), IF(MOD(D.N, 7) = 6, '2', '1'), D.MATCDE,
          IF(MOD(D.N, 3) = 0, '데모몰', '데모판매'),
          CONCAT(DATE_FORMAT(D.DAY, '%Y%m%d'), ' 09:', LPAD(MOD(D.N, 60), 2, '0'), ':00'),
-         1, IF(MOD(D.N, 2) = 0, '1', ''), E.SUNAMT, E.CHKAMT, E.PRDAMT,
+         1, IF(MOD(D.N, 2) = 0 AND MOD(D.N, 10) <> 0, '1', ''), E.SUNAMT, E.CHKAMT, E.PRDAMT,
          DATE_FORMAT(D.DAY + INTERVAL 2 DAY, '%Y%m%d'), '6000101', IF(MOD(D.N, 5) = 0, '6000105', ''), '6000101',
          DATE_FORMAT(D.DAY, '%Y%m%d'),
          ELT(1 + MOD(D.N, 5), '김주문', '이주문', '박주문', '최주문', '정주문'), '0212345678', '데모브랜드', E.PRDAMT,
@@ -186,7 +196,7 @@ INSERT INTO TALVRDB.L222 (BACODE, ADDDAT, DEVCDE, DEVSLN, ADMCHH, ADMSER, ORDCDE
          IF(MOD(D.N, 5) = 0, '데모제조', ''), '데모판매', 3.5
     FROM TALVRDB.demo_line D
     JOIN TALVRDB.E101 E ON E.WONCUS = '6000101' AND E.ITMCDE = CONCAT('IT00', D.ITEM)
-    JOIN TALVRDB.J901 J ON J.CODKEY = CONCAT('Z', LPAD(D.ZONE, 2, '0'));
+    JOIN TALVRDB.demo_zone_address A ON A.ZONE = D.ZONE;
 
 INSERT INTO TALVRDB.L222_ITMB (BACODE, ITMBUL)
   SELECT D.BACODE, E.ITMBUL FROM TALVRDB.demo_line D
@@ -276,6 +286,47 @@ INSERT INTO TALVRDB.L109 (CUSCDE, ADDDAT, ADMCHH, ADMSER, ADMSLN, ITMLST, ITMOPT
   SELECT '6000101', @today, 1, seq, 1, '드럼 세탁기 21kg', '', 1, 1290000 FROM TALVRDB.seq_1_to_20;
 INSERT INTO TALVRDB.L135 (DUNCDE, SCNDAT, PUMGBN) VALUES (CONCAT('RCV', @today, '-019'), @today, '03');
 
+-- Travel order lines on the intangible-goods board: consignor the travel
+-- agency, consignee the land operator, one line per progress text
+-- (1, 9 completed; 2 cancellation confirmed; 3 waiting; 4 confirmed;
+-- 5 long unprocessed; 6 pushed to the mall; 7, 10 received; 8 unpaid).
+SET @travel = 10;
+CALL TALVRDB.gm_LastSongJangNumber('01', @travel, @tlab, @tlabfix, @tlabkind);
+CREATE TEMPORARY TABLE TALVRDB.demo_travel AS
+  SELECT seq AS N,
+         CONCAT(@tlabfix, LPAD(@tlab + seq - 1, 9, '0')) AS BACODE,
+         CONCAT('TOUR', @today, '-', LPAD(seq, 2, '0')) AS ORDCDE,
+         CONCAT('TM', @today, LPAD(seq, 3, '0')) AS MATCDE,
+         CURDATE() - INTERVAL ELT(seq, 3, 2, 4, 1, 10, 1, 0, 2, 5, 0) DAY AS DAY
+    FROM TALVRDB.seq_1_to_10;
+INSERT INTO TALVRDB.L222 (BACODE, ADDDAT, DEVCDE, DEVSLN, ADMCHH, ADMSER, ORDCDE, ORDQTY, ORDAMT, ITMLST, MEMNME, OWNADD,
+                          OWNTEL, MODTEL, ADMEMO, ENTCDE, WIPGBN, PIKCHK, MATCDE, ORDNME, ENTTME, BOXQTY, YEADAT,
+                          PANCDE, CUSCDE, JUUHAK, JUUNME, PANNME, CODAMT)
+  SELECT T.BACODE, DATE_FORMAT(T.DAY, '%Y%m%d'), '6000110', 1, 1, T.N, T.ORDCDE, 2, IF(T.N = 8, 0, 450000),
+         ELT(1 + MOD(T.N, 3), '제주 2박3일', '부산 1박2일', '강릉 당일여행'),
+         ELT(T.N, '김여행', '이여행', '박여행', '최여행', '정여행', '강여행', '조여행', '윤여행', '장', '임여행'),
+         CONCAT('서울특별시 종로구 여행로 ', T.N, ' ', 100 + T.N, '호'),
+         CONCAT('010', LPAD(MOD(T.N * 4931, 100000000), 8, '0')), IF(MOD(T.N, 3) = 0, '', CONCAT('0212', LPAD(T.N, 6, '0'))),
+         IF(T.N = 4, '현지 가이드 배정', ''), '6000109', '1', '1', T.MATCDE, '데모여행',
+         CONCAT(DATE_FORMAT(T.DAY, '%Y%m%d'), ' 10:', LPAD(T.N, 2, '0'), ':00'), 1,
+         DATE_FORMAT(CURDATE() + INTERVAL 10 DAY, '%Y%m%d'), '6000109', '6000109', DATE_FORMAT(T.DAY, '%Y%m%d'),
+         '장여행', '데모여행', 1
+    FROM TALVRDB.demo_travel T;
+INSERT INTO TALVRDB.L117 (ORDCDE, MATCDE, ORDSLN, BACODE, JNGNUM, JNGCDE, JNGDAT, JNGTIM, POSTNM, POSTSA, POSTTE)
+  SELECT T.ORDCDE, T.MATCDE, 1, T.BACODE, '05', '입고', DATE_FORMAT(T.DAY, '%Y%m%d'), '1000', '데모랜드', '스캔입력', '스캔입력'
+    FROM TALVRDB.demo_travel T;
+INSERT INTO TALVRDB.L333 (ORDCDE, MATCDE, BACODE, BAEDAT, BAETIM)
+  SELECT T.ORDCDE, T.MATCDE, T.BACODE, IF(T.N IN (1, 9), DATE_FORMAT(T.DAY + INTERVAL 1 DAY, '%Y%m%d'), ''),
+         IF(T.N IN (1, 9), '1800', '')
+    FROM TALVRDB.demo_travel T;
+INSERT INTO TALVRDB.L111_JOBS (BACODE, ORDCNL, ORCDAT, ORCDA2, STATRD, SONBAL, PRDCDE)
+  SELECT T.BACODE, IF(T.N IN (2, 3), 'Y', 'N'), IF(T.N IN (2, 3), DATE_FORMAT(T.DAY + INTERVAL 1 DAY, '%Y%m%d'), ''),
+         IF(T.N = 2, DATE_FORMAT(T.DAY + INTERVAL 1 DAY, '%Y%m%d'), ''),
+         CASE WHEN T.N IN (1, 9) THEN '2' WHEN T.N IN (2, 3) THEN '1' WHEN T.N = 4 THEN '0' ELSE '-1' END,
+         IF(T.N = 6, 'Y', 'N'), 'TR01'
+    FROM TALVRDB.demo_travel T;
+DROP TEMPORARY TABLE TALVRDB.demo_travel;
+
 -- Intangible (travel) order lines of the travel agency.
 INSERT INTO TALVRDB.L223 (ORDCDE, ORDSER, ORJDAT, ITMCDE, ITMLST, ORDQTY, DANCDE, DANITM, PANAMT, ORDNME, ORDDDD, ORDTEG,
                           ORDTEL, CSTNME, CSTHDD, CSTHDG, CSTMOD, HUPCUS, HUPNME, HPYTUS, ORDSTS, INNOCHK)
@@ -353,3 +404,4 @@ INSERT INTO TALVR_AS_DB.AS30 (CUSCDE, SUBYER, PRDCDE, DEVCDE, STKQTY0, STKQTY1) 
 
 DROP TEMPORARY TABLE TALVRDB.demo_line;
 DROP TEMPORARY TABLE TALVRDB.demo_event;
+DROP TEMPORARY TABLE TALVRDB.demo_zone_address;

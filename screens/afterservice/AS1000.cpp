@@ -137,6 +137,12 @@ void TfAS1000::BuildButtons(QWidget *parent)
     connect(btnCancelRecv, &QPushButton::clicked, this, &TfAS1000::CancelReception);
     connect(btnDelete, &QPushButton::clicked, this, &TfAS1000::DeleteTicket);
     connect(btnExcel, &QPushButton::clicked, this, &TfAS1000::ExportExcel);
+    connect(btnStart, &QPushButton::clicked, this, &TfAS1000::StartRepair);
+    connect(btnCancelStart, &QPushButton::clicked, this, &TfAS1000::CancelStart);
+    connect(btnComplete, &QPushButton::clicked, this, &TfAS1000::CompleteRepair);
+    connect(btnCancelComplete, &QPushButton::clicked, this, &TfAS1000::CancelCompletion);
+    connect(btnShip, &QPushButton::clicked, this, &TfAS1000::Ship);
+    connect(btnCancelShip, &QPushButton::clicked, this, &TfAS1000::CancelShipping);
 }
 
 void TfAS1000::BuildSearch(QWidget *parent)
@@ -299,6 +305,12 @@ void TfAS1000::BuildTicket(QWidget *parent)
     FEEGBN->setEditable(true);
     FEEAMT = place(g, 3, 2, QStringLiteral("공임"), pick(MR3, "FEEAMT", QStringLiteral("공임")));
     box->addWidget(MR3);
+    connect(DAMDNG, &QLineEdit::editingFinished, this, &TfAS1000::PresetInstallation);
+    connect(SURYST, &QComboBox::activated, this, &TfAS1000::FeeFromResult);
+    // The labour fee is chosen for paid repairs only.
+    connect(FEEGBN, &QComboBox::currentTextChanged, this,
+            [this](const QString &text) { FEEAMT->setEnabled(text.contains(QStringLiteral("유상"))); });
+    connect(FEEAMT, &QComboBox::activated, this, &TfAS1000::LabourChosen);
 
     MR4 = Named(new QGroupBox(QStringLiteral("출고"), parent), "MR4", QStringLiteral("출고"));
     g = new QGridLayout(MR4);

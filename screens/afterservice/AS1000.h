@@ -7,7 +7,8 @@
 // every action follows the ticket's state, the user's rights level and who
 // holds the ticket. The repair steps, the photo, the address search, the
 // receipt print are not built yet: their buttons are placed
-// and follow the states.
+// and follow the states. The repair steps (start, completion, shipping and
+// their cancels) are in AS1000repair.cpp.
 #include "core/framework/qdnavigator.h"
 #include "core/framework/superform.h"
 
@@ -31,6 +32,9 @@ class View;
 }
 namespace Net {
 class DataSet;
+}
+namespace AsTicket {
+struct Amounts;
 }
 
 class TfAS1000 : public TSuperForm {
@@ -60,6 +64,13 @@ public:
     void Save();
     void CancelReception();
     void DeleteTicket();
+    // Repair steps (AS1000repair.cpp).
+    void StartRepair();
+    void CancelStart();
+    void CompleteRepair();
+    void CancelCompletion();
+    void Ship();
+    void CancelShipping();
     // The ticket number loaded now ("" when none).
     QString Loaded() const { return m_loaded; }
 
@@ -96,6 +107,13 @@ private:
     QVariantList ReceptionValues() const;
     bool ReRead(QString *state, QString *holder);
     int Say(const QString &text, int kind = 2);
+    // The amounts to store for `feeKind` over the ticket's stored lines;
+    // throws when a statement fails.
+    void StoredAmounts(const QString &feeKind, AsTicket::Amounts *out);
+    bool CheckStart();
+    void PresetInstallation();
+    void FeeFromResult();
+    void LabourChosen(int index);
 
     QString m_customer;  // the search's customer: Session.AsCustomerCode
     int m_level = 4;

@@ -228,21 +228,8 @@ void TfAS1000::Save()
     try {
         if (whole) {
             const QString feeKind = TAsPickList::CodeOf(fee);
-            const int labour = FEEAMT->Code().isEmpty()
-                                   ? 0
-                                   : fKDM->GetSqlInt(QStringLiteral("SELECT NUMRFD FROM TALVR_AS_DB.AS04 WHERE CUSCDE = ? "
-                                                                    "AND JOBCDE = 'A-S27' AND CDEKEY = ?"),
-                                                     {m_customer, FEEAMT->Code()});
-            QList<AsTicket::LineAmount> lines;
-            const Net::DataSet rows = fKDM->db->Open(
-                QStringLiteral("SELECT GNRAMT, CHNCHA FROM TALVR_AS_DB.AS11 WHERE CUSCDE = ? AND AS_DAT = ? AND AS_SER = ?"),
-                {m_customer, m_date, m_serial});
-            for (int r = 0; r < rows.rowCount(); ++r)
-                lines.append({rows.text(r, 0).toDouble(), rows.text(r, 1).toDouble()});
-            const AsTicket::Amounts a = AsTicket::Compute(
-                feeKind, std::max(0, labour), lines, amountOf(m_amounts.value(QStringLiteral("OUTAMT"))),
-                amountOf(m_amounts.value(QStringLiteral("ETCAMT"))), amountOf(m_amounts.value(QStringLiteral("EXRAMT"))),
-                amountOf(m_amounts.value(QStringLiteral("DSCAMT"))));
+            AsTicket::Amounts a;
+            StoredAmounts(feeKind, &a);
             sql += QStringLiteral(", DAMDNG = ?, JOBGBN = ?, FAILGB = ?, SUNHUI = ?, INITST = ?, EXSRYN = ?, EXSRNM = ?, "
                                   "FAIL01 = ?, FAIL02 = ?, FAIL03 = ?, FAIL04 = ?, SURYRM = ?, SURYST = ?, SURYJS = ?, "
                                   "SPCLCD = ?, SPCLNM = ?, FEEGBN = ?, FEEAMT = ?, GIMAMT = ?, OUTAMT = ?, PRTAMT = ?, "
@@ -264,6 +251,25 @@ void TfAS1000::Save()
     }
     btnSave->setEnabled(false);
     Search(std::max(0, grdList->focusedRecord()));
+}
+
+void TfAS1000::StoredAmounts(const QString &feeKind, AsTicket::Amounts *out)
+{
+    const int labour = FEEAMT->Code().isEmpty()
+                           ? 0
+                           : fKDM->GetSqlInt(QStringLiteral("SELECT NUMRFD FROM TALVR_AS_DB.AS04 WHERE CUSCDE = ? "
+                                                            "AND JOBCDE = 'A-S27' AND CDEKEY = ?"),
+                                             {m_customer, FEEAMT->Code()});
+    QList<AsTicket::LineAmount> lines;
+    const Net::DataSet rows = fKDM->db->Open(
+        QStringLiteral("SELECT GNRAMT, CHNCHA FROM TALVR_AS_DB.AS11 WHERE CUSCDE = ? AND AS_DAT = ? AND AS_SER = ?"),
+        {m_customer, m_date, m_serial});
+    for (int r = 0; r < rows.rowCount(); ++r)
+        lines.append({rows.text(r, 0).toDouble(), rows.text(r, 1).toDouble()});
+    *out = AsTicket::Compute(feeKind, std::max(0, labour), lines, amountOf(m_amounts.value(QStringLiteral("OUTAMT"))),
+                             amountOf(m_amounts.value(QStringLiteral("ETCAMT"))),
+                             amountOf(m_amounts.value(QStringLiteral("EXRAMT"))),
+                             amountOf(m_amounts.value(QStringLiteral("DSCAMT"))));
 }
 
 void TfAS1000::CancelReception()

@@ -228,7 +228,9 @@ void TSingleEntryScreen::BuildEntryArea(QVBoxLayout *page)
         }
         grid->addWidget(w, row, col + 1, 1, span);
         col += 1 + span;
-        if (col >= 8) {
+    };
+    const auto newRow = [&] {
+        if (col > 0) {
             col = 0;
             ++row;
         }
@@ -307,6 +309,7 @@ void TSingleEntryScreen::BuildEntryArea(QVBoxLayout *page)
                        TLookupSql(QStringLiteral("Select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-002' "
                                                  "AND CDEKEY IN ('1', '3') ")),
                        "J104", "CDEKEY", PIKCHKDSC_MR, "C-002");
+    newRow();
     place(PIKCHK_MR, "출고구분");
     place(PIKCHKDSC_MR, nullptr);
 
@@ -336,6 +339,7 @@ void TSingleEntryScreen::BuildEntryArea(QVBoxLayout *page)
                        TLookupSql(QStringLiteral("Select SABUNN[코드], CMPNME[코드명] from I101 WHERE GUUBUN IN "
                                                  "('5', '6', '7', '8') ")),
                        "I101", "SABUNN", MAKNME_MR);
+    newRow();
     place(MAKCDE_MR, "제조사");
     place(MAKNME_MR, nullptr);
 
@@ -346,6 +350,7 @@ void TSingleEntryScreen::BuildEntryArea(QVBoxLayout *page)
     GOODAT_MR = Named(new TqdCalEdit(MR), "GOODAT_MR", cal.Caption);
     ok = GOODAT_MR->Init(&cal) && ok;
     place(GOODAT_MR, "고객주문일");
+    newRow();
     if (!m_variant.seller) {
         ORDNME_MR = text("ORDNME_MR", "ORDNME", "쇼핑몰명", 60, false);
         place(ORDNME_MR, "쇼핑몰명");
@@ -355,18 +360,22 @@ void TSingleEntryScreen::BuildEntryArea(QVBoxLayout *page)
     OWNZIP_MR = text("OWNZIP_MR", "OWNZIP", "우편번호", 12, false);
     place(OWNZIP_MR, "우편번호");
     OWNAD1_MR = text("OWNAD1_MR", "OWNAD1", "수취인주소1", 60, true);
+    newRow();
     place(OWNAD1_MR, "수취인주소1", 3);
     OWNAD2_MR = text("OWNAD2_MR", "OWNAD2", "수취인주소2", 60, false);
-    place(OWNAD2_MR, nullptr, 3);
+    place(OWNAD2_MR, nullptr, 2);
     OWNTEL_MR = text("OWNTEL_MR", "OWNTEL", "수취인전화번호", 16, true);
+    newRow();
     place(OWNTEL_MR, "수취인전화번호");
     MODTEL_MR = text("MODTEL_MR", "MODTEL", "모바일번호", 16, false);
     place(MODTEL_MR, "모바일번호");
     ITMLST_MR = text("ITMLST_MR", "ITMLST", "상품명", 100, false);
+    newRow();
     place(ITMLST_MR, "상품명", 3);
     ITMOPT_MR = text("ITMOPT_MR", "ITMOPT", "옵션", 100, false);
-    place(ITMOPT_MR, "옵션", 3);
+    place(ITMOPT_MR, "옵션", 2);
     ORDQTY_MR = number("ORDQTY_MR", "ORDQTY", "상품수량");
+    newRow();
     place(ORDQTY_MR, "상품수량");
     BOXQTY_MR = number("BOXQTY_MR", "BOXQTY", "박스수량");
     place(BOXQTY_MR, "박스수량");
@@ -377,6 +386,7 @@ void TSingleEntryScreen::BuildEntryArea(QVBoxLayout *page)
                        TLookupSql(QStringLiteral("Select CDEKEY[코드], CDENME[코드명] from J104 WHERE JOBCDE = 'C-010' "
                                                  "AND CDEKEY IN ('1', '2', '3') ")),
                        "J104", "CDEKEY", WIPGBNDSC_MR, "C-010");
+    newRow();
     place(WIPGBN_MR, "정산구분");
     place(WIPGBNDSC_MR, nullptr);
     GIIAMT_MR = number("GIIAMT_MR", "GIIAMT", "기본운임");
@@ -384,9 +394,10 @@ void TSingleEntryScreen::BuildEntryArea(QVBoxLayout *page)
     SUNAMT_MR = number("SUNAMT_MR", "SUNAMT", "선불비");
     place(SUNAMT_MR, "선불비");
     CHKAMT_MR = number("CHKAMT_MR", "CHKAMT", "착불비");
+    newRow();
     place(CHKAMT_MR, "착불비");
     ADMEMO_MR = text("ADMEMO_MR", "ADMEMO", "배송메모", 100, false);
-    place(ADMEMO_MR, "배송메모", 5);
+    place(ADMEMO_MR, "배송메모", 4);
 
     // Hidden columns of the line.
     ADMCHH_MR = number("ADMCHH_MR", "ADMCHH", "차수", false);
@@ -525,7 +536,7 @@ void TSingleEntryScreen::InitForm()
             if (hidden.contains(w->objectName()))
                 w->hide();
         for (QLabel *l : MR->findChildren<QLabel *>())
-            if (l->text() == QLatin1String("접수일자") || l->text() == QLatin1String("업체코드"))
+            if (l->text() == QStringLiteral("접수일자") || l->text() == QStringLiteral("업체코드"))
                 l->hide();
         CA->SetVisibleButtons(543);
     }
@@ -559,9 +570,11 @@ void TSingleEntryScreen::DoFind()
     Net::TQueryMan q(fKDM->db);
     try {
         q.setSQL(QStringLiteral(
-            "SELECT L222.*, IFNULL(W.CDENME, '') AS WIPGBNDSC, IFNULL(C.CMPNME, '') AS CUSNME, "
+            // The joined names come first: L222 has MAKNME and PANNME columns of
+            // its own, and a column name is found at its first place.
+            "SELECT IFNULL(W.CDENME, '') AS WIPGBNDSC, IFNULL(C.CMPNME, '') AS CUSNME, "
             "IFNULL(M.CMPNME, '') AS MAKNME, IFNULL(D.CMPNME, '') AS DEVNME, IFNULL(P.CMPNME, '') AS PANNME, "
-            "IFNULL(K.CDENME, '') AS PIKCHKDSC, 0 AS COLCNT FROM L222 "
+            "IFNULL(K.CDENME, '') AS PIKCHKDSC, 0 AS COLCNT, L222.* FROM L222 "
             "LEFT OUTER JOIN J104 W ON W.JOBCDE = 'C-010' AND W.CDEKEY = L222.WIPGBN "
             "LEFT OUTER JOIN I101 C ON C.SABUNN <> '' AND C.SABUNN = L222.CUSCDE "
             "LEFT OUTER JOIN I101 M ON M.SABUNN <> '' AND M.SABUNN = L222.MAKCDE "
@@ -620,7 +633,7 @@ void TSingleEntryScreen::EnterNew(bool fromCustomerEdit)
     }
     CA->SetCurStateMode(smInsert);
     ADDDAT_MR->SetText(Today());
-    if (!fromCustomerEdit || Session.UserKind != QLatin1String("관리자")) {
+    if (!fromCustomerEdit || Session.UserKind != QStringLiteral("관리자")) {
         CUSCDE_MR->setText(customer);
         CUSNME_MR->setText(CUSNME_SA->text());
     }

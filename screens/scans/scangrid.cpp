@@ -24,7 +24,7 @@ int Append(TqdGrid *grid, const QVariantMap &values)
         grid->Buffer[c][row] = values.value(col->FieldName, col->DataType == dttNumber ? QVariant(0) : QVariant(QString()));
     }
     grid->Buffer[0][row] = row + 1;
-    grid->ShowBuffer();
+    grid->ShowAppended();
     grid->scrollTo(grid->model()->index(row, 0));
     return row;
 }

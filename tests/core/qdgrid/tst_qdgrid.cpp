@@ -158,6 +158,22 @@ void TestQdGrid::showBufferAndDeleteBufferRow()
     f.grid->DeleteBufferRow(0);
     QCOMPARE(f.grid->Buffer[0].size(), 1);
     QVERIFY(!f.grid->Buffer[0][0].isValid());
+
+    // Records appended to the buffer are shown without reloading the others;
+    // an empty grid shows its whole buffer.
+    f.fill({{"a"}, {"b"}});
+    f.grid->setCurrentIndex(f.grid->model()->index(1, 0));
+    f.grid->AppendBufferRow();
+    f.grid->Buffer[0][2] = QStringLiteral("c");
+    QCOMPARE(f.grid->ShowAppended(), 3);
+    QCOMPARE(f.grid->RecordCount(), 3);
+    QCOMPARE(f.grid->model()->rowCount(), 3);
+    QCOMPARE(f.grid->CellText(1, 3), QStringLiteral("c"));
+    QCOMPARE(f.grid->CurrentDataRow(), 2);
+    f.grid->DeleteAllRows();
+    f.grid->Buffer[0][0] = QStringLiteral("d");
+    QCOMPARE(f.grid->ShowAppended(), 1);
+    QCOMPARE(f.grid->CellText(1, 1), QStringLiteral("d"));
 }
 
 void TestQdGrid::sortByHeadingCycle()

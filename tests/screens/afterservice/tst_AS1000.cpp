@@ -5,6 +5,7 @@
 #include "asfixture.h"
 #include "platform/grid/view.h"
 #include "screens/afterservice/AS1000.h"
+#include "screens/afterservice/aspicklist.h"
 #include "screens/afterservice/asticket.h"
 
 #include <QComboBox>
@@ -36,6 +37,7 @@ private slots:
         script = std::make_unique<DialogScript>();
         fx = std::make_unique<AsFixture>(QStringLiteral("TVAT"));
         clearTickets();
+        clock("2031-05-05 10:00:00");
         C = fx->code("C");
         Settings::write(AsTicket::kBaseCustomerCode, C);
         fx->company("C", QStringLiteral("고객사"));
@@ -66,8 +68,38 @@ private slots:
     void serialAboveNineHundredNinetyNine();
     void exportOfTwoTickets();
     void nameCopiesALatestTicketOfTheYear();
+    void repairStartCompleteAndShip();
+    void repairCancelsOneUnitEach();
 
 private:
+    void repairCodes()
+    {
+        const QList<QPair<const char *, const char *>> codes{{"A-S16", "10"}, {"A-S19", "40"}, {"A-S17", "21"},
+                                                             {"A-S21", "0"},  {"A-S22", "0"},  {"A-S23", "0"},
+                                                             {"A-S25", "01"}};
+        for (const auto &[kind, key] : codes)
+            fx->otherCode(C, kind, QString::fromLatin1(key), QStringLiteral("종류"), QStringLiteral("항목"));
+        fx->otherCode(C, "A-S27", QStringLiteral("01"), QStringLiteral("공임"), QStringLiteral("기본"), 15000);
+        fx->otherCode(C, "A-S11", QStringLiteral("30"), QStringLiteral("접수상태"), QStringLiteral("수리완료"));
+        fx->otherCode(C, "A-S11", QStringLiteral("40"), QStringLiteral("접수상태"), QStringLiteral("출고완료"));
+    }
+    void clock(const char *at)
+    {
+        m_kdm->db->Exec(QStringLiteral("SET timestamp = UNIX_TIMESTAMP(?)"), {QString::fromLatin1(at)});
+    }
+    QStringList stored(const char *columns, int serial = 5)
+    {
+        return fx->rows(QStringLiteral("SELECT %1 FROM TALVR_AS_DB.AS10 WHERE AS_DAT = ? AND AS_SER = ?")
+                            .arg(QLatin1String(columns)),
+                        {kDay, serial});
+    }
+    QStringList lineStates(int serial = 5)
+    {
+        return fx->rows(QStringLiteral("SELECT AS_SLN, STACDE FROM TALVR_AS_DB.AS11 WHERE AS_DAT = ? AND AS_SER = ? "
+                                       "ORDER BY AS_SLN"),
+                        {kDay, serial});
+    }
+
     void user(const char *id, const char *company, bool head)
     {
         fx->exec(QStringLiteral("INSERT INTO L001 (USERID, USERNM, DAEPOO, SANGWI) VALUES (?, ?, ?, ?) "
@@ -451,6 +483,169 @@ void TestAS1000::nameCopiesALatestTicketOfTheYear()
     QCOMPARE(child<QLineEdit>(s, "CUSTZP")->text(), QStringLiteral("22222"));
     QCOMPARE(child<QLineEdit>(s, "CUSTAD")->text(), QStringLiteral("최근 주소"));
     QCOMPARE(child<QLineEdit>(s, "CUSTA2")->text(), QStringLiteral("101호"));
+}
+
+
+void TestAS1000::repairStartCompleteAndShip()
+{
+    repairCodes();
+    user("U0", "C", true);
+    ticket(5, C, "C", "U0");
+    fx->exec(QStringLiteral("UPDATE TALVR_AS_DB.AS10 SET AS_GBN = '설치' WHERE AS_DAT = ? AND AS_SER = 5"), {kDay});
+    signIn("U1", "C", true);
+    TfAS1000 s;
+    QVERIFY(showActive(s));
+    button(s, "btnFind")->click();
+    QVERIFY(button(s, "btnStart")->isEnabled());
+
+    // Start: each missing field in turn, nothing written.
+    const QStringList expected{"수리담당을 입력하세요.", "작업구분을 입력하세요.", "초기상태를 입력하세요.",
+                               "고장형태를 입력하세요.", "증상1를 선택하세요.",  "증상2를 선택하세요.",
+                               "증상3을 선택하세요."};
+    const char *fields[] = {"JOBGBN", "INITST", "FAILGB", "FAIL01", "FAIL02", "FAIL03"};
+    // (a reception ticket meanwhile, so leaving the repairer presets nothing)
+    child<QComboBox>(s, "AS_GBN")->setCurrentText(QStringLiteral("AS서비스"));
+    button(s, "btnStart")->click();
+    child<QLineEdit>(s, "DAMDNG")->setText(fx->code("U1"));
+    for (const char *f : fields) {
+        button(s, "btnStart")->click();
+        child<TAsPickList>(s, f)->SetCode(f == QByteArray("JOBGBN")   ? QStringLiteral("10")
+                                          : f == QByteArray("INITST") ? QStringLiteral("40")
+                                          : f == QByteArray("FAILGB") ? QStringLiteral("21")
+                                                                      : QStringLiteral("0"));
+    }
+    QCOMPARE(messages(*script), expected);
+    QCOMPARE(stored("STACDE"), QStringList{"10"});
+    for (const char *f : fields)
+        child<TAsPickList>(s, f)->setCurrentIndex(0);
+
+    // The repairer picked on an installation ticket presets the start fields.
+    child<QComboBox>(s, "AS_GBN")->setCurrentText(QStringLiteral("설치"));
+    emit child<QLineEdit>(s, "DAMDNG")->editingFinished();
+    QCOMPARE(child<TAsPickList>(s, "JOBGBN")->Code(), QStringLiteral("10"));
+    QCOMPARE(child<TAsPickList>(s, "INITST")->Code(), QStringLiteral("40"));
+    QCOMPARE(child<TAsPickList>(s, "FAILGB")->Code(), QStringLiteral("21"));
+    button(s, "btnStart")->click();
+    QCOMPARE(stored("STACDE, STARDT IS NOT NULL, DAMDNG, JOBGBN, INITST, FAILGB, FAIL01"),
+             QStringList{"20|1|" + fx->code("U1") + "|10|40|21|0"});
+    QCOMPARE(child<QLineEdit>(s, "SURYRM")->text(), QStringLiteral("설치"));
+    QCOMPARE(child<TAsPickList>(s, "SURYST")->Code(), QStringLiteral("제품설치"));
+    QVERIFY(button(s, "btnComplete")->isEnabled());
+
+    // Complete a paid repair: labour of the fee code, parts the lines' price.
+    fx->exec(QStringLiteral("INSERT INTO TALVR_AS_DB.AS11 (CUSCDE, AS_DAT, AS_SER, AS_SLN, SURYCD, GNRAMT, PARTQY, "
+                            "CHNCHA) VALUES (?, ?, 5, 1, 'A01', 20000, 2, 0)"),
+             {C, kDay});
+    // "설치" alone is too short a repair text.
+    button(s, "btnComplete")->click();
+    QCOMPARE(messages(*script).last(), QStringLiteral("수리내역을 입력하세요."));
+    child<QLineEdit>(s, "SURYRM")->setText(QStringLiteral("설치 완료"));
+    child<TAsPickList>(s, "SURYST")->SetCode(QStringLiteral("유상수리"));
+    auto *labour = child<TAsPickList>(s, "FEEAMT");
+    child<QComboBox>(s, "FEEGBN")->setEditText(QStringLiteral("0) 무상"));
+    QVERIFY(!labour->isEnabled());
+    child<QComboBox>(s, "FEEGBN")->setEditText(QStringLiteral("1) 유상"));
+    QVERIFY(labour->isEnabled());
+    labour->SetCode(QStringLiteral("01"));
+    emit labour->activated(labour->currentIndex());
+    QCOMPARE(child<QLineEdit>(s, "GIMAMT")->text(), QStringLiteral("15000"));
+    child<QLineEdit>(s, "OUTAMT")->setText(QStringLiteral("5000"));
+    // Six days after reception a delay reason is needed; five days are not.
+    clock("2031-05-11 09:00:00");
+    button(s, "btnComplete")->click();
+    QCOMPARE(messages(*script).last(), QStringLiteral("접수일 기준 5일이 지났습니다. 수리지연사유를 입력하세요."));
+    QCOMPARE(stored("STACDE"), QStringList{"20"});
+    QVERIFY(button(s, "btnComplete")->isEnabled());
+    clock("2031-05-10 09:00:00");
+    button(s, "btnComplete")->click();
+    clock("2031-05-05 10:00:00");
+    QCOMPARE(stored("STACDE, SURYDT IS NOT NULL, SURYRM, SURYST, FEEGBN, FEEAMT, GIMAMT, OUTAMT, PRTAMT, TOTAMT, "
+                    "VATAMT, GONAMT"),
+             QStringList{"30|1|설치 완료|유상수리|1|01|15000|5000|20000|40000|3636|36364"});
+    QCOMPARE(lineStates(), QStringList{"1|30"});
+    QVERIFY(button(s, "btnShip")->isEnabled());
+
+    // Ship: the waybill's hint is stored empty, the lines follow.
+    child<QLineEdit>(s, "CHLGBN")->setText(QStringLiteral("택배"));
+    button(s, "btnShip")->click();
+    QCOMPARE(stored("STACDE, CHLDAT IS NOT NULL, CHLGBN, CHLDUN"), QStringList{"40|1|택배|"});
+    QCOMPARE(lineStates(), QStringList{"1|40"});
+
+    // Cancel shipping at level 0: lines and ticket back to 30, time cleared.
+    QVERIFY(button(s, "btnCancelShip")->isEnabled());
+    button(s, "btnCancelShip")->click();
+    QCOMPARE(stored("STACDE, CHLDAT IS NULL, CHLGBN"), QStringList{"30|1|택배"});
+    QCOMPARE(lineStates(), QStringList{"1|30"});
+    QCOMPARE(s.Loaded(), QStringLiteral("20310505-005"));
+
+    // Cancel completion: lines gone, state 20, amounts 0.
+    button(s, "btnCancelComplete")->click();
+    QCOMPARE(stored("STACDE, SURYDT IS NULL, SURYRM, GIMAMT, PRTAMT, OUTAMT, TOTAMT"), QStringList{"20|1||0|0|0|0"});
+    QCOMPARE(lineStates(), QStringList());
+
+    // Cancel start: back to 10 with the start columns emptied.
+    button(s, "btnCancelStart")->click();
+    QCOMPARE(stored("STACDE, STARDT IS NULL, DAMDNG, JOBGBN"), QStringList{"10|1||"});
+}
+
+void TestAS1000::repairCancelsOneUnitEach()
+{
+    repairCodes();
+    user("U0", "C", true);
+    ticket(6, C, "C", "U0", "30");
+    ticket(7, C, "C", "U0", "20");
+    fx->exec(QStringLiteral("UPDATE TALVR_AS_DB.AS10 SET DAMDNG = ?, TOTAMT = 77 WHERE AS_DAT = ?"),
+             {fx->code("U9"), kDay});
+    fx->exec(QStringLiteral("INSERT INTO TALVR_AS_DB.AS11 (CUSCDE, AS_DAT, AS_SER, AS_SLN) VALUES (?, ?, 6, 1), "
+                            "(?, ?, 7, 1)"),
+             {C, kDay, C, kDay});
+
+    // A level-1 user cancels start or completion only of his own repair and
+    // never cancels a shipping.
+    signIn("U1", "C", false);
+    {
+        TfAS1000 s;
+        QVERIFY(showActive(s));
+        button(s, "btnFind")->click(); // newest first: 7 (state 20), then 6 (30)
+        QCOMPARE(s.Level(), 1);
+        QVERIFY(!button(s, "btnCancelStart")->isEnabled());
+        fx->exec(QStringLiteral("UPDATE TALVR_AS_DB.AS10 SET DAMDNG = ? WHERE AS_DAT = ?"), {fx->code("U1"), kDay});
+        button(s, "btnFind")->click();
+        QVERIFY(button(s, "btnCancelStart")->isEnabled());
+        fx->exec(QStringLiteral("UPDATE TALVR_AS_DB.AS10 SET STACDE = '40' WHERE AS_DAT = ? AND AS_SER = 7"), {kDay});
+        button(s, "btnFind")->click();
+        QVERIFY(!button(s, "btnCancelShip")->isEnabled());
+        fx->exec(QStringLiteral("UPDATE TALVR_AS_DB.AS10 SET STACDE = '20' WHERE AS_DAT = ? AND AS_SER = 7"), {kDay});
+    }
+
+    // A failing line delete keeps lines and ticket and says so.
+    signIn("U1", "C", true);
+    TfAS1000 s;
+    QVERIFY(showActive(s));
+    button(s, "btnFind")->click();
+    child<Grid::View>(s, "grdList")->setFocusedRecord(1);
+    QCOMPARE(s.Loaded(), QStringLiteral("20310505-006"));
+    TestEnv::ownerExec("DROP TRIGGER IF EXISTS TALVR_AS_DB.TVAT_AS11_KEEP");
+    TestEnv::ownerExec("CREATE TRIGGER TALVR_AS_DB.TVAT_AS11_KEEP BEFORE DELETE ON TALVR_AS_DB.AS11 FOR EACH ROW "
+                       "BEGIN IF OLD.CUSCDE LIKE 'TVAT%' THEN "
+                       "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'injected failure'; END IF; END");
+    button(s, "btnCancelComplete")->click();
+    TestEnv::ownerExec("DROP TRIGGER IF EXISTS TALVR_AS_DB.TVAT_AS11_KEEP");
+    QCOMPARE(messages(*script).last(), QStringLiteral("데이터 저장중 에러발생 하였습니다."));
+    QCOMPARE(stored("STACDE, TOTAMT", 6), QStringList{"30|77"});
+    QCOMPARE(lineStates(6), QStringList{"1|"});
+
+    // A failing ticket update rolls the line states of the shipping back.
+    TestEnv::ownerExec("DROP TRIGGER IF EXISTS TALVR_AS_DB.TVAT_AS10_KEEP");
+    TestEnv::ownerExec("CREATE TRIGGER TALVR_AS_DB.TVAT_AS10_KEEP BEFORE UPDATE ON TALVR_AS_DB.AS10 FOR EACH ROW "
+                       "BEGIN IF OLD.CUSCDE LIKE 'TVAT%' THEN "
+                       "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'injected failure'; END IF; END");
+    button(s, "btnShip")->click();
+    TestEnv::ownerExec("DROP TRIGGER IF EXISTS TALVR_AS_DB.TVAT_AS10_KEEP");
+    QCOMPARE(messages(*script).last(), QStringLiteral("데이터 저장중 에러발생 하였습니다."));
+    QCOMPARE(stored("STACDE, CHLDAT IS NULL", 6), QStringList{"30|1"});
+    QCOMPARE(lineStates(6), QStringList{"1|"});
+    QVERIFY(button(s, "btnShip")->isEnabled());
 }
 
 QTEST_MAIN(TestAS1000)

@@ -16,6 +16,7 @@
 #include "screens/intake/LE5203.h"
 #include "screens/masters/mastersupport.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -161,8 +162,8 @@ private slots:
 
     void printedLinesStayAsTheyAre()
     {
-        exec("INSERT INTO L222 (BACODE, CUSCDE, ADDDAT, ADMSER, ADMCHH, ORDCDE, MEMNME, OWNAD1, OWNTEL, PIKCHK, ADMEMO) "
-             "VALUES ('TIP1', 'TIC5', ?, 1, 998, 'TIO-P', '김고객', '서울', '0212345678', '1', '원래')",
+        exec("INSERT INTO L222 (BACODE, CUSCDE, PANCDE, ADDDAT, ADMSER, ADMCHH, ORDCDE, MEMNME, OWNAD1, OWNTEL, PIKCHK, ADMEMO) "
+             "VALUES ('TIP1', 'TIC5', 'TIC5', ?, 1, 998, 'TIO-P', '김고객', '서울', '0212345678', '1', '원래')",
              {kToday});
         exec("INSERT INTO P111 (BACODE, CUSCDE) VALUES ('TIP1', 'TIC5')");
         DialogScript script;
@@ -170,6 +171,8 @@ private slots:
         w.show();
         find(w, "TIC5");
         QCOMPARE(w.grd->RecordCount(), 1);
+        QCOMPARE(w.CUSNME_MR->text(), QString("TI고객"));
+        QCOMPARE(w.PANNME_MR->text(), QString("TI고객"));   // the joined name, not the line's own column
         w.CA->SetCurStateMode(smEdit);
         w.ADMEMO_MR->setText("바뀜");
         w.DoSave();
@@ -253,6 +256,8 @@ private slots:
         QVERIFY(w.CUSCDE_SA->isHidden());
         QVERIFY(w.ADDDAT_SA->isHidden());
         QCOMPARE(int(w.CA->VisibleButtons()), 543);
+        for (QLabel *l : w.MR->findChildren<QLabel *>())
+            QVERIFY2(l->isHidden() || (l->text() != "접수일자" && l->text() != "업체코드"), qPrintable(l->text()));
     }
 
     void theReceiverLookUpOfExchangeOrders()

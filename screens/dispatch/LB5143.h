@@ -1,0 +1,98 @@
+#pragma once
+// TfLB5143: a carrier's open shipment lines, sorted into delivery zones by
+// the automatic classification, given drivers or other carriers in the grid,
+// released again ("배송권역해제") and saved as a spreadsheet.
+#include "core/framework/attr.h"
+#include "core/framework/qdnavigator.h"
+#include "core/framework/superform.h"
+#include "screens/dispatch/zonekey.h"
+
+#include <QHash>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QWidget;
+class TqdCalEdit;
+class TqdEdit;
+class TqdNavigator;
+class TqdPanel;
+class TqdPopEdit;
+class TRadioGroup;
+namespace Grid {
+class View;
+}
+
+class TfLB5143 : public TSuperForm {
+    Q_OBJECT
+public:
+    explicit TfLB5143(QWidget *owner = nullptr);
+
+    void InitForm() override;
+    void DoFind() override;
+    // "권역 자동분류": proposes drivers and other carriers for the checked rows.
+    void cxButton2Click();
+    // "배송권역해제": empties the confirmed zones of the checked rows.
+    void ReleaseZones();
+    // "엑셀저장".
+    void cxButton5Click();
+    bool ExportGrid(const QString &path, QString *why) const;
+    // The popup menu's batch entries: their checks (the dialogs come later).
+    void OpenBatchDialog(int which);
+    void SetChecks(bool all, bool checked);
+
+    Grid::View *GridView() const { return cxGrid2; }
+    QMenu *PopupMenu() const { return m_menu; }
+    QString CellText(int record, const char *field) const;
+    void SetCellText(int record, const char *field, const QString &text);
+    bool Checked(int record) const;
+
+    static const char *const kColumnOrderKey;
+    static const char *const kColumnSizeKey;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
+    void BuildSearchArea();
+    void BuildGrid();
+    void RestoreLayout();
+    void ApplyOptionTitles();
+    bool ValidateCell(int record, int c, QVariant &value);
+    void PickCode(int record, int c);
+    QString Company() const;
+    int Say(const QString &text);
+    void WriteUsage(const QString &action);
+    QList<int> CheckedRecords() const;
+    bool ColumnFiltered(const char *code, const char *name) const;
+
+    // The classification's two modes over the visited rows.
+    void ClassifyByStores(const QHash<QString, QPair<QString, QString>> &stores);
+    void ClassifyByZones(Net::TRequest &db, const QString &company, bool itemMode);
+
+    TqdNavigator *CA = nullptr;
+    TqdPanel *SA = nullptr;
+    QComboBox *ComboBox1 = nullptr, *cxord = nullptr;
+    TqdCalEdit *FRMDAT_SA = nullptr, *TOODAT_SA = nullptr;
+    TqdPopEdit *DEVCDE_SA = nullptr, *BASCDE_SA = nullptr;
+    TqdEdit *DEVNME_SA = nullptr, *KORNME_SA = nullptr, *MEMNME_SA = nullptr, *BRDNME_SA = nullptr,
+            *itmlst_sa = nullptr;
+    TRadioGroup *cxRadio = nullptr;
+    QCheckBox *chk_bunruudel = nullptr;
+    QPushButton *finda = nullptr, *cxButton2 = nullptr, *cxButton5 = nullptr;
+    QLabel *NumTotCount = nullptr;
+    QWidget *Panel1 = nullptr;
+    QProgressBar *Gauge1 = nullptr;
+    Grid::View *cxGrid2 = nullptr;
+    QMenu *m_menu = nullptr;
+    TqdAreaAttr m_saAttr;
+    bool m_shown = false;
+    bool m_restoring = false;
+    // Kept between runs, refreshed at the start of each run.
+    QString m_bgnord, m_companyKind;
+    ZoneKey::TZoneTable m_zones;
+};

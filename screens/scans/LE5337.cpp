@@ -1,0 +1,267 @@
+#include "screens/scans/LE5337.h"
+
+#include "core/data/kdm.h"
+#include "core/data/session.h"
+#include "core/dialogs/msgdialog.h"
+#include "core/framework/qdcaledit.h"
+#include "core/framework/qdedit.h"
+#include "core/framework/qdgrid.h"
+#include "core/framework/qdpanel.h"
+#include "core/framework/qdpopedit.h"
+#include "core/lookup/editpopup.h"
+#include "core/shell/screenregistry.h"
+#include "core/util/colors.h"
+#include "core/util/text.h"
+#include "platform/net/queryman.h"
+#include "platform/net/request.h"
+#include "screens/masters/mastersupport.h"
+#include "screens/masters/radiogroup.h"
+#include "screens/scans/regionalscan.h"
+#include "screens/scans/scangrid.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TALVORIN_REGISTER_SCREEN(TfLE5337);
+
+namespace {
+
+struct Column {
+    const char *field;
+    const char *caption;
+    int width;
+};
+
+const Column kColumns[] = {
+    {"COLCNT", "행번", 40},      {"BACODE", "입고라벨번호", 90}, {"ORDCDE", "주문번호", 120},
+    {"MATCDE", "매칭코드", 90},  {"IPPDAT", "입고일자", 60},     {"DEVNME", "배송사", 120},
+    {"MEMNME", "수취인명", 90},  {"OWNADD", "수취인주소", 280},
+};
+
+TqdCalEdit *DateEdit(QWidget *area, const char *name, const char *field)
+{
+    TqdCalEditAttr a;
+    a.FieldName = QString::fromLatin1(field);
+    a.DataType = dttText;
+    a.Length = 8.0;
+    a.Validate = false;
+    a.ParentArea = area;
+    auto *e = Named(new TqdCalEdit(area), name, QString::fromLatin1(name));
+    if (!e->Init(&a))
+        qApp->exit(1);
+    return e;
+}
+
+} // namespace
+
+TfLE5337::TfLE5337(QWidget *owner) : TSuperForm(owner)
+{
+    setObjectName(QStringLiteral("fLE5337"));
+    setWindowTitle(QStringLiteral("입고/상차스캔등록-[LE5337]"));
+    SetTag(1);
+    auto *page = new QVBoxLayout(this);
+    CA = NewHiddenNavigator(this, NickBit(FindB) | NickBit(Nick1B));
+    CA->SetButtonCaption(Nick1B, QStringLiteral("등 록"));
+
+    auto *bar = new QHBoxLayout;
+    bar->addStretch();
+    cxButton3 = NamedButton(this, "cxButton3", QStringLiteral("지방하차등록"));
+    cxButton1 = NamedButton(this, "cxButton1", QStringLiteral("지방상차등록"));
+    finda = NamedButton(this, "finda", QStringLiteral("조회"));
+    for (QPushButton *b : {cxButton3, cxButton1, finda}) {
+        b->setAutoDefault(false);
+        bar->addWidget(b);
+    }
+    page->addLayout(bar);
+
+    SA = Named(new TqdPanel(this), "SA", {});
+    SetAreaAttr(m_saAttr, amSA, 1, CA, QStringLiteral("A102"));
+    if (!SA->Init(&m_saAttr))
+        qApp->exit(1);
+    auto *sa = new QGridLayout(SA);
+    FRMDAT_SA = DateEdit(SA, "FRMDAT_SA", "FRMDAT");
+    TOODAT_SA = DateEdit(SA, "TOODAT_SA", "TOODAT");
+    BACODE_SA = Named(new TqdEdit(SA), "BACODE_SA", QStringLiteral("접수번호"));
+    ORDCDE_SA = Named(new TqdEdit(SA), "ORDCDE_SA", QStringLiteral("주문번호"));
+    DEVCDE_SA = Named(new TqdPopEdit(SA), "DEVCDE_SA", QStringLiteral("업체코드"));
+    DEVNME_SA = Named(new TqdEdit(SA), "DEVNME_SA", {});
+    TqdPopEditAttr company = LookupAttr(
+        QStringLiteral("DEVCDE"), QStringLiteral("배송사코드"),
+        TLookupSql(QStringLiteral("select SABUNN[코드], CMPNME[코드명] from I101 WHERE GUUBUN IN ('2', '3', '6', '7') ")),
+        QStringLiteral("I101"), QStringLiteral("SABUNN"), DEVNME_SA, SA);
+    bool ok = InitTextEdit(BACODE_SA, QStringLiteral("BACODE"), QStringLiteral("접수번호"));
+    ok = InitTextEdit(ORDCDE_SA, QStringLiteral("ORDCDE"), QStringLiteral("주문번호")) && ok;
+    ok = DEVCDE_SA->Init(&company) && InitTextEdit(DEVNME_SA, QStringLiteral("DEVNME")) && ok;
+    if (!ok)
+        qApp->exit(1);
+    BACODE_SA->setMaxLength(30);
+    ORDCDE_SA->setMaxLength(13);
+    Cxradio1 = new TRadioGroup(QStringLiteral("Cxradio1"), QStringLiteral("스캔구분"),
+                               {QStringLiteral("입고"), QStringLiteral("상차")}, SA);
+    Cxradio1->SetItemIndexQuietly(0);
+    NumCurCount = NamedLabel(SA, "NumCurCount", QStringLiteral("0"));
+    sa->addWidget(NamedLabel(SA, "FRMDAT_LB", QStringLiteral("입고/상차일자")), 0, 0);
+    sa->addWidget(FRMDAT_SA, 0, 1);
+    sa->addWidget(NamedLabel(SA, "TILDE_LB", QStringLiteral("~")), 0, 2);
+    sa->addWidget(TOODAT_SA, 0, 3);
+    sa->addWidget(NamedLabel(SA, "BACODE_LB", QStringLiteral("접수번호")), 0, 4);
+    sa->addWidget(BACODE_SA, 0, 5);
+    sa->addWidget(NamedLabel(SA, "ORDCDE_LB", QStringLiteral("주문번호")), 0, 6);
+    sa->addWidget(ORDCDE_SA, 0, 7);
+    sa->addWidget(NamedLabel(SA, "DEVCDE_LB", QStringLiteral("업체코드")), 1, 0);
+    sa->addWidget(DEVCDE_SA, 1, 1);
+    sa->addWidget(DEVNME_SA, 1, 2, 1, 2);
+    sa->addWidget(Cxradio1, 1, 4, 1, 2);
+    sa->addWidget(NamedLabel(SA, "NumCurCount_LB", QStringLiteral("조회된 레코드 :")), 1, 6);
+    sa->addWidget(NumCurCount, 1, 7);
+    page->addWidget(SA);
+
+    DG = Named(new TqdPanel(this), "DG", {});
+    SetAreaAttr(m_dgAttr, amDG, 3, CA, QStringLiteral("L333"));
+    m_dgAttr.ActivationKind = 2;
+    if (!DG->Init(&m_dgAttr))
+        qApp->exit(1);
+    auto *dg = new QVBoxLayout(DG);
+    grd = Named(new TqdGrid(DG), "grd", {});
+    dg->addWidget(grd);
+    page->addWidget(DG, 1);
+    TqdGridAttr ga;
+    ga.ParentArea = DG;
+    ga.GridType = gtBrowse;
+    ga.EntryType = etInGrid;
+    ga.FocusColor = clYellow;
+    ga.FocusFontColor = clBlack;
+    TqdGridColAttrs cols;
+    int no = 0;
+    for (const Column &c : kColumns) {
+        TqdGridColAttr col;
+        col.No = ++no;
+        col.FieldName = QString::fromLatin1(c.field);
+        col.Caption = QString::fromUtf8(c.caption);
+        col.Width = c.width;
+        col.ReadOnly = true;
+        col.ColKind = no == 1 ? 5 : 4;
+        col.SaveKind = 2;
+        col.KeyKind = 4;
+        col.Length = 30;
+        if (no == 1) {
+            col.DataType = dttNumber;
+            col.Align = 1;
+        }
+        cols.Add(col);
+    }
+    if (!grd->Init(&ga, &cols))
+        qApp->exit(1);
+
+    connect(finda, &QPushButton::clicked, this, [this] {
+        if (fKDM)
+            fKDM->WriteErrLog(Session.LocalAddress, Session.LastCaption.isEmpty() ? windowTitle() : Session.LastCaption,
+                              finda->text());
+        Search();
+    });
+    connect(cxButton3, &QPushButton::clicked, this, [this] { OpenPopup(true); });
+    connect(cxButton1, &QPushButton::clicked, this, [this] { OpenPopup(false); });
+}
+
+void TfLE5337::showEvent(QShowEvent *event)
+{
+    TSuperForm::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    const QString today = fKDM ? fKDM->GetServerTime(QStringLiteral("YYYYMMDD")) : QString();
+    FRMDAT_SA->SetText(today);
+    TOODAT_SA->SetText(today);
+    if (IsPartnerUser()) {
+        DEVCDE_SA->setText(Session.CompanyCode);
+        DEVNME_SA->setText(Session.CompanyName);
+        DEVCDE_SA->setEnabled(false);
+    }
+}
+
+bool TfLE5337::Receiving() const { return Cxradio1->ItemIndex() == 0; }
+
+int TfLE5337::Say(const QString &text) { return ShowMsgDialog(text, mtInformation, mbOK, this, windowTitle()); }
+
+TRegionalScanHost TfLE5337::Host() const
+{
+    TRegionalScanHost host;
+    host.Grid = grd;
+    host.CompanyCode = IsPartnerUser() ? Session.CompanyCode : DEVCDE_SA->text().trimmed();
+    host.CompanyName = DEVNME_SA->text();
+    return host;
+}
+
+void TfLE5337::OpenPopup(bool unloading, bool usageRow)
+{
+    if (usageRow && fKDM)
+        fKDM->WriteErrLog(Session.LocalAddress, Session.LastCaption.isEmpty() ? windowTitle() : Session.LastCaption,
+                          unloading ? cxButton3->text() : cxButton1->text());
+    if (DEVCDE_SA->text().trimmed().isEmpty()) {
+        Say(QStringLiteral("업체코드를 입력하여 주세요"));
+        FRMDAT_SA->setFocus();
+        return;
+    }
+    ScanGrid::Clear(grd);
+    if (unloading) {
+        TfLE5213W popup(this, Host());
+        popup.ShowModal();
+    } else {
+        TfLE5214W popup(this, Host());
+        popup.ShowModal();
+    }
+}
+
+void TfLE5337::Search()
+{
+    if (FRMDAT_SA->Text().trimmed().isEmpty()) {
+        Say(QStringLiteral("조회일자를 입력하여 주세요"));
+        FRMDAT_SA->setFocus();
+        return;
+    }
+    NumCurCount->setText(QStringLiteral("0"));
+    // Column names come from this fixed pair; every value is bound.
+    const QString column = Receiving() ? QStringLiteral("G.IPPDAT") : QStringLiteral("G.WIICHL");
+    Net::TQueryMan q(fKDM->db);
+    QString where;
+    QVariantMap params;
+    const QString label = BACODE_SA->text().trimmed(), order = ORDCDE_SA->text().trimmed();
+    const QString company = DEVCDE_SA->text().trimmed();
+    if (!label.isEmpty()) {
+        where = QStringLiteral("G.BACODE = :BACODE");
+        params.insert(QStringLiteral("BACODE"), label);
+    } else if (!order.isEmpty()) {
+        where = QStringLiteral("G.ORDCDE = :ORDCDE");
+        params.insert(QStringLiteral("ORDCDE"), order);
+    } else {
+        where = column + QStringLiteral(" BETWEEN :FRMDAT AND :TOODAT");
+        params.insert(QStringLiteral("FRMDAT"), FRMDAT_SA->Text());
+        params.insert(QStringLiteral("TOODAT"), RPadHigh(TOODAT_SA->Text(), 8));
+        // The loading scan records no company.
+        if (Receiving() && !company.isEmpty()) {
+            where += QStringLiteral(" AND G.SABUNN = :SABUNN");
+            params.insert(QStringLiteral("SABUNN"), company);
+        }
+    }
+    try {
+        q.setSQL(QStringLiteral("SELECT 0 AS COLCNT, 'N' AS CHKBOX, G.BACODE, G.ORDCDE, G.MATCDE, %1 AS IPPDAT, "
+                                "(SELECT D.CMPNME FROM I101 D WHERE D.SABUNN <> '' AND D.SABUNN = A.DEVCDE LIMIT 1) "
+                                "AS DEVNME, A.MEMNME, A.OWNADD FROM L333 G INNER JOIN L222 A ON A.BACODE = G.BACODE "
+                                "WHERE %2 ORDER BY %1")
+                     .arg(column, where));
+        for (auto it = params.cbegin(); it != params.cend(); ++it)
+            q.setParam(it.key(), it.value());
+        q.Open();
+    } catch (const std::exception &e) {
+        ShowProgramError(this, e);
+        return;
+    }
+    const int n = grd->LoadFromDataSet(&q);
+    NumCurCount->setText(QString::number(n));
+    if (n == 0)
+        grd->setFocus();
+}
