@@ -39,16 +39,19 @@ QVariant treated(Treat treat, const QString &cell)
     return cell;
 }
 
+// One statement per row: the line number (the highest of the row's company
+// and date plus 1) is taken by the insert itself, so no other writer can take
+// it in between.
 QString insertStatement()
 {
     QStringList fields{QStringLiteral("CUSCDE"), QStringLiteral("ATOSLN")};
-    for (const SheetColumn &c : kColumns)
+    QStringList values{QStringLiteral("?"), QStringLiteral("COALESCE(MAX(ATOSLN), 0) + 1")};
+    for (const SheetColumn &c : kColumns) {
         fields << QString::fromLatin1(c.field);
-    QStringList marks;
-    for (qsizetype i = 0; i < fields.size(); ++i)
-        marks << QStringLiteral("?");
-    return QStringLiteral("INSERT INTO L115 (") + fields.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
-        + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+        values << QStringLiteral("?");
+    }
+    return QStringLiteral("INSERT INTO L115 (") + fields.join(QStringLiteral(", ")) + QStringLiteral(") SELECT ")
+        + values.join(QStringLiteral(", ")) + QStringLiteral(" FROM L115 WHERE CUSCDE = ? AND ADDDAT = ?");
 }
 
 } // namespace
@@ -97,8 +100,7 @@ void TfLWEE15::Register()
     for (qsizetype k = 0; k < rows.size(); ++k) {
         const QVariantList &values = rows[k];
         try {
-            const int line = ReceiptRows::NextLine(*db, CustomerCode, values.first().toString());
-            db->Exec(insert, QVariantList{CustomerCode, line} + values);
+            db->Exec(insert, QVariantList{CustomerCode} + values + QVariantList{CustomerCode, values.first()});
         } catch (const std::exception &) {
             QGuiApplication::restoreOverrideCursor();
             SetProgress(0);
