@@ -2,8 +2,8 @@
 # Starts a private database and middleware of their own (a separate state
 # folder and free ports, as scripts/test.sh does), fills the database with a
 # million benchmark lines (kept for the next run), prints the status-board
-# figures (its statements, then the screen through the middleware) and stops
-# them again. BENCH_LINES changes the number of lines.
+# figures (its statements, then the screen through the middleware) and the
+# CS progress inquiry's search figures, and stops them again. BENCH_LINES changes the number of lines.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
 export TALVORIN_STATE_DIR="${TALVORIN_BENCH_DB_STATE_DIR:-$ROOT/.state/bench-db}"
@@ -21,3 +21,4 @@ tv_server_start
 tv_export_env
 "$TV_BUILD/bin/bench_statusboard"
 QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" "$TV_BUILD/bin/bench_statusfill"
+QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" "$TV_BUILD/bin/bench_csprogress"

@@ -20,6 +20,7 @@
 #include "screens/status/gridcsv.h"
 #include "screens/status/intangiblerows.h"
 #include "screens/status/intangiblestatement.h"
+#include "screens/status/searchcontrols.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -48,46 +49,6 @@ bool IsDigits(const QString &text)
         if (!ch.isDigit())
             return false;
     return !text.isEmpty();
-}
-
-TqdCalEdit *DateEdit(QWidget *area, const char *name, const char *field, const QString &caption)
-{
-    TqdCalEditAttr a;
-    a.FieldName = QString::fromLatin1(field);
-    a.Caption = caption;
-    a.DataType = dttText;
-    a.Length = 8.0;
-    a.Validate = false;
-    a.ParentArea = area;
-    auto *e = Named(new TqdCalEdit(area), name, caption);
-    if (!e->Init(&a))
-        qApp->exit(1);
-    return e;
-}
-
-TqdEdit *TextEdit(QWidget *area, const char *name, const char *field, const QString &caption)
-{
-    auto *e = Named(new TqdEdit(area), name, caption);
-    if (!InitTextEdit(e, QString::fromLatin1(field), caption))
-        qApp->exit(1);
-    return e;
-}
-
-TqdNumEdit *Counter(QWidget *area, const char *name, const QString &caption)
-{
-    TqdNumEditAttr a;
-    a.FieldName = QString::fromLatin1(name);
-    a.Caption = caption;
-    a.SaveKind = 2;
-    a.ParentArea = area;
-    auto *e = Named(new TqdNumEdit(area), name, caption);
-    e->SetMax(1e15);
-    e->SetDigFormatStyle(4);
-    e->SetFormatStr(QStringLiteral("%12.0n"));
-    e->setReadOnly(true);
-    if (!e->Init(&a))
-        qApp->exit(1);
-    return e;
 }
 
 Grid::Column TextColumn(const char *name, const QString &caption, int width, bool visible = true)
@@ -159,28 +120,28 @@ void TfLI5235::BuildSearchArea()
     auto *g = new QGridLayout(SA);
     ComboBox1 = Named(new QComboBox(SA), "ComboBox1", QStringLiteral("일자구분"));
     ComboBox1->addItems(IntangibleBoard::DateKindItems());   // its four items only
-    FRMDAT_SA = DateEdit(SA, "FRMDAT_SA", "FRMDAT", QStringLiteral("시작일자"));
-    TOODAT_SA = DateEdit(SA, "TOODAT_SA", "TOODAT", QStringLiteral("종료일자"));
+    FRMDAT_SA = StatusBoard::SearchDateEdit(SA, "FRMDAT_SA", "FRMDAT", QStringLiteral("시작일자"));
+    TOODAT_SA = StatusBoard::SearchDateEdit(SA, "TOODAT_SA", "TOODAT", QStringLiteral("종료일자"));
     DEVCDE_SA = Named(new TqdPopEdit(SA), "DEVCDE_SA", QStringLiteral("배송사코드"));
-    DEVNME_SA = TextEdit(SA, "DEVNME_SA", "DEVNME", QStringLiteral("수탁업체명"));
+    DEVNME_SA = StatusBoard::SearchTextEdit(SA, "DEVNME_SA", "DEVNME", QStringLiteral("수탁업체명"));
     PANCDE_SA = Named(new TqdPopEdit(SA), "PANCDE_SA", QStringLiteral("판매처코드"));
-    PANNME_SA = TextEdit(SA, "PANNME_SA", "PANNME", QStringLiteral("위탁업체명"));
+    PANNME_SA = StatusBoard::SearchTextEdit(SA, "PANNME_SA", "PANNME", QStringLiteral("위탁업체명"));
     SHPCDE_SA = Named(new TqdPopEdit(SA), "SHPCDE_SA", QStringLiteral("쇼핑몰코드"));
-    SHPNME_SA = TextEdit(SA, "SHPNME_SA", "SHPNME", QStringLiteral("쇼 핑 몰"));
+    SHPNME_SA = StatusBoard::SearchTextEdit(SA, "SHPNME_SA", "SHPNME", QStringLiteral("쇼 핑 몰"));
     BIZSAB_SA = Named(new TqdPopEdit(SA), "BIZSAB_SA", QStringLiteral("대리점"));
-    BIZNME_SA = TextEdit(SA, "BIZNME_SA", "BIZNME", QStringLiteral("대 리 점"));
-    MEMNME_SA = TextEdit(SA, "MEMNME_SA", "MEMNME", QStringLiteral("고 객 명"));
-    ORDCDE_SA = TextEdit(SA, "ORDCDE_SA", "ORDCDE", QStringLiteral("주문번호"));
-    GOODA1_SA = DateEdit(SA, "GOODA1_SA", "GOODA1", QStringLiteral("고객주문일"));
-    GOODA2_SA = DateEdit(SA, "GOODA2_SA", "GOODA2", QStringLiteral("고객주문일까지"));
+    BIZNME_SA = StatusBoard::SearchTextEdit(SA, "BIZNME_SA", "BIZNME", QStringLiteral("대 리 점"));
+    MEMNME_SA = StatusBoard::SearchTextEdit(SA, "MEMNME_SA", "MEMNME", QStringLiteral("고 객 명"));
+    ORDCDE_SA = StatusBoard::SearchTextEdit(SA, "ORDCDE_SA", "ORDCDE", QStringLiteral("주문번호"));
+    GOODA1_SA = StatusBoard::SearchDateEdit(SA, "GOODA1_SA", "GOODA1", QStringLiteral("고객주문일"));
+    GOODA2_SA = StatusBoard::SearchDateEdit(SA, "GOODA2_SA", "GOODA2", QStringLiteral("고객주문일까지"));
     ADMCHH_SA = Named(new QComboBox(SA), "ADMCHH_SA", QStringLiteral("생성차수"));
     ADMCHH_SA->setEditable(true);
     ADMCHH_SA->addItem(kAll);
     for (int i = 1; i <= 20; ++i)
         ADMCHH_SA->addItem(QString::number(i));
     edichk = NamedCheckBox(SA, "edichk", QStringLiteral("edi등록"));
-    NumTotCount = Counter(SA, "NumTotCount", QStringLiteral("전체레코드 :"));
-    NumCurCount = Counter(SA, "NumCurCount", QStringLiteral("현재레코드 :"));
+    NumTotCount = StatusBoard::SearchCounter(SA, "NumTotCount", QStringLiteral("전체레코드 :"));
+    NumCurCount = StatusBoard::SearchCounter(SA, "NumCurCount", QStringLiteral("현재레코드 :"));
     SpeedButton2 = Named(new QToolButton(SA), "SpeedButton2", QStringLiteral("다음페이지"));
     SpeedButton2->setArrowType(Qt::DownArrow);
     opena = NamedButton(SA, "opena", QStringLiteral(" 파일저장"));
