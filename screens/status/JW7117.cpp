@@ -11,12 +11,13 @@
 #include "core/framework/qdnumedit.h"
 #include "core/framework/qdpopedit.h"
 #include "core/lookup/editpopup.h"
-#include "core/shell/screenregistry.h"
 #include "core/util/text.h"
 #include "platform/grid/view.h"
 #include "platform/net/dataset.h"
 #include "platform/net/request.h"
 #include "screens/masters/mastersupport.h"
+#include "screens/status/LW5524.h"
+#include "screens/status/boarddelete.h"
 #include "screens/status/boardfill.h"
 #include "screens/status/boardstatement.h"
 #include "screens/status/searchcontrols.h"
@@ -165,18 +166,15 @@ TfJW7117::TfJW7117(QWidget *owner, Grid::View *board, const QString &boardCompan
     resize(461, 660);
 
     OpenAddBoxes = [](TfJW7117 &self) {
-        QWidget *boxes = Shell::createScreen(QStringLiteral("TfLW5524"), &self);
-        if (!boxes)
-            return;
-        boxes->setProperty("ORDCDE", self.ORDCDE_MR->text());
-        boxes->setProperty("MATCDE", self.MATCDE_MR->text());
-        QMetaObject::invokeMethod(boxes, "ShowModal");
-        delete boxes;
+        TfLW5524 boxes(&self);
+        boxes.SetSource(self.ORDCDE_MR->text(), self.MATCDE_MR->text());
+        boxes.exec();
     };
     connect(ORDCNL_MR, &QComboBox::currentIndexChanged, this, &TfJW7117::CancelChoiceChanged);
     connect(cxButton2, &QPushButton::clicked, this, &TfJW7117::Save);
     connect(cxButton1, &QPushButton::clicked, this, &QDialog::reject);
     connect(cxButton3, &QPushButton::clicked, this, [this] { OpenAddBoxes(*this); });
+    connect(cxButton4, &QPushButton::clicked, this, &TfJW7117::DeleteClick);
 }
 
 void TfJW7117::showEvent(QShowEvent *event)
@@ -205,6 +203,8 @@ void TfJW7117::Load()
     m_shown = true;
     m_loaded = Loaded{};
     m_record = m_board->focusedRecord();
+    if (m_record < 0 && !m_board->selectedRecords().isEmpty())
+        m_record = m_board->selectedRecords().first();
     m_label = CellText(m_board, m_record, QStringLiteral("BACODE"));
     Net::DataSet line;
     try {
@@ -553,4 +553,37 @@ void TfJW7117::RefreshBoardRow()
     const int number = int(m->value(m_record, m->ColIndexByName(u"COLCNT")).toDouble());
     StatusBoard::RowFill(m, rows, {fKDM->GetServerTime(QStringLiteral("YYYYMMDD")), Session.UserKind, m_company})
         .fill(m_record, 0, number);
+}
+
+bool TfJW7117::CanDeleteShipment(const QString &label)
+{
+    return StatusBoard::CanDeleteRow(label, m_company);
+}
+
+void TfJW7117::DeleteClick()
+{
+    QStringList deleted;
+    try {
+        if (!StatusBoard::DeleteAllowed(this, m_company))
+            return;
+        if (ShowMsgDialog(StatusBoard::DeleteQuestion(), mtConfirmation, mbYes | mbNo, this, QStringLiteral("삭제")) !=
+            mrYes)
+            return;
+        const QString now = StatusBoard::DeletionTime();
+        const QString status = CellText(m_board, m_record, QStringLiteral("STATUS"));
+        if (status == QStringLiteral("주문접수") && CanDeleteShipment(m_label)) {
+            try {
+                deleted = StatusBoard::DeleteOrderLines(m_label, m_company, now);
+            } catch (const std::exception &) {
+                Say(QStringLiteral("작업도중 에러가 발생하였습니다. "));
+                return;
+            }
+        }
+    } catch (const std::exception &e) {
+        ShowProgramError(this, e);
+        return;
+    }
+    if (LinesDeleted && !deleted.isEmpty())
+        LinesDeleted(deleted);
+    accept();
 }

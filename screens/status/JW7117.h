@@ -38,8 +38,16 @@ public:
     // a check refused or a statement failed (the dialog stays open).
     bool Save();
 
-    // The add-boxes dialog is created by class name (owner this dialog, the
-    // order and match code as properties); tests replace the opener.
+    // "삭  제": the order's lines to the same telephone when the line is
+    // still "주문접수" and the board's company may delete it; the dialog
+    // closes after Yes, also when nothing was deleted.
+    void DeleteClick();
+    // Whether the board's company may delete the line of the label.
+    bool CanDeleteShipment(const QString &label);
+    // Told the labels deleted, so the board takes their records out.
+    std::function<void(const QStringList &)> LinesDeleted;
+
+    // "추가생성": the add-boxes dialog on this line (modal); tests replace it.
     std::function<void(TfJW7117 &)> OpenAddBoxes;
 
     TqdNumEdit *SUNAMT_MR = nullptr, *CHKAMT_MR = nullptr, *ORDQTY_MR = nullptr, *BOXQTY_MR = nullptr;

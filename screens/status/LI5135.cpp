@@ -23,6 +23,7 @@
 #include "platform/grid/layout.h"
 #include "platform/settings/store.h"
 #include "screens/status/boardcolumns.h"
+#include "screens/status/boarddelete.h"
 #include "screens/status/boardedits.h"
 #include "screens/status/boardfill.h"
 #include "screens/status/boardmenus.h"
@@ -363,6 +364,13 @@ void TfLI5135::BindSearchArea()
 void TfLI5135::showEvent(QShowEvent *event)
 {
     TSuperForm::showEvent(event);
+    // the forced delete's right is read on the server at every show
+    try {
+        Button1->setVisible(StatusBoard::MayForceDelete());
+    } catch (const std::exception &e) {
+        Button1->hide();
+        ShowProgramError(this, e);
+    }
     if (m_shown)
         return;
     m_shown = true;

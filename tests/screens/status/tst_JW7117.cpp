@@ -45,8 +45,13 @@ struct Board {
     TfLI5135 b{nullptr};
 };
 
+// The edit dialog on one record of the board, focused right before it loads.
 struct Dialog {
-    explicit Dialog(Board &board) : d(&board.b, board.b.cxGrid2, board.b.DEVCDE_SA->text()) { d.show(); }
+    explicit Dialog(Board &board, int record = 0) : d(&board.b, board.b.cxGrid2, board.b.DEVCDE_SA->text())
+    {
+        board.b.cxGrid2->setFocusedRecord(record);
+        d.show();
+    }
     TfJW7117 d;
 };
 
@@ -232,9 +237,8 @@ private slots:
         QCOMPARE(board.cell("SUNAMT").toDouble(), 5000.0);
 
         // an owner of another carrier: the amounts stay, the rest is saved
-        board.b.cxGrid2->setFocusedRecord(1);
         {
-            Dialog dialog(board);
+            Dialog dialog(board, 1);
             dialog.d.SUNAMT_MR->SetValue(9000);
             dialog.d.ITMLST_MR->setText("TJ새상품");
             QVERIFY(dialog.d.Save());
@@ -269,9 +273,8 @@ private slots:
             QVERIFY(!again.d.hpycal_chk->isEnabled());
         }
 
-        board.b.cxGrid2->setFocusedRecord(1);
         {
-            Dialog masked(board);
+            Dialog masked(board, 1);
             QCOMPARE(masked.d.MEMNME_MR->text(), QString("홍길동"));
             QVERIFY(masked.d.Save());
         }
