@@ -14,6 +14,6 @@ LC_ALL=POSIX tv_db_migrate
 LC_ALL=POSIX TALVORIN_DEMO_DATA=0 tv_db_demo
 tv_server_start
 tv_export_env
-for b in bench_stockbulk; do
+for b in bench_stockbulk bench_stockhistory; do
   [ -x "$TV_BUILD/bin/$b" ] && QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" "$TV_BUILD/bin/$b" "$@"
 done
