@@ -2,7 +2,7 @@
 // middleware, its print collected by the print-to-PDF folder: the carrier
 // check, no rows, the lines of "1" sorted by address with their report
 // variables, the printer kept in the settings, a seller without a carrier.
-// Fixture rows begin with "TR".
+// Fixture rows begin with "QD".
 #include "boardfixture.h"
 #include "core/framework/qdcaledit.h"
 #include "core/framework/qdpopedit.h"
@@ -33,15 +33,15 @@ private slots:
         TALVORIN_QREQUIRE_SERVICES();
         m_fx = std::make_unique<BoardFixture>();
         clear();
-        m_fx->row("T003", {{"DEVCDE", "TRDEV"}, {"DEVNME", "TR직배"}});
-        m_fx->row("T002", {{"PANCDE", "TRSEL"}, {"PANNME", "TR판매"}, {"DEVCDE", "TRDEV"}});
-        const QVariantMap base{{"ADDDAT", "20260301"}, {"DCHDAT", "20260301"}, {"DEVCDE", "TRDEV"}, {"PIKCHK", "1"},
+        m_fx->row("T003", {{"DEVCDE", "QDDEV"}, {"DEVNME", "QD직배"}});
+        m_fx->row("T002", {{"PANCDE", "QDSEL"}, {"PANNME", "QD판매"}, {"DEVCDE", "QDDEV"}});
+        const QVariantMap base{{"ADDDAT", "20260301"}, {"DCHDAT", "20260301"}, {"DEVCDE", "QDDEV"}, {"PIKCHK", "1"},
                                {"ORDQTY", 1200}, {"OWNTEL", "021234567"}, {"MODTEL", "01099998888"}};
         const QList<QPair<QString, QVariantMap>> lines = {
-            {"TR-1", {{"OWNADD", "TR다동 3"}, {"WIPGBN", "2"}, {"MEMNME", "TR수취3"}}},
-            {"TR-2", {{"OWNADD", "TR가동 1"}, {"WIPGBN", "1"}, {"MEMNME", "TR수취1"}}},
-            {"TR-3", {{"OWNADD", "TR나동 2"}, {"WIPGBN", "3"}, {"MEMNME", "TR수취2"}}},
-            {"TR-4", {{"OWNADD", "TR라동 4"}, {"PIKCHK", "2"}, {"MEMNME", "TR수취4"}}},
+            {"QD-1", {{"OWNADD", "QD다동 3"}, {"WIPGBN", "2"}, {"MEMNME", "QD수취3"}}},
+            {"QD-2", {{"OWNADD", "QD가동 1"}, {"WIPGBN", "1"}, {"MEMNME", "QD수취1"}}},
+            {"QD-3", {{"OWNADD", "QD나동 2"}, {"WIPGBN", "3"}, {"MEMNME", "QD수취2"}}},
+            {"QD-4", {{"OWNADD", "QD라동 4"}, {"PIKCHK", "2"}, {"MEMNME", "QD수취4"}}},
         };
         for (const auto &[label, own] : lines) {
             QVariantMap l = base;
@@ -70,7 +70,7 @@ private slots:
         TfLR5135P w(nullptr);
         w.show();
         w.PrintList();   // no carrier
-        w.DEVCDE_SA->setText("TRDEV");
+        w.DEVCDE_SA->setText("QDDEV");
         w.FRMDAT_SA->SetText("20260302");
         w.TOODAT_SA->SetText("20260302");
         w.PrintList();   // no lines that day
@@ -85,9 +85,9 @@ private slots:
         const QString text = PdfText(m_pdfs.filePath(jobs().first()));
         // the title line (pdftotext may give its blank as another space character)
         QVERIFY2(text.contains(QRegularExpression("2026-03-01\\W?직배리스트")), qPrintable(text));
-        const qsizetype a = text.indexOf("TR가동"), b = text.indexOf("TR나동"), c = text.indexOf("TR다동");
+        const qsizetype a = text.indexOf("QD가동"), b = text.indexOf("QD나동"), c = text.indexOf("QD다동");
         QVERIFY(a >= 0 && a < b && b < c);
-        QVERIFY(!text.contains("TR라동"));
+        QVERIFY(!text.contains("QD라동"));
         QCOMPARE(text.count("착불"), 2);   // the heading and the one line of that kind
         QVERIFY(text.contains("1,200") && text.contains("03/01") && text.contains("01099998888"));
     }
@@ -97,25 +97,25 @@ private slots:
         {
             TfLR5135P w(nullptr);
             w.show();
-            w.cxComboBox1->addItem("TR-PRINTER");
-            w.cxComboBox1->setCurrentText("TR-PRINTER");
+            w.cxComboBox1->addItem("QD-PRINTER");
+            w.cxComboBox1->setCurrentText("QD-PRINTER");
         }
         TfLR5135P again(nullptr);
         again.show();
-        QCOMPARE(again.cxComboBox1->currentText(), QString("TR-PRINTER"));
+        QCOMPARE(again.cxComboBox1->currentText(), QString("QD-PRINTER"));
     }
 
     void sellersPrintForTheirCarrier()
     {
         DialogScript script;
-        BoardFixture::signIn("판매자", "TRSEL", "TR판매");
+        BoardFixture::signIn("판매자", "QDSEL", "QD판매");
         {
             TfLR5135P w(nullptr);
             w.show();
-            QCOMPARE(w.DEVCDE_SA->text(), QString("TRDEV"));
+            QCOMPARE(w.DEVCDE_SA->text(), QString("QDDEV"));
             QVERIFY(!w.DEVCDE_SA->isEnabled());
         }
-        BoardFixture::signIn("판매자", "TRNONE", "TR없음");
+        BoardFixture::signIn("판매자", "QDNONE", "QD없음");
         TfLR5135P w(nullptr);
         w.show();
         QCOMPARE(JournalTexts(script), QStringList{" 등록되지 않은 사번입니다 관리자에게 문의해 주세요. "});
@@ -129,9 +129,9 @@ private:
     QStringList jobs() const { return QDir(m_pdfs.path()).entryList({"print-*.pdf"}, QDir::Files, QDir::Name); }
     void clear()
     {
-        m_fx->clear(QStringLiteral("TR"));
-        m_fx->exec("DELETE FROM T003 WHERE DEVCDE = 'TRDEV'");
-        m_fx->exec("DELETE FROM T002 WHERE PANCDE = 'TRSEL'");
+        m_fx->clear(QStringLiteral("QD"));
+        m_fx->exec("DELETE FROM T003 WHERE DEVCDE = 'QDDEV'");
+        m_fx->exec("DELETE FROM T002 WHERE PANCDE = 'QDSEL'");
     }
 
     std::unique_ptr<BoardFixture> m_fx;

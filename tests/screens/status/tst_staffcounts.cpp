@@ -1,7 +1,7 @@
 // The delivery counts per delivery staff (LI5255, LI5256) against the
 // private database through the middleware: the period and carrier checks,
 // which lines count, the masked detail lines, the export of the page shown.
-// Fixture rows begin with "TS".
+// Fixture rows begin with "QS".
 #include "boardfixture.h"
 #include "core/framework/qdcaledit.h"
 #include "core/framework/qdedit.h"
@@ -30,7 +30,7 @@ QStringList Rows(const Grid::View *g, const QStringList &columns)
     return out;
 }
 
-void Period(TStaffCountsForm &w, const QString &from, const QString &to, const QString &carrier = "TSDEV")
+void Period(TStaffCountsForm &w, const QString &from, const QString &to, const QString &carrier = "QSDEV")
 {
     w.FRMDAT_SA->SetText(from);
     w.TOODAT_SA->SetText(to);
@@ -48,10 +48,10 @@ private slots:
         m_fx = std::make_unique<BoardFixture>();
         clear();
         auto &f = *m_fx;
-        f.row("I101", {{"SAUPNM", "TS-DEV"}, {"SABUNN", "TSDEV"}, {"CMPNME", "TS배송"}, {"GUUBUN", "2"}});
-        f.row("T101", {{"DEVCDE", "TSDEV"}, {"BASCDE", "TSA"}, {"KORNME", "김철수"}});
-        f.row("J713", {{"CUSCDE", "TSDEV"}, {"JUMCDE", "TSZ"}, {"JUMNME", "TS권역"}, {"BAESAB", "TSA"}});
-        const QVariantMap base{{"ADDDAT", "20260301"}, {"DEVCDE", "TSDEV"}, {"PIKCHK", "1"}, {"CHLHAK", "20260302"},
+        f.row("I101", {{"SAUPNM", "QS-DEV"}, {"SABUNN", "QSDEV"}, {"CMPNME", "QS배송"}, {"GUUBUN", "2"}});
+        f.row("T101", {{"DEVCDE", "QSDEV"}, {"BASCDE", "QSA"}, {"KORNME", "김철수"}});
+        f.row("J713", {{"CUSCDE", "QSDEV"}, {"JUMCDE", "QSZ"}, {"JUMNME", "QS권역"}, {"BAESAB", "QSA"}});
+        const QVariantMap base{{"ADDDAT", "20260301"}, {"DEVCDE", "QSDEV"}, {"PIKCHK", "1"}, {"CHLHAK", "20260302"},
                                {"MEMNME", "김철수"}, {"OWNTEL", "01012345678"},
                                {"OWNADD", "서울시 강남구 테헤란로 123 4층 401호"}, {"ORDQTY", 2}};
         const auto line = [&](const QString &label, const QVariantMap &own, const QVariantMap &delivery) {
@@ -65,18 +65,18 @@ private slots:
             g["ORDCDE"] = "O" + label;
             g["MATCDE"] = "M" + label;
             g["BACODE"] = label;
-            g["BAESAB"] = "TSA";
+            g["BAESAB"] = "QSA";
             f.row("L333", g);
         };
         const QVariantMap delivered{{"BAEDAT", "20260303"}, {"DCHDAT", "20260302"}};
-        line("TS-1", {}, delivered);
-        line("TS-2", {{"PIKCHK", "3"}}, delivered);
-        line("TS-3", {{"MEMNME", "김"}}, delivered);
-        line("TS-4", {}, {{"DCHDAT", "20260302"}});         // departed, not delivered
-        line("TS-5", {}, {{"MIIDAT", "20260303"}});          // not delivered
-        line("TS-6", {}, {});                                // no delivery row
-        line("TS-7", {{"PIKCHK", "2"}}, delivered);          // not a direct line
-        line("TS-8", {{"DEVCDE", "TSOTHER"}}, delivered);    // another carrier
+        line("QS-1", {}, delivered);
+        line("QS-2", {{"PIKCHK", "3"}}, delivered);
+        line("QS-3", {{"MEMNME", "김"}}, delivered);
+        line("QS-4", {}, {{"DCHDAT", "20260302"}});         // departed, not delivered
+        line("QS-5", {}, {{"MIIDAT", "20260303"}});          // not delivered
+        line("QS-6", {}, {});                                // no delivery row
+        line("QS-7", {{"PIKCHK", "2"}}, delivered);          // not a direct line
+        line("QS-8", {{"DEVCDE", "QSOTHER"}}, delivered);    // another carrier
     }
 
     void cleanupTestCase()
@@ -92,8 +92,8 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("carrier");
         QTest::addColumn<QString>("message");
-        QTest::newRow("31 days") << "20260201" << "TSDEV" << "조회된 결과가 없습니다. ";
-        QTest::newRow("32 days") << "20260202" << "TSDEV" << "조회일자 기간은 31일 범위 이내여야 합니다. ";
+        QTest::newRow("31 days") << "20260201" << "QSDEV" << "조회된 결과가 없습니다. ";
+        QTest::newRow("32 days") << "20260202" << "QSDEV" << "조회일자 기간은 31일 범위 이내여야 합니다. ";
         QTest::newRow("no carrier") << "20260201" << " " << "배송사를 등록해 주세요. ";
     }
 
@@ -124,18 +124,18 @@ private slots:
         Period(w, "20260301", "20260301");
         w.finda->click();
         QCOMPARE(Rows(w.cxGrid1, {"COLCNT", "DEVCDE", "DEVNME", "JUMCDE", "JUMNME", "BAESAB", "BAENME", "BAEQTY"}),
-                 QStringList{"1|TSDEV|TS배송|TSZ|TS권역|TSA|김철수|3"});
+                 QStringList{"1|QSDEV|QS배송|QSZ|QS권역|QSA|김철수|3"});
         w.cxGrid1->setFocusedRecord(0);
         emit w.cxGrid1->cellDoubleClicked(0, 1);
         QCOMPARE(w.cxPageControl1->currentIndex(), 1);
         QCOMPARE(Rows(w.cxGrid2, {"COLCN2", "BAENM2", "JUMNM2", "ADDDA2", "CHLHA2", "BAEDA2", "DCHDA2", "MEMNM2",
                                   "OWNTE2", "OWNAD2", "ORDCD2"}),
-                 (QStringList{"1|김철수|TS권역|2026-03-01|2026-03-02|2026-03-03|2026-03-02|김철*|0101234****|"
-                              "서울시 강남구 테헤란로 1**********|OTS-1",
-                              "2|김철수|TS권역|2026-03-01|2026-03-02|2026-03-03|2026-03-02|김철*|0101234****|"
-                              "서울시 강남구 테헤란로 1**********|OTS-2",
-                              "3|김철수|TS권역|2026-03-01|2026-03-02|2026-03-03|2026-03-02|*|0101234****|"
-                              "서울시 강남구 테헤란로 1**********|OTS-3"}));
+                 (QStringList{"1|김철수|QS권역|2026-03-01|2026-03-02|2026-03-03|2026-03-02|김철*|0101234****|"
+                              "서울시 강남구 테헤란로 1**********|OQS-1",
+                              "2|김철수|QS권역|2026-03-01|2026-03-02|2026-03-03|2026-03-02|김철*|0101234****|"
+                              "서울시 강남구 테헤란로 1**********|OQS-2",
+                              "3|김철수|QS권역|2026-03-01|2026-03-02|2026-03-03|2026-03-02|*|0101234****|"
+                              "서울시 강남구 테헤란로 1**********|OQS-3"}));
         QVERIFY(script.journal().isEmpty());
     }
 
@@ -147,7 +147,7 @@ private slots:
         Period(w, "20260301", "20260301");
         w.finda->click();
         QCOMPARE(Rows(w.cxGrid1, {"COLCNT", "CHLHAK", "BAESAB", "BAENME", "BAECNT", "DCHCNT", "MIICNT"}),
-                 QStringList{"1|2026-03-02|TSA|김철수|3|4|1"});
+                 QStringList{"1|2026-03-02|QSA|김철수|3|4|1"});
     }
 
     void exportOfThePageShown()
@@ -186,10 +186,10 @@ private slots:
 
     void companyUserKeepsHisCarrier()
     {
-        BoardFixture::signIn("배송사", "TSDEV", "TS배송");
+        BoardFixture::signIn("배송사", "QSDEV", "QS배송");
         TfLI5256 w(nullptr);
         w.show();
-        QCOMPARE(w.DEVCDE_SA->text(), QString("TSDEV"));
+        QCOMPARE(w.DEVCDE_SA->text(), QString("QSDEV"));
         QVERIFY(!w.DEVCDE_SA->isEnabled());
         const QString today = QDate::currentDate().toString("yyyyMMdd");
         QCOMPARE(w.FRMDAT_SA->Text(), today);
@@ -199,9 +199,9 @@ private slots:
 private:
     void clear()
     {
-        m_fx->clear(QStringLiteral("TS"));
-        m_fx->exec("DELETE FROM T101 WHERE DEVCDE = 'TSDEV'");
-        m_fx->exec("DELETE FROM J713 WHERE CUSCDE = 'TSDEV'");
+        m_fx->clear(QStringLiteral("QS"));
+        m_fx->exec("DELETE FROM T101 WHERE DEVCDE = 'QSDEV'");
+        m_fx->exec("DELETE FROM J713 WHERE CUSCDE = 'QSDEV'");
     }
 
     std::unique_ptr<BoardFixture> m_fx;
