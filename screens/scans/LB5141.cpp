@@ -2,6 +2,7 @@
 
 #include "core/data/kdm.h"
 #include "core/data/session.h"
+#include "core/dialogs/filedialogs.h"
 #include "core/dialogs/msgdialog.h"
 #include "core/framework/qdcaledit.h"
 #include "core/framework/qdedit.h"
@@ -15,13 +16,16 @@
 #include "platform/net/neterror.h"
 #include "platform/net/request.h"
 #include "platform/settings/store.h"
+#include "platform/sheet/application.h"
 #include "screens/masters/mastersupport.h"
 #include "screens/masters/radiogroup.h"
 #include "screens/scans/LE5223W.h"
+#include "screens/scans/scanscreen.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,6 +33,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -39,13 +44,7 @@ namespace {
 const QString kColumnOrder = QStringLiteral("LB5141_column_order");
 const QString kColumnSize = QStringLiteral("LB5141_column_size");
 
-struct Column {
-    const char *field;
-    const char *caption;
-    int width;
-};
-
-const Column kColumns[] = {
+const ScanScreen::Column kColumns[] = {
     {"COLCNT", "행번", 40},         {"CHKBOX", "지정", 40},         {"BACODE", "입고라벨번호", 100},
     {"PANCDE", "판매자코드", 80},   {"PANNME", "판매자명", 100},    {"MAKNME", "제조사명", 100},
     {"CHLHAK", "할당일자", 80},     {"JUUHAK", "출고확정일자", 80}, {"IPPDAT", "입고일자", 80},
@@ -70,20 +69,6 @@ const char kLineSelect[] =
     "C.BACODE = A.BACODE ORDER BY C.MALLSEQ LIMIT 1), '') AS CHLSNO, A.BRDNME "
     "FROM L222 A LEFT JOIN L333 G ON G.ORDCDE = A.ORDCDE AND G.MATCDE = A.MATCDE "
     "LEFT JOIN L111_JOBS J ON J.BACODE = A.BACODE WHERE IFNULL(J.ORDCNL, 'N') <> 'Y' ";
-
-TqdCalEdit *DateEdit(QWidget *area, const char *name, const char *field)
-{
-    TqdCalEditAttr a;
-    a.FieldName = QString::fromLatin1(field);
-    a.DataType = dttText;
-    a.Length = 8.0;
-    a.Validate = false;
-    a.ParentArea = area;
-    auto *e = Named(new TqdCalEdit(area), name, QString::fromLatin1(name));
-    if (!e->Init(&a))
-        qApp->exit(1);
-    return e;
-}
 
 TLookupSql CompanyKinds(const char *kinds)
 {
@@ -120,8 +105,8 @@ TfLB5141::TfLB5141(QWidget *owner) : TSuperForm(owner), History(std::make_unique
     auto *sa = new QGridLayout(SA);
     ComboBox1 = Named(new QComboBox(SA), "ComboBox1", QStringLiteral("ComboBox1"));
     ComboBox1->addItems({QStringLiteral("주문출고일자"), QStringLiteral("사원출고일자"), QStringLiteral("배송완료일자")});
-    FRMDAT_SA = DateEdit(SA, "FRMDAT_SA", "FRMDAT");
-    TOODAT_SA = DateEdit(SA, "TOODAT_SA", "TOODAT");
+    FRMDAT_SA = ScanScreen::DateEdit(SA, "FRMDAT_SA", "FRMDAT");
+    TOODAT_SA = ScanScreen::DateEdit(SA, "TOODAT_SA", "TOODAT");
     DEVCDE_SA = Named(new TqdPopEdit(SA), "DEVCDE_SA", QStringLiteral("업체코드"));
     DEVNME_SA = Named(new TqdEdit(SA), "DEVNME_SA", {});
     PANCDE_SA = Named(new TqdPopEdit(SA), "PANCDE_SA", QStringLiteral("판매처"));
@@ -193,7 +178,7 @@ TfLB5141::TfLB5141(QWidget *owner) : TSuperForm(owner), History(std::make_unique
     dg->setContentsMargins(0, 0, 0, 0);
     cxGrid2 = Named(new Grid::View(DG), "cxGrid2", {});
     cxGrid2->setMultiSelect(true);
-    for (const Column &c : kColumns) {
+    for (const ScanScreen::Column &c : kColumns) {
         Grid::Column col;
         col.name = QString::fromLatin1(c.field);
         col.caption = QString::fromUtf8(c.caption);
@@ -239,6 +224,10 @@ TfLB5141::TfLB5141(QWidget *owner) : TSuperForm(owner), History(std::make_unique
         WriteUsage(cxButton2->text());
         RegisterBatch();
     });
+    connect(cxButton6, &QPushButton::clicked, this, [this] {
+        WriteUsage(cxButton6->text());
+        LoadSheet();
+    });
 }
 
 void TfLB5141::showEvent(QShowEvent *event)
@@ -250,14 +239,7 @@ void TfLB5141::showEvent(QShowEvent *event)
     for (QLineEdit *e : std::initializer_list<QLineEdit *>{DEVCDE_SA, DEVNME_SA, PANCDE_SA, PANNME_SA, MAKCDE_SA,
                                                           MAKNME_SA, ORDCDE_SA, BACODE_SA})
         e->clear();
-    if (IsPartnerUser()) {
-        DEVCDE_SA->setText(Session.CompanyCode);
-        DEVNME_SA->setText(Session.CompanyName);
-        DEVCDE_SA->setEnabled(false);
-    }
-    const QString today = fKDM ? fKDM->GetServerTime(QStringLiteral("YYYYMMDD")) : QString();
-    FRMDAT_SA->SetText(today);
-    TOODAT_SA->SetText(today);
+    ScanScreen::PresetSearch(FRMDAT_SA, TOODAT_SA, DEVCDE_SA, DEVNME_SA);
     // A stored text is applied only when it covers every column: one written
     // for an older set of columns would put them in wrong places.
     Settings::Store store(Settings::Key::TalvorinInfo);
@@ -271,9 +253,7 @@ int TfLB5141::Say(const QString &text) { return ShowMsgDialog(text, mtInformatio
 
 void TfLB5141::WriteUsage(const QString &button)
 {
-    if (fKDM)
-        fKDM->WriteErrLog(Session.LocalAddress, Session.LastCaption.isEmpty() ? windowTitle() : Session.LastCaption,
-                          button);
+    ScanScreen::UsageRow(this, button);
 }
 
 bool TfLB5141::IsTicked(int record) const
@@ -345,10 +325,20 @@ void TfLB5141::Search()
         ShowProgramError(this, e);
         return;
     }
+    AppendLines(rows);
+    QApplication::restoreOverrideCursor();
+    NumTotCount->setText(QString::number(rows.rowCount()));
+    if (rows.rowCount() == 0)
+        Say(QStringLiteral("조회된 결과가 없습니다..."));
+}
+
+void TfLB5141::AppendLines(const Net::DataSet &rows)
+{
+    Grid::Model *m = cxGrid2->model();
     m->beginUpdate();
     const int first = m->appendRecords(rows.rowCount());
     for (int r = 0; r < rows.rowCount(); ++r) {
-        m->setNumber(first + r, m->ColIndexByName(u"COLCNT"), r + 1);
+        m->setNumber(first + r, m->ColIndexByName(u"COLCNT"), first + r + 1);
         m->setBoolean(first + r, m->ColIndexByName(u"CHKBOX"), false);
         for (int c = 0; c < rows.columnCount(); ++c) {
             const int col = m->ColIndexByName(rows.columns()[c].name);
@@ -357,10 +347,58 @@ void TfLB5141::Search()
         }
     }
     m->endUpdate();
+}
+
+void TfLB5141::LoadSheet()
+{
+    const QString company = DEVCDE_SA->text().trimmed();
+    if (company.isEmpty()) {
+        Say(QStringLiteral("업체코드를 넣어주세요.."));
+        return;
+    }
+    cxGrid2->model()->clear();
+    NumTotCount->setText(QStringLiteral("0"));
+    const QString folder =
+        m_lastFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) : m_lastFolder;
+    const QString path = OpenFileDialog(this, QStringLiteral("Open Excel File"), folder,
+                                        QStringLiteral("excel|*.xls; *.xlsx"));
+    if (path.isEmpty())
+        return;
+    m_lastFolder = QFileInfo(path).absolutePath();
+
+    QString sql = QString::fromUtf8(kLineSelect) + QStringLiteral("AND A.BACODE = ? ");
+    // A partner user lists only the lines his company carries, took over or
+    // handed on to its own chained line.
+    const bool partner = IsPartnerUser();
+    if (partner)
+        sql += QStringLiteral("AND (A.DEVCDE = ? OR A.CHNSAB = ? OR EXISTS (SELECT 1 FROM L222 C WHERE A.CHNCDE <> '' "
+                              "AND C.ORDCDE = A.ORDCDE AND C.MATCDE = A.CHNCDE AND C.DEVCDE = ?)) ");
+    sql += QStringLiteral("LIMIT 1");
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        Sheet::Application app;
+        app.openWorkbook(path);
+        // Every used row, also below empty first rows.
+        const int last = app.activeSheet().lastRow();
+        for (int row = 1; row <= last; ++row) {
+            const QString label = app.text(row, 1).trimmed();
+            if (label.isEmpty())
+                continue;
+            QVariantList params{label};
+            if (partner)
+                params << Session.CompanyCode << Session.CompanyCode << Session.CompanyCode;
+            AppendLines(fKDM->db->Open(sql, params));
+        }
+        app.quit();
+    } catch (const std::exception &e) {
+        QApplication::restoreOverrideCursor();
+        NumTotCount->setText(QString::number(cxGrid2->model()->recordCount()));
+        ShowProgramError(this, e);
+        return;
+    }
     QApplication::restoreOverrideCursor();
-    NumTotCount->setText(QString::number(rows.rowCount()));
-    if (rows.rowCount() == 0)
-        Say(QStringLiteral("조회된 결과가 없습니다..."));
+    NumTotCount->setText(QString::number(cxGrid2->model()->recordCount()));
+    Say(QStringLiteral("등록 완료 하였습니다. "));
 }
 
 void TfLB5141::OpenDesignation()

@@ -24,6 +24,9 @@ class TRadioGroup;
 namespace Grid {
 class View;
 }
+namespace Net {
+class DataSet;
+}
 
 class TfLB5141 : public TSuperForm {
     Q_OBJECT
@@ -37,6 +40,8 @@ public:
     void OpenDesignation();
     // "입고스캔일괄등록".
     void RegisterBatch();
+    // "입고액셀일괄등록": the lines of the labels in column A of a workbook.
+    void LoadSheet();
     // The popup menu's entries: the selected rows, or every row.
     void TickSelected(bool on);
     void TickAll(bool on);
@@ -67,6 +72,8 @@ protected:
 
 private:
     int Say(const QString &text);
+    // Appends the rows of a line read, numbered on from the grid's last row.
+    void AppendLines(const Net::DataSet &rows);
     void WriteUsage(const QString &button);
     QString CompanyKind(const QString &company);
     // One ticked line in its own transaction; answers false when it failed.
@@ -74,5 +81,6 @@ private:
                       const QString &companyName);
 
     TqdAreaAttr m_saAttr, m_dgAttr;
+    QString m_lastFolder;   // of the last workbook loaded
     bool m_shown = false;
 };

@@ -18,6 +18,7 @@
 #include "screens/masters/radiogroup.h"
 #include "screens/scans/regionalscan.h"
 #include "screens/scans/scangrid.h"
+#include "screens/scans/scanscreen.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -30,31 +31,11 @@ TALVORIN_REGISTER_SCREEN(TfLE5337);
 
 namespace {
 
-struct Column {
-    const char *field;
-    const char *caption;
-    int width;
-};
-
-const Column kColumns[] = {
+const ScanScreen::Column kColumns[] = {
     {"COLCNT", "행번", 40},      {"BACODE", "입고라벨번호", 90}, {"ORDCDE", "주문번호", 120},
     {"MATCDE", "매칭코드", 90},  {"IPPDAT", "입고일자", 60},     {"DEVNME", "배송사", 120},
     {"MEMNME", "수취인명", 90},  {"OWNADD", "수취인주소", 280},
 };
-
-TqdCalEdit *DateEdit(QWidget *area, const char *name, const char *field)
-{
-    TqdCalEditAttr a;
-    a.FieldName = QString::fromLatin1(field);
-    a.DataType = dttText;
-    a.Length = 8.0;
-    a.Validate = false;
-    a.ParentArea = area;
-    auto *e = Named(new TqdCalEdit(area), name, QString::fromLatin1(name));
-    if (!e->Init(&a))
-        qApp->exit(1);
-    return e;
-}
 
 } // namespace
 
@@ -83,16 +64,13 @@ TfLE5337::TfLE5337(QWidget *owner) : TSuperForm(owner)
     if (!SA->Init(&m_saAttr))
         qApp->exit(1);
     auto *sa = new QGridLayout(SA);
-    FRMDAT_SA = DateEdit(SA, "FRMDAT_SA", "FRMDAT");
-    TOODAT_SA = DateEdit(SA, "TOODAT_SA", "TOODAT");
+    FRMDAT_SA = ScanScreen::DateEdit(SA, "FRMDAT_SA", "FRMDAT");
+    TOODAT_SA = ScanScreen::DateEdit(SA, "TOODAT_SA", "TOODAT");
     BACODE_SA = Named(new TqdEdit(SA), "BACODE_SA", QStringLiteral("접수번호"));
     ORDCDE_SA = Named(new TqdEdit(SA), "ORDCDE_SA", QStringLiteral("주문번호"));
     DEVCDE_SA = Named(new TqdPopEdit(SA), "DEVCDE_SA", QStringLiteral("업체코드"));
     DEVNME_SA = Named(new TqdEdit(SA), "DEVNME_SA", {});
-    TqdPopEditAttr company = LookupAttr(
-        QStringLiteral("DEVCDE"), QStringLiteral("배송사코드"),
-        TLookupSql(QStringLiteral("select SABUNN[코드], CMPNME[코드명] from I101 WHERE GUUBUN IN ('2', '3', '6', '7') ")),
-        QStringLiteral("I101"), QStringLiteral("SABUNN"), DEVNME_SA, SA);
+    TqdPopEditAttr company = ScanScreen::CarrierLookup(DEVNME_SA, SA);
     bool ok = InitTextEdit(BACODE_SA, QStringLiteral("BACODE"), QStringLiteral("접수번호"));
     ok = InitTextEdit(ORDCDE_SA, QStringLiteral("ORDCDE"), QStringLiteral("주문번호")) && ok;
     ok = DEVCDE_SA->Init(&company) && InitTextEdit(DEVNME_SA, QStringLiteral("DEVNME")) && ok;
@@ -125,42 +103,11 @@ TfLE5337::TfLE5337(QWidget *owner) : TSuperForm(owner)
     m_dgAttr.ActivationKind = 2;
     if (!DG->Init(&m_dgAttr))
         qApp->exit(1);
-    auto *dg = new QVBoxLayout(DG);
-    grd = Named(new TqdGrid(DG), "grd", {});
-    dg->addWidget(grd);
+    grd = ScanScreen::ListGrid(DG, kColumns);
     page->addWidget(DG, 1);
-    TqdGridAttr ga;
-    ga.ParentArea = DG;
-    ga.GridType = gtBrowse;
-    ga.EntryType = etInGrid;
-    ga.FocusColor = clYellow;
-    ga.FocusFontColor = clBlack;
-    TqdGridColAttrs cols;
-    int no = 0;
-    for (const Column &c : kColumns) {
-        TqdGridColAttr col;
-        col.No = ++no;
-        col.FieldName = QString::fromLatin1(c.field);
-        col.Caption = QString::fromUtf8(c.caption);
-        col.Width = c.width;
-        col.ReadOnly = true;
-        col.ColKind = no == 1 ? 5 : 4;
-        col.SaveKind = 2;
-        col.KeyKind = 4;
-        col.Length = 30;
-        if (no == 1) {
-            col.DataType = dttNumber;
-            col.Align = 1;
-        }
-        cols.Add(col);
-    }
-    if (!grd->Init(&ga, &cols))
-        qApp->exit(1);
 
     connect(finda, &QPushButton::clicked, this, [this] {
-        if (fKDM)
-            fKDM->WriteErrLog(Session.LocalAddress, Session.LastCaption.isEmpty() ? windowTitle() : Session.LastCaption,
-                              finda->text());
+        ScanScreen::UsageRow(this, finda->text());
         Search();
     });
     connect(cxButton3, &QPushButton::clicked, this, [this] { OpenPopup(true); });
@@ -173,14 +120,7 @@ void TfLE5337::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
-    const QString today = fKDM ? fKDM->GetServerTime(QStringLiteral("YYYYMMDD")) : QString();
-    FRMDAT_SA->SetText(today);
-    TOODAT_SA->SetText(today);
-    if (IsPartnerUser()) {
-        DEVCDE_SA->setText(Session.CompanyCode);
-        DEVNME_SA->setText(Session.CompanyName);
-        DEVCDE_SA->setEnabled(false);
-    }
+    ScanScreen::PresetSearch(FRMDAT_SA, TOODAT_SA, DEVCDE_SA, DEVNME_SA);
 }
 
 bool TfLE5337::Receiving() const { return Cxradio1->ItemIndex() == 0; }
@@ -198,9 +138,8 @@ TRegionalScanHost TfLE5337::Host() const
 
 void TfLE5337::OpenPopup(bool unloading, bool usageRow)
 {
-    if (usageRow && fKDM)
-        fKDM->WriteErrLog(Session.LocalAddress, Session.LastCaption.isEmpty() ? windowTitle() : Session.LastCaption,
-                          unloading ? cxButton3->text() : cxButton1->text());
+    if (usageRow)
+        ScanScreen::UsageRow(this, unloading ? cxButton3->text() : cxButton1->text());
     if (DEVCDE_SA->text().trimmed().isEmpty()) {
         Say(QStringLiteral("업체코드를 입력하여 주세요"));
         FRMDAT_SA->setFocus();

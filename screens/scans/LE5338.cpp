@@ -22,6 +22,7 @@
 #include "screens/scans/LE5215W.h"
 #include "screens/scans/LE5216W.h"
 #include "screens/scans/scangrid.h"
+#include "screens/scans/scanscreen.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,13 +39,7 @@ TALVORIN_REGISTER_SCREEN(TfLE5338);
 
 namespace {
 
-struct Column {
-    const char *field;
-    const char *caption;
-    int width;
-};
-
-const Column kColumns[] = {
+const ScanScreen::Column kColumns[] = {
     {"COLCNT", "행번", 40},        {"CHKBOX", "지정", 90},          {"BACODE", "입고라벨번호", 90},
     {"ORDCDE", "주문번호", 120},   {"MATCDE", "매칭코드", 90},      {"BANDAT", "반품일자", 80},
     {"BAEDAT", "배송일자", 80},    {"BAETIM", "배송시간", 60},      {"DCRDAT", "배송출발일", 80},
@@ -64,20 +59,6 @@ TLookupSql DriverLookup(const QString &carrier, const char *nameCaption)
     return TLookupSql(QStringLiteral("select BASCDE[코드], KORNME[%1] from T101 WHERE ENDDAT = '' AND DEVCDE = :DEVCDE ")
                           .arg(QString::fromUtf8(nameCaption)))
         .Bind(QStringLiteral("DEVCDE"), carrier);
-}
-
-TqdCalEdit *DateEdit(QWidget *area, const char *name, const char *field)
-{
-    TqdCalEditAttr a;
-    a.FieldName = QString::fromLatin1(field);
-    a.DataType = dttText;
-    a.Length = 8.0;
-    a.Validate = false;
-    a.ParentArea = area;
-    auto *e = Named(new TqdCalEdit(area), name, QString::fromLatin1(name));
-    if (!e->Init(&a))
-        qApp->exit(1);
-    return e;
 }
 
 TqdEdit *TextEdit(QWidget *area, const char *name, const QString &caption, int length)
@@ -123,18 +104,15 @@ TfLE5338::TfLE5338(QWidget *owner) : TSuperForm(owner), History(std::make_unique
     if (!SA->Init(&m_saAttr))
         qApp->exit(1);
     auto *sa = new QGridLayout(SA);
-    FRMDAT_SA = DateEdit(SA, "FRMDAT_SA", "FRMDAT");
-    TOODAT_SA = DateEdit(SA, "TOODAT_SA", "TOODAT");
+    FRMDAT_SA = ScanScreen::DateEdit(SA, "FRMDAT_SA", "FRMDAT");
+    TOODAT_SA = ScanScreen::DateEdit(SA, "TOODAT_SA", "TOODAT");
     BACODE_SA = TextEdit(SA, "BACODE_SA", QStringLiteral("입고라벨(송장)번호"), 30);
     ORDCDE_SA = TextEdit(SA, "ORDCDE_SA", QStringLiteral("주문번호"), 13);
     DEVCDE_SA = Named(new TqdPopEdit(SA), "DEVCDE_SA", QStringLiteral("업체코드"));
     DEVNME_SA = Named(new TqdEdit(SA), "DEVNME_SA", {});
     BAESAB_SA = Named(new TqdPopEdit(SA), "BAESAB_SA", QStringLiteral("배송사원코드"));
     BAENME_SA = Named(new TqdEdit(SA), "BAENME_SA", {});
-    TqdPopEditAttr carrier = LookupAttr(
-        QStringLiteral("DEVCDE"), QStringLiteral("배송사코드"),
-        TLookupSql(QStringLiteral("select SABUNN[코드], CMPNME[코드명] from I101 WHERE GUUBUN IN ('2', '3', '6', '7') ")),
-        QStringLiteral("I101"), QStringLiteral("SABUNN"), DEVNME_SA, SA);
+    TqdPopEditAttr carrier = ScanScreen::CarrierLookup(DEVNME_SA, SA);
     TqdPopEditAttr driver = LookupAttr(QStringLiteral("BAESAB"), QStringLiteral("배송사원코드"), DriverLookup({}, ""),
                                        QStringLiteral("T101"), QStringLiteral("BASCDE"), BAENME_SA, SA);
     bool ok = DEVCDE_SA->Init(&carrier) && InitTextEdit(DEVNME_SA, QStringLiteral("DEVNME"));
@@ -173,44 +151,16 @@ TfLE5338::TfLE5338(QWidget *owner) : TSuperForm(owner), History(std::make_unique
     m_dgAttr.ActivationKind = 2;
     if (!DG->Init(&m_dgAttr))
         qApp->exit(1);
-    auto *dg = new QVBoxLayout(DG);
-    grd = Named(new TqdGrid(DG), "grd", {});
-    dg->addWidget(grd);
+    grd = ScanScreen::ListGrid(DG, kColumns, [](TqdGridColAttr &col) {
+        if (col.No != kDriverColumn)
+            return;
+        col.ColKind = 0;
+        col.PopKind = 1;
+        col.PopupSql = DriverLookup({}, "배송원명");
+        col.PopupTable = QStringLiteral("T101");
+        col.JoinField = QStringLiteral("BAENME");
+    });
     page->addWidget(DG, 1);
-    TqdGridAttr ga;
-    ga.ParentArea = DG;
-    ga.GridType = gtBrowse;
-    ga.EntryType = etInGrid;
-    ga.FocusColor = clYellow;
-    ga.FocusFontColor = clBlack;
-    TqdGridColAttrs cols;
-    int no = 0;
-    for (const Column &c : kColumns) {
-        TqdGridColAttr col;
-        col.No = ++no;
-        col.FieldName = QString::fromLatin1(c.field);
-        col.Caption = QString::fromUtf8(c.caption);
-        col.Width = c.width;
-        col.ReadOnly = true;
-        col.ColKind = no == 1 ? 5 : 4;
-        col.SaveKind = 2;
-        col.KeyKind = 4;
-        col.Length = 30;
-        if (no == 1) {
-            col.DataType = dttNumber;
-            col.Align = 1;
-        }
-        if (no == kDriverColumn) {
-            col.ColKind = 0;
-            col.PopKind = 1;
-            col.PopupSql = DriverLookup({}, "배송원명");
-            col.PopupTable = QStringLiteral("T101");
-            col.JoinField = QStringLiteral("BAENME");
-        }
-        cols.Add(col);
-    }
-    if (!grd->Init(&ga, &cols))
-        qApp->exit(1);
 
     setTabOrder(FRMDAT_SA, TOODAT_SA);
     setTabOrder(TOODAT_SA, BACODE_SA);
@@ -238,14 +188,7 @@ void TfLE5338::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
-    const QString today = fKDM ? fKDM->GetServerTime(QStringLiteral("YYYYMMDD")) : QString();
-    FRMDAT_SA->SetText(today);
-    TOODAT_SA->SetText(today);
-    if (IsPartnerUser()) {
-        DEVCDE_SA->setText(Session.CompanyCode);
-        DEVNME_SA->setText(Session.CompanyName);
-        DEVCDE_SA->setEnabled(false);
-    }
+    ScanScreen::PresetSearch(FRMDAT_SA, TOODAT_SA, DEVCDE_SA, DEVNME_SA);
     NarrowDriverLookups();
     BAESAB_SA->setFocus();
 }
@@ -285,9 +228,7 @@ bool TfLE5338::StartKind() const { return Radio1->ItemIndex() == 0; }
 
 void TfLE5338::UsageRow(const QString &button)
 {
-    if (fKDM)
-        fKDM->WriteErrLog(Session.LocalAddress, Session.LastCaption.isEmpty() ? windowTitle() : Session.LastCaption,
-                          button);
+    ScanScreen::UsageRow(this, button);
 }
 
 void TfLE5338::SetCount(int n) { NumCurCount->setText(QString::number(n)); }

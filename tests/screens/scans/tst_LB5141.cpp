@@ -8,6 +8,9 @@
 #include "core/framework/qdpopedit.h"
 #include "platform/grid/view.h"
 #include "platform/settings/store.h"
+#include "platform/sheet/format.h"
+#include "platform/sheet/workbook.h"
+#include "platform/sheet/writer.h"
 #include "scanfixture.h"
 #include "screens/masters/radiogroup.h"
 #include "screens/scans/LB5141.h"
@@ -224,6 +227,41 @@ private slots:
         QCOMPARE(column(w, u"CHKBOX"), (QStringList{"False", "True", "False", "True"}));
     }
 
+    // Column A from the first used row down (here row 3): only existing,
+    // uncancelled labels, numbered on; a partner user gets only his company's.
+    void sheetListsExistingLabels_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("staff") << "슈퍼" << QStringList{"TBL2", "TBL5", "TBL1"};
+        QTest::newRow("partner") << "배송사" << QStringList{"TBL2", "TBL1"};
+    }
+    void sheetListsExistingLabels()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, labels);
+        ScanFixture::signIn(kind, kind == "슈퍼" ? QString() : QString("TBC1"), "TB입고사");
+        Sheet::Workbook book;
+        Sheet::Worksheet &sheet = book.addSheet("Sheet1");
+        int row = 3;
+        for (const char *cell : {" TBL2 ", "TBL4", "TBNONE", "TBL5", "", "TBL1"})
+            sheet.setText(row++, 1, QString::fromUtf8(cell));
+        const QString path = m_dir.filePath("labels.xlsx");
+        QVERIFY(Sheet::writeWorkbook(book, path, Sheet::formatForFileName(path)));
+
+        DialogScript script;
+        script.answer(path.toUtf8() + "\n");
+        TfLB5141 w(nullptr);
+        w.show();
+        company(w, "TBC1", "TB입고사");
+        w.cxButton6->click();
+        QCOMPARE(JournalTexts(script).last(), QString("등록 완료 하였습니다. "));
+        QCOMPARE(column(w, u"BACODE"), labels);
+        QCOMPARE(column(w, u"CHKBOX"), QStringList(labels.size(), "False"));
+        QCOMPARE(column(w, u"COLCNT").last(), QString::number(labels.size()));
+        QCOMPARE(w.NumTotCount->text(), QString::number(labels.size()));
+    }
+
     // A moved column is stored; a stored layout is applied at the show only
     // when it covers every column.
     void layoutIsKeptPerUser()
@@ -291,6 +329,7 @@ private:
     }
 
     std::unique_ptr<ScanFixture> m_fx;
+    QTemporaryDir m_dir;
 };
 
 QTEST_MAIN(TestLB5141)

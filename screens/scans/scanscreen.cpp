@@ -1,0 +1,99 @@
+#include "screens/scans/scanscreen.h"
+
+#include "core/data/kdm.h"
+#include "core/data/session.h"
+#include "core/framework/qdcaledit.h"
+#include "core/framework/qdedit.h"
+#include "core/framework/qdgrid.h"
+#include "core/framework/qdpanel.h"
+#include "core/framework/qdpopedit.h"
+#include "core/framework/superform.h"
+#include "core/lookup/editpopup.h"
+#include "core/util/colors.h"
+#include "screens/masters/mastersupport.h"
+
+#include <QApplication>
+#include <QVBoxLayout>
+
+namespace ScanScreen {
+
+TqdCalEdit *DateEdit(QWidget *area, const char *name, const char *field)
+{
+    TqdCalEditAttr a;
+    a.FieldName = QString::fromLatin1(field);
+    a.DataType = dttText;
+    a.Length = 8.0;
+    a.Validate = false;
+    a.ParentArea = area;
+    auto *e = Named(new TqdCalEdit(area), name, QString::fromLatin1(name));
+    if (!e->Init(&a))
+        qApp->exit(1);
+    return e;
+}
+
+TqdPopEditAttr CarrierLookup(TqdEdit *nameEdit, QWidget *area)
+{
+    return LookupAttr(
+        QStringLiteral("DEVCDE"), QStringLiteral("배송사코드"),
+        TLookupSql(QStringLiteral("select SABUNN[코드], CMPNME[코드명] from I101 WHERE GUUBUN IN ('2', '3', '6', '7') ")),
+        QStringLiteral("I101"), QStringLiteral("SABUNN"), nameEdit, area);
+}
+
+void PresetSearch(TqdCalEdit *from, TqdCalEdit *to, TqdPopEdit *company, TqdEdit *companyName)
+{
+    const QString today = fKDM ? fKDM->GetServerTime(QStringLiteral("YYYYMMDD")) : QString();
+    from->SetText(today);
+    to->SetText(today);
+    if (IsPartnerUser()) {
+        company->setText(Session.CompanyCode);
+        companyName->setText(Session.CompanyName);
+        company->setEnabled(false);
+    }
+}
+
+void UsageRow(const TSuperForm *form, const QString &button)
+{
+    if (fKDM)
+        fKDM->WriteErrLog(Session.LocalAddress,
+                          Session.LastCaption.isEmpty() ? form->windowTitle() : Session.LastCaption, button);
+}
+
+TqdGrid *ListGrid(TqdPanel *area, const Column *columns, int count,
+                  const std::function<void(TqdGridColAttr &)> &adjust)
+{
+    auto *layout = new QVBoxLayout(area);
+    auto *grid = Named(new TqdGrid(area), "grd", {});
+    layout->addWidget(grid);
+    TqdGridAttr ga;
+    ga.ParentArea = area;
+    ga.GridType = gtBrowse;
+    ga.EntryType = etInGrid;
+    ga.FocusColor = clYellow;
+    ga.FocusFontColor = clBlack;
+    TqdGridColAttrs cols;
+    for (int i = 0; i < count; ++i) {
+        const Column &c = columns[i];
+        TqdGridColAttr col;
+        col.No = i + 1;
+        col.FieldName = QString::fromLatin1(c.field);
+        col.Caption = QString::fromUtf8(c.caption);
+        col.Width = c.width;
+        col.ReadOnly = true;
+        col.ColKind = i == 0 ? 5 : 4;
+        col.SaveKind = 2;
+        col.KeyKind = 4;
+        col.Length = 30;
+        if (i == 0) {
+            col.DataType = dttNumber;
+            col.Align = 1;
+        }
+        if (adjust)
+            adjust(col);
+        cols.Add(col);
+    }
+    if (!grid->Init(&ga, &cols))
+        qApp->exit(1);
+    return grid;
+}
+
+} // namespace ScanScreen

@@ -1,0 +1,49 @@
+#pragma once
+// The pieces the scan screens share: their search-area date edits, the
+// carrier lookup, the server-date and partner preset of the search area, the
+// usage row of a button and the read-only list grid built from a column table.
+#include "core/framework/attr.h"
+
+#include <functional>
+
+class QWidget;
+class TqdCalEdit;
+class TqdEdit;
+class TqdGrid;
+class TqdPanel;
+class TqdPopEdit;
+class TSuperForm;
+
+namespace ScanScreen {
+
+struct Column {
+    const char *field;
+    const char *caption;
+    int width;
+};
+
+// A "####-##-##" date edit of a search area holding YYYYMMDD text.
+TqdCalEdit *DateEdit(QWidget *area, const char *name, const char *field);
+
+// The carrier lookup "배송사코드": I101 companies of kinds 2, 3, 6 and 7.
+TqdPopEditAttr CarrierLookup(TqdEdit *nameEdit, QWidget *area);
+
+// Both dates the server date; a partner user's own company, fixed.
+void PresetSearch(TqdCalEdit *from, TqdCalEdit *to, TqdPopEdit *company, TqdEdit *companyName);
+
+// The usage row of a button of `form`.
+void UsageRow(const TSuperForm *form, const QString &button);
+
+// Builds a read-only browse grid in `area` from `columns`; the first column
+// is the row number. `adjust` may change a column's attributes (1-based No).
+TqdGrid *ListGrid(TqdPanel *area, const Column *columns, int count,
+                  const std::function<void(TqdGridColAttr &)> &adjust = {});
+
+template <int N>
+TqdGrid *ListGrid(TqdPanel *area, const Column (&columns)[N],
+                  const std::function<void(TqdGridColAttr &)> &adjust = {})
+{
+    return ListGrid(area, columns, N, adjust);
+}
+
+} // namespace ScanScreen
