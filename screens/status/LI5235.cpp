@@ -17,7 +17,9 @@
 #include "platform/net/request.h"
 #include "platform/settings/store.h"
 #include "screens/masters/mastersupport.h"
+#include "screens/status/boardpaging.h"
 #include "screens/status/gridcsv.h"
+#include "screens/status/gridlayout.h"
 #include "screens/status/intangiblerows.h"
 #include "screens/status/intangiblestatement.h"
 #include "screens/status/searchcontrols.h"
@@ -82,16 +84,7 @@ TfLI5235::TfLI5235(QWidget *owner) : TSuperForm(owner)
     CA = NewHiddenNavigator(this, NickBit(FindB) | NickBit(SaveB) | NickBit(Nick1B));
     CA->SetButtonCaption(Nick1B, QStringLiteral("엑셀데이터저장"));
     CA->SetEnableSet(NickBit(FindB) | NickBit(SaveB));
-    if (Session.UserKind == u"여행사/판매") {
-        try {
-            m_ownCarriers = fKDM->db
-                                ->Open(QStringLiteral("SELECT * FROM L005 WHERE CUSCDE = ? LIMIT 1"),
-                                       {Session.CompanyCode})
-                                .rowCount() > 0;
-        } catch (const std::exception &e) {
-            ShowProgramError(this, e);
-        }
-    }
+    m_ownCarriers = StatusBoard::HasOwnCarriers(this);
     BuildSearchArea();
     BindSearchArea();
     BuildGrid();
@@ -140,29 +133,20 @@ void TfLI5235::BuildSearchArea()
     for (int i = 1; i <= 20; ++i)
         ADMCHH_SA->addItem(QString::number(i));
     edichk = NamedCheckBox(SA, "edichk", QStringLiteral("edi등록"));
-    NumTotCount = StatusBoard::SearchCounter(SA, "NumTotCount", QStringLiteral("전체레코드 :"));
-    NumCurCount = StatusBoard::SearchCounter(SA, "NumCurCount", QStringLiteral("현재레코드 :"));
-    SpeedButton2 = Named(new QToolButton(SA), "SpeedButton2", QStringLiteral("다음페이지"));
-    SpeedButton2->setArrowType(Qt::DownArrow);
+    const StatusBoard::PagingControls paging = StatusBoard::NewPagingControls(SA);
+    NumTotCount = paging.total;
+    NumCurCount = paging.current;
+    SpeedButton2 = paging.next;
     opena = NamedButton(SA, "opena", QStringLiteral(" 파일저장"));
     cxButton1 = NamedButton(SA, "cxButton1", QStringLiteral("선택오더완료처리"));
     cxButton2 = NamedButton(SA, "cxButton2", QStringLiteral("선택오더취소처리"));
     cxButton3 = NamedButton(SA, "cxButton3", QStringLiteral("선택오더진행중처리"));
 
     auto label = [this](const char *name, const QString &text) { return NamedLabel(SA, name, text); };
-    auto pair = [](QWidget *code, QWidget *name) {
-        auto *box = new QHBoxLayout;
-        box->addWidget(code);
-        box->addWidget(name, 1);
-        return box;
-    };
+    const auto pair = StatusBoard::CodeNamePair;
     int r = 0;
     g->addWidget(ComboBox1, r, 0);
-    auto *period = new QHBoxLayout;
-    period->addWidget(FRMDAT_SA);
-    period->addWidget(label("TildeLB", QStringLiteral("~")));
-    period->addWidget(TOODAT_SA);
-    g->addLayout(period, r, 1);
+    g->addLayout(StatusBoard::PeriodRow(SA, FRMDAT_SA, TOODAT_SA), r, 1);
     g->addWidget(label("DEVCDE_LB", QStringLiteral("수탁업체명")), r, 2);
     g->addLayout(pair(DEVCDE_SA, DEVNME_SA), r, 3);
     g->addWidget(label("PANCDE_LB", QStringLiteral("위탁업체명")), r, 4);
@@ -186,12 +170,7 @@ void TfLI5235::BuildSearchArea()
     batch->addWidget(edichk);
     g->addLayout(batch, r, 4, 1, 2);
     ++r;
-    auto *counters = new QHBoxLayout;
-    counters->addWidget(label("NumTotCount_LB", QStringLiteral("전체레코드 :")));
-    counters->addWidget(NumTotCount);
-    counters->addWidget(label("NumCurCount_LB", QStringLiteral("현재레코드 :")));
-    counters->addWidget(NumCurCount);
-    counters->addWidget(SpeedButton2);
+    QHBoxLayout *counters = paging.row;
     counters->addStretch();
     counters->addWidget(opena);
     counters->addWidget(cxButton1);
@@ -203,18 +182,9 @@ void TfLI5235::BuildSearchArea()
     for (QWidget *w : {static_cast<QWidget *>(DEVCDE_SA), static_cast<QWidget *>(PANCDE_SA),
                        static_cast<QWidget *>(SHPCDE_SA), static_cast<QWidget *>(BIZSAB_SA)})
         w->installEventFilter(this);
-    connect(finda, &QPushButton::clicked, this, [this] {
-        UsageRow(finda->text());
-        DoFind();
-    });
-    connect(savea, &QPushButton::clicked, this, [this] {
-        UsageRow(savea->text());
-        DoSave();
-    });
-    connect(opena, &QPushButton::clicked, this, [this] {
-        UsageRow(opena->text());
-        DoNick1();
-    });
+    StatusBoard::OnClickWithUsageRow(finda, [this] { DoFind(); });
+    StatusBoard::OnClickWithUsageRow(savea, [this] { DoSave(); });
+    StatusBoard::OnClickWithUsageRow(opena, [this] { DoNick1(); });
     connect(SpeedButton2, &QToolButton::clicked, this, &TfLI5235::LoadNextPage);
 }
 
@@ -222,12 +192,8 @@ void TfLI5235::BindSearchArea()
 {
     SetAreaAttr(m_saAttr, amSA, 0, CA, QStringLiteral("L111"));
     bool ok = SA->Init(&m_saAttr);
-    const TLookupSql consignees =
-        m_ownCarriers
-            ? TLookupSql(QStringLiteral("select DEVCDE[코드], DEVNME[수탁사명] from L005 WHERE CUSCDE = :CUSCDE ORDER BY DEVNME"))
-                  .Bind(QStringLiteral("CUSCDE"), Session.CompanyCode)
-            : TLookupSql(QStringLiteral("select SABUNN[코드], CMPNME[코드명] from I101 WHERE GUUBUN IN ('B') ORDER BY CMPNME"));
-    TqdPopEditAttr consignee = LookupAttr(QStringLiteral("DEVCDE"), QStringLiteral("배송사코드"), consignees,
+    TqdPopEditAttr consignee = LookupAttr(QStringLiteral("DEVCDE"), QStringLiteral("배송사코드"),
+                                          StatusBoard::ConsigneeLookup(m_ownCarriers),
                                           m_ownCarriers ? QStringLiteral("L005") : QStringLiteral("I101"),
                                           m_ownCarriers ? QStringLiteral("DEVCDE") : QStringLiteral("SABUNN"), DEVNME_SA, SA);
     TqdPopEditAttr consignor = LookupAttr(
@@ -331,12 +297,7 @@ void TfLI5235::BuildGrid()
     });
     connect(cxGrid2, &Grid::View::filterChanged, this,
             [this] { NumCurCount->SetValue(cxGrid2->model()->filteredCount()); });
-    connect(cxGrid2, &Grid::View::columnMoved, this, [this] {
-        Settings::Store(Settings::Key::TalvorinInfo).setValue(kColumnOrder, cxGrid2->columnOrderText());
-    });
-    connect(cxGrid2, &Grid::View::columnResized, this, [this] {
-        Settings::Store(Settings::Key::TalvorinInfo).setValue(kColumnSize, cxGrid2->columnSizeText());
-    });
+    StatusBoard::KeepColumnLayout(cxGrid2, kColumnOrder, kColumnSize);
     connect(cxGrid2, &Grid::View::cellDoubleClicked, this, [this](int record, int) { OpenOrderStatus(record); });
     connect(cxGrid2, &Grid::View::cellClicked, this,
             [this](int, int, Qt::MouseButton button, const QPoint &globalPos) {
@@ -363,17 +324,11 @@ void TfLI5235::showEvent(QShowEvent *event)
     m_shown = true;
     opena->setVisible(Session.ExcelSave);
     InitForm();
-    RestoreColumnLayout();
+    StatusBoard::RestoreColumnLayout(cxGrid2, kColumnOrder, kColumnSize);
     pc1->setCurrentIndex(0);
     pln->hide();
     NumTotCount->setEnabled(false);
     NumCurCount->setEnabled(false);
-}
-
-void TfLI5235::RestoreColumnLayout()
-{
-    Settings::Store store(Settings::Key::TalvorinInfo);
-    cxGrid2->restoreLayout(store.text(kColumnOrder), store.text(kColumnSize));
 }
 
 void TfLI5235::InitForm()
@@ -422,11 +377,6 @@ bool TfLI5235::eventFilter(QObject *watched, QEvent *event)
     return TSuperForm::eventFilter(watched, event);
 }
 
-void TfLI5235::UsageRow(const QString &caption)
-{
-    fKDM->WriteErrLog(Session.LocalAddress, Session.LastCaption, caption);
-}
-
 void TfLI5235::Inform(const QString &text) { ShowMsgDialog(text, mtInformation, mbOK, this, windowTitle()); }
 
 void TfLI5235::DoFind()
@@ -442,14 +392,12 @@ void TfLI5235::SearchBoard()
 {
     const QString from = FRMDAT_SA->Text(), to = TOODAT_SA->Text();
     const int dateKind = IntangibleBoard::DateKindIndex(ComboBox1->currentText());
-    if (!IsValidDate(from) || !IsValidDate(to) || dateKind < 0) {
+    if (dateKind < 0) {
         Inform(QStringLiteral("조회일자를 확인해 주세요. "));
         return;
     }
-    if (Session.UserKind != u"관리자" && Session.UserKind != u"슈퍼" && !IsInDayRange(from, to, 31)) {
-        Inform(QStringLiteral("조회일자 기간은 31일 범위 이내여야 합니다. "));
+    if (!StatusBoard::CheckTravelPeriod(this, from, to))
         return;
-    }
     IntangibleBoard::Conditions c;
     c.dateKind = IntangibleBoard::DateKind(dateKind);
     c.fromDate = from;
@@ -470,31 +418,19 @@ void TfLI5235::SearchBoard()
 
     Grid::Model *m = cxGrid2->model();
     m->clear();
-    m_page = {};
-    m_offset = 0;
+    m_pager.Reset();
     NumTotCount->SetValue(0);
     NumCurCount->SetValue(0);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        if (!fKDM->db->Connected())
-            fKDM->db->Connect();
-        const QString today = fKDM->GetServerTime(QStringLiteral("YYYYMMDD"));
-        if (today.isEmpty())
-            throw Net::NetError(Net::NetError::ConnectionLost, "the server time could not be read");
+        const QString today = StatusBoard::ServerToday();
         const StatusBoard::Statement count = IntangibleBoard::CountStatement(c);
         const Net::DataSet total = fKDM->db->Open(count.sql, count.params);
         NumTotCount->SetValue(total.rowCount() ? total.text(0, 0).toDouble() : 0);
-        const StatusBoard::Statement page = IntangibleBoard::PageStatement(c, today);
-        StatusBoard::Statement first = page;
-        first.params << 0 << kPageSize;
-        const Net::DataSet rows = fKDM->db->Open(first.sql, first.params);
-        m_page = page;
+        const Net::DataSet rows = m_pager.First(fKDM->db, IntangibleBoard::PageStatement(c, today));
         m_today = today;
-        if (rows.rowCount()) {
-            m_offset = kPageSize;
-            NumCurCount->SetValue(rows.rowCount());
-            FillRows(rows, 0);
-        }
+        NumCurCount->SetValue(rows.rowCount());
+        FillRows(rows, 0);
     } catch (const std::exception &e) {
         QApplication::restoreOverrideCursor();
         ShowProgramError(this, e);
@@ -521,28 +457,8 @@ void TfLI5235::FillRows(const Net::DataSet &rows, int first)
 
 void TfLI5235::LoadNextPage()
 {
-    Grid::Model *m = cxGrid2->model();
-    if (m->isFiltered()) {
-        Inform(QStringLiteral("필터를 해제하고 작업해 주세요. "));
-        return;
-    }
-    if (NumTotCount->Value() < m_offset || m->recordCount() == 0 || m_page.sql.isEmpty())
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        StatusBoard::Statement next = m_page;
-        next.params << m_offset << kPageSize;
-        const Net::DataSet rows = fKDM->db->Open(next.sql, next.params);
-        const int start = m_offset;
-        m_offset += kPageSize;
-        NumCurCount->SetValue(NumCurCount->Value() + rows.rowCount());
-        FillRows(rows, start);
-    } catch (const std::exception &e) {
-        QApplication::restoreOverrideCursor();
-        ShowProgramError(this, e);
-        return;
-    }
-    QApplication::restoreOverrideCursor();
+    StatusBoard::LoadNextPage(this, cxGrid2, m_pager, NumTotCount, NumCurCount,
+                              [this](const Net::DataSet &rows, int start) { FillRows(rows, start); });
 }
 
 void TfLI5235::CheckSelected(bool checked)

@@ -8,7 +8,7 @@
 #include "core/framework/qdnavigator.h"
 #include "core/framework/superform.h"
 #include "platform/net/dataset.h"
-#include "screens/status/boardstatement.h"
+#include "screens/status/boardpaging.h"
 
 class QCheckBox;
 class QComboBox;
@@ -84,16 +84,13 @@ private:
     void BuildSearchArea();
     void BindSearchArea();
     void BuildGrid();
-    void RestoreColumnLayout();
     void LookupEntered();
-    void UsageRow(const QString &caption);
     void FillRows(const Net::DataSet &rows, int first);
     void Inform(const QString &text);
 
     TqdAreaAttr m_saAttr, m_dgAttr;
     bool m_shown = false;
     bool m_ownCarriers = false;   // a "여행사/판매" company with carriers in L005
-    StatusBoard::Statement m_page;
-    int m_offset = 0;
+    StatusBoard::Pager m_pager{kPageSize};
     QString m_today;
 };
