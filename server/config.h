@@ -25,6 +25,12 @@ struct Config {
     std::string tlsCert;
     std::string tlsKey;
     int maxConnections = 500;         // further connections are refused with an error frame
+    // The home-shopping order page (the operator's web server, "host[:port]",
+    // https unless "http://" is written), its interface key and the time a
+    // call may take. Without address or key the order push fails.
+    std::string mallPushAddress;
+    std::string mallPushKey;
+    int mallPushTimeout = 10;         // seconds
 };
 
 // Reads the file; throws std::runtime_error naming the fault.

@@ -185,6 +185,9 @@ void TfLI5235::BuildSearchArea()
     StatusBoard::OnClickWithUsageRow(finda, [this] { DoFind(); });
     StatusBoard::OnClickWithUsageRow(savea, [this] { DoSave(); });
     StatusBoard::OnClickWithUsageRow(opena, [this] { DoNick1(); });
+    StatusBoard::OnClickWithUsageRow(cxButton1, [this] { CloseCheckedOrders(IntangibleBoard::Closing::Completion); });
+    StatusBoard::OnClickWithUsageRow(cxButton2, [this] { CloseCheckedOrders(IntangibleBoard::Closing::Cancellation); });
+    StatusBoard::OnClickWithUsageRow(cxButton3, [this] { PushCheckedOrders(); });
     connect(SpeedButton2, &QToolButton::clicked, this, &TfLI5235::LoadNextPage);
 }
 
@@ -546,6 +549,118 @@ void TfLI5235::OpenOrderStatus(int record)
             set("MATCDE_SA", match);
         },
         "FindOrder");
+}
+
+bool TfLI5235::Ask(const QString &question, const QString &title)
+{
+    return ShowMsgDialog(question, mtConfirmation, mbYes | mbNo, this, title) == mrYes;
+}
+
+std::vector<int> TfLI5235::CheckedRows() const
+{
+    const Grid::Model *m = cxGrid2->model();
+    const int check = ColumnIndexByName(QStringLiteral("CHKBOX"));
+    std::vector<int> rows;
+    for (int record : m->filteredRecords())
+        if (m->value(record, check).toBool())
+            rows.push_back(record);
+    return rows;
+}
+
+void TfLI5235::CloseCheckedOrders(IntangibleBoard::Closing kind)
+{
+    const bool completion = kind == IntangibleBoard::Closing::Completion;
+    const QString question =
+        (completion ? QStringLiteral("선택한 오더를 일괄 완료 처리하시겠습니까..? ")
+                    : QStringLiteral("선택한 오더를 일괄 취소 처리하시겠습니까..? ")) +
+        QStringLiteral("\r지정된 건 중에서 취소및 완료된 건들은 자동제외 됩니다.");
+    if (!Ask(question, QStringLiteral("삭제")))
+        return;
+    IntangibleBoard::Closer who{Session.CompanyCode, Session.UserId, Session.UserName, {}, {}};
+    try {
+        const QString now = fKDM->GetServerTime(QStringLiteral("YYYYMMDD HH:MM"));
+        if (now.size() != 14)
+            throw Net::NetError(Net::NetError::ConnectionLost, "the server time could not be read");
+        who.today = now.left(8);
+        who.time = now.mid(9);
+    } catch (const std::exception &e) {
+        ShowProgramError(this, e);
+        return;
+    }
+    cxGrid2->post();
+    Grid::Model *m = cxGrid2->model();
+    const auto column = [this](const char *name) { return ColumnIndexByName(QString::fromLatin1(name)); };
+    const int check = column("CHKBOX");
+    const QString shownDate = who.today.left(4) + u'/' + who.today.mid(4, 2) + u'/' + who.today.mid(6, 2);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m->beginUpdate();
+    try {
+        for (int record : CheckedRows()) {
+            const QString label = m->text(record, column("BACODE"));
+            if (IntangibleBoard::CloseOrder(fKDM->db, kind, who, label, m->text(record, column("MODTEL")))) {
+                m->setText(record, column("STATUS"), completion ? QStringLiteral("여행완료") : QStringLiteral("취소대기"));
+                m->setText(record, column("BAODAT"), shownDate);
+                m->setValue(record, column("STATJN"), completion ? 2 : 1);
+            }
+            m->setValue(record, check, false);
+        }
+    } catch (const std::exception &) {
+        m->endUpdate();
+        QApplication::restoreOverrideCursor();
+        Inform(QStringLiteral("데이터 업데이트 오류 : 다시 실행해 주시기 바랍니다"));
+        return;
+    }
+    m->endUpdate();
+    QApplication::restoreOverrideCursor();
+}
+
+void TfLI5235::PushCheckedOrders()
+{
+    if (!Ask(QStringLiteral("선택한 오더를 일괄 진행중 처리로 등록하시겠습니까..? "), QString()))
+        return;
+    cxGrid2->post();
+    Grid::Model *m = cxGrid2->model();
+    const auto column = [this](const char *name) { return ColumnIndexByName(QString::fromLatin1(name)); };
+    const int check = column("CHKBOX");
+    int accepted = 0, refused = 0;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m->beginUpdate();
+    try {
+        const std::vector<int> rows(m->filteredRecords().begin(), m->filteredRecords().end());
+        for (int record : rows) {
+            const QString consignor = m->text(record, column("PANCDE"));
+            if (m->value(record, check).toBool() && !consignor.isEmpty()) {
+                try {
+                    const QString reply =
+                        IntangibleBoard::PushOrder(fKDM->db, consignor, m->text(record, column("ORDCDE")));
+                    if (reply == u"OK") {
+                        fKDM->db->Exec(QStringLiteral("UPDATE L111_JOBS SET SONBAL = 'Y' WHERE BACODE = ?"),
+                                       {m->text(record, column("BACODE"))});
+                        m->setText(record, column("STATUS"), QStringLiteral("진행중"));
+                        ++accepted;
+                    } else {
+                        ++refused;
+                    }
+                } catch (const std::exception &) {
+                    ++refused;
+                    QApplication::restoreOverrideCursor();
+                    Inform(QStringLiteral("송장수동발번이 처리되지 못했습니다. 다시 실행해 주세요.."));
+                    QApplication::setOverrideCursor(Qt::WaitCursor);
+                }
+            }
+            m->setValue(record, check, false);
+        }
+    } catch (const std::exception &) {
+        m->endUpdate();
+        QApplication::restoreOverrideCursor();
+        Inform(QStringLiteral("데이터 업데이트 오류 : 다시 실행해 주시기 바랍니다"));
+        return;
+    }
+    m->endUpdate();
+    QApplication::restoreOverrideCursor();
+    Inform(QStringLiteral("진행중 처리 작업이 완료되었습니다. 다시 실행해 주세요..\n(수락 %1건, 미수락 %2건)")
+               .arg(accepted)
+               .arg(refused));
 }
 
 void TfLI5235::DoNick1() { StatusBoard::SaveGridAsCsv(this, cxGrid2); }

@@ -9,6 +9,9 @@
 #include "core/framework/superform.h"
 #include "platform/net/dataset.h"
 #include "screens/status/boardpaging.h"
+#include "screens/status/intangibleactions.h"
+
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -58,6 +61,12 @@ public:
     void RowRightClick(const QPoint &globalPos);
     void OpenOrderStatus(int record);
 
+    // cxButton1 / cxButton2: close the checked orders that pass the filter
+    // as completed or cancelled; cxButton3: push them to the home-shopping
+    // interface.
+    void CloseCheckedOrders(IntangibleBoard::Closing kind);
+    void PushCheckedOrders();
+
     TqdNavigator *CA = nullptr;
     TqdPanel *SA = nullptr, *DG = nullptr;
     QComboBox *ComboBox1 = nullptr, *ADMCHH_SA = nullptr;
@@ -87,6 +96,9 @@ private:
     void LookupEntered();
     void FillRows(const Net::DataSet &rows, int first);
     void Inform(const QString &text);
+    bool Ask(const QString &question, const QString &title);
+    // The checked rows that pass the filter, in grid order.
+    std::vector<int> CheckedRows() const;
 
     TqdAreaAttr m_saAttr, m_dgAttr;
     bool m_shown = false;
