@@ -338,16 +338,21 @@ private slots:
 
     void emptyHistoryShowsAnEmptyGrid()
     {
-        const QString saved = TestEnv::ownerQuery("SELECT COUNT(*) FROM G114");
-        TestEnv::ownerExec("CREATE TABLE TALVRDB.G114_TAO_KEEP AS SELECT * FROM TALVRDB.G114");
-        TestEnv::ownerExec("DELETE FROM TALVRDB.G114");
-        TfGE1114 w(nullptr);
-        w.show();
-        const int shown = w.cxGrid1->model()->recordCount();
-        TestEnv::ownerExec("INSERT INTO TALVRDB.G114 SELECT * FROM TALVRDB.G114_TAO_KEEP");
-        TestEnv::ownerExec("DROP TABLE TALVRDB.G114_TAO_KEEP");
+        // the rows are kept in memory and put back (no schema change beside other tests)
+        const Net::DataSet saved = db().Open("SELECT SLINEE, USERID, STATCD, WOKDAT, ENTNME, KORNME FROM G114");
+        TestDb::exec(db(), "DELETE FROM G114");
+        int shown = -1;
+        {
+            TfGE1114 w(nullptr);
+            w.show();
+            shown = w.cxGrid1->model()->recordCount();
+        }
+        for (int r = 0; r < saved.rowCount(); ++r)
+            TestDb::exec(db(), "INSERT INTO G114 (SLINEE, USERID, STATCD, WOKDAT, ENTNME, KORNME) VALUES (?, ?, ?, ?, ?, ?)",
+                         {saved.value(r, 0), saved.text(r, 1), saved.text(r, 2), saved.text(r, 3), saved.text(r, 4),
+                          saved.text(r, 5)});
         QCOMPARE(shown, 0);
-        QCOMPARE(TestEnv::ownerQuery("SELECT COUNT(*) FROM G114"), saved);
+        QCOMPARE(m_fx->count("SELECT COUNT(*) FROM G114"), saved.rowCount());
     }
 };
 

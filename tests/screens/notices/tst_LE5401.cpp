@@ -212,9 +212,9 @@ private slots:
 
     void paging()
     {
-        TestEnv::ownerExec("DROP TABLE IF EXISTS TALVRDB.S105_TAN_KEEP");
-        TestEnv::ownerExec("CREATE TABLE TALVRDB.S105_TAN_KEEP AS SELECT * FROM TALVRDB.S105");
-        TestEnv::ownerExec("DELETE FROM TALVRDB.S105");
+        // the rows are kept in memory and put back (no schema change beside other tests)
+        const char *columns = "BBSSER, SABUNN, USRTTL, CONTXT, ADFILE, REGDAT, SCHCNT, BIZSAB";
+        const Net::DataSet saved = db().Open(QString("SELECT %1 FROM S105").arg(columns));
         const auto fill = [&](int n) {
             TestDb::exec(db(), "DELETE FROM S105");
             for (int i = 1; i <= n; ++i)
@@ -244,14 +244,19 @@ private slots:
             w.LoadPage(1);
             labels << w.Label1->text();
         }
-        TestEnv::ownerExec("DELETE FROM TALVRDB.S105");
-        TestEnv::ownerExec("INSERT INTO TALVRDB.S105 SELECT * FROM TALVRDB.S105_TAN_KEEP");
-        TestEnv::ownerExec("DROP TABLE TALVRDB.S105_TAN_KEEP");
+        TestDb::exec(db(), "DELETE FROM S105");
+        for (int r = 0; r < saved.rowCount(); ++r) {
+            QVariantList values;
+            for (int c = 0; c < 8; ++c)
+                values << saved.value(r, c);
+            TestDb::exec(db(), QString("INSERT INTO S105 (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?)").arg(columns), values);
+        }
         QCOMPARE(pageAfterNext, 2);
         QCOMPARE(rowsOnPage2, 1);
         QCOMPARE(firstNumber, 1);
         QCOMPARE(running, QString("26"));
         QCOMPARE(pageAfterLast, 2);
+        QCOMPARE(m_fx->count("SELECT COUNT(*) FROM S105"), saved.rowCount());
         QCOMPARE(labels, (QStringList{"Total : 26   Page : 1/2", "Total : 26   Page : 2/2", "Total : 50   Page : 1/2",
                                       "Total : 51   Page : 1/3"}));
     }
