@@ -330,6 +330,8 @@ TV_CLIENT_CONF="$TV_STATE/client.conf"
 # Whether the middleware's address is a loopback one (it then speaks plain).
 tv_is_loopback() { case "$1" in 127.*|localhost) return 0 ;; *) return 1 ;; esac; }
 
+# The home-shopping invoice interface page and its key come from outside the
+# repository (TALVORIN_INVOICE_URL, TALVORIN_INVOICE_KEY), per installation.
 tv_write_server_conf() {
   tv_load_secrets
   tv_secret_ensure DB_DESK_PASSWORD
@@ -367,6 +369,8 @@ auth_db_user=$TV_DB_AUTH
 auth_db_password=$DB_AUTH_PASSWORD
 files_root=$TV_STATE/files
 log_file=$TV_NET_DIR/server.log
+invoice_url=${TALVORIN_INVOICE_URL:-}
+invoice_key=${TALVORIN_INVOICE_KEY:-}
 $tls
 CONF
     printf 'net_host=%s\nnet_port=%s\nnet_password=%s\n' "$TV_NET_HOST" "$TV_NET_PORT" "$NET_PASSWORD" > "$TV_CLIENT_CONF"

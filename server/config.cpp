@@ -66,6 +66,8 @@ Config loadConfig(const std::string &path)
         else if (key == "log_file") c.logFile = value;
         else if (key == "tls_cert") c.tlsCert = value;
         else if (key == "tls_key") c.tlsKey = value;
+        else if (key == "invoice_url") c.invoiceUrl = value;
+        else if (key == "invoice_key") c.invoiceKey = value;
         else if (key == "max_connections") c.maxConnections = toCount(key, value);
         else throw std::runtime_error("unknown setting " + key + " in " + path);
     }

@@ -21,6 +21,7 @@
 #include "screens/masters/radiogroup.h"
 #include "screens/scans/LE5215W.h"
 #include "screens/scans/LE5216W.h"
+#include "screens/scans/deliverystep.h"
 #include "screens/scans/scangrid.h"
 #include "screens/scans/scanscreen.h"
 
@@ -322,49 +323,17 @@ bool TfLE5338::ConfirmRow(int row)
         TServerTransaction tx(db);
         if (!tx.Started())
             return false;
-        // Read inside the transaction: a line delivered or cancelled since the
-        // scan is passed over.
-        const Net::DataSet line = db->Open(
-            QStringLiteral("SELECT A.ORDCDE, A.MATCDE, G.ORDCDE AS HASSTATE, COALESCE(G.BAESAB, '') AS OLDSAB "
-                           "FROM L222 A LEFT OUTER JOIN L333 G ON G.ORDCDE = A.ORDCDE AND G.MATCDE = A.MATCDE "
-                           "LEFT OUTER JOIN L111_JOBS Y ON Y.BACODE = A.BACODE "
-                           "WHERE A.BACODE = ? AND COALESCE(Y.ORCDA2, '') = '' AND COALESCE(G.BAEDAT, '') = '' "
-                           "FOR UPDATE"),
-            {label});
-        if (line.rowCount() == 0)
-            return tx.Commit();
-        const QString ordcde = line.text(0, 0), matcde = line.text(0, 1);
-        const QString oldDriver = line.text(0, 3);
-        const QString previous = !oldDriver.isEmpty() && oldDriver != driver ? oldDriver : QString();
-        const QString carrier = cell("DEVCDE");
-        if (start)
-            StatusHistory::UpdateElseInsert(
-                db, QStringLiteral("L333"), {QStringLiteral("BACODE")}, {label},
-                {"SABUNN", "BAESAB", "DCHDAT", "DCRDAT", "DCRTIM", "OPDSAB"},
-                {carrier, driver, date, date, time, previous},
-                {"BACODE", "ORDCDE", "MATCDE", "DCRDAT", "DCRTIM", "DCHDAT", "BAESAB", "SABUNN"},
-                {label, ordcde, matcde, date, time, date, driver, carrier});
-        else
-            StatusHistory::UpdateElseInsert(
-                db, QStringLiteral("L333"), {QStringLiteral("BACODE")}, {label},
-                {"BAECDE", "BAEDAT", "BAETIM", "BAESAB", "SABUNN", "OPDSAB"},
-                {QStringLiteral("01"), date, time, driver, carrier, previous},
-                {"BACODE", "ORDCDE", "MATCDE", "BAEDAT", "BAETIM", "SABUNN", "BAESAB", "BAECDE"},
-                {label, ordcde, matcde, date, time, carrier, driver, QStringLiteral("01")});
-        StatusHistory::Row event;
-        event.OrdCde = ordcde;
-        event.MatCde = matcde;
-        event.BaCode = label;
-        event.JngNum = QString::fromLatin1(start ? StatusHistory::Event::DeliveryStart
-                                                 : StatusHistory::Event::DeliveryComplete);
-        event.JngCde = start ? StatusHistory::Text::DeliveryStart : StatusHistory::Text::DeliveryComplete;
-        event.JngDat = date;
-        event.JngTim = time;
-        event.RevMan = start ? date : QString();
-        event.PostNm = cell("DEVNME");
-        event.PostSa = cell("BAENME");
-        event.PostTe = cell("MODTEL");
-        History->Append(event);
+        DeliveryStep::Scan scan;
+        scan.Start = start;
+        scan.Label = label;
+        scan.Date = date;
+        scan.Time = time;
+        scan.Driver = driver;
+        scan.Carrier = cell("DEVCDE");
+        scan.CarrierName = cell("DEVNME");
+        scan.DriverName = cell("BAENME");
+        scan.Mobile = cell("MODTEL");
+        DeliveryStep::Write(db, *History, scan);
         return tx.Commit();
     } catch (const std::exception &) {
         return false;

@@ -7,6 +7,7 @@
 #include "core/framework/qdgrid.h"
 #include "core/framework/qdpanel.h"
 #include "core/framework/qdpopedit.h"
+#include "core/framework/qdnavigator.h"
 #include "core/framework/superform.h"
 #include "core/lookup/editpopup.h"
 #include "core/util/colors.h"
