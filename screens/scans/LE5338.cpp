@@ -53,14 +53,6 @@ constexpr int kDriverColumn = 16;   // BAESAB, 1-based
 
 const QString kSaveFailed = QStringLiteral("데이타가 저장이 안되었습니다");
 
-TLookupSql DriverLookup(const QString &carrier, const char *nameCaption)
-{
-    if (carrier.isEmpty())
-        return TLookupSql(QStringLiteral("select BASCDE[코드], KORNME[코드명] from T101 WHERE ENDDAT = '' "));
-    return TLookupSql(QStringLiteral("select BASCDE[코드], KORNME[%1] from T101 WHERE ENDDAT = '' AND DEVCDE = :DEVCDE ")
-                          .arg(QString::fromUtf8(nameCaption)))
-        .Bind(QStringLiteral("DEVCDE"), carrier);
-}
 
 TqdEdit *TextEdit(QWidget *area, const char *name, const QString &caption, int length)
 {
@@ -114,7 +106,7 @@ TfLE5338::TfLE5338(QWidget *owner) : TSuperForm(owner), History(std::make_unique
     BAESAB_SA = Named(new TqdPopEdit(SA), "BAESAB_SA", QStringLiteral("배송사원코드"));
     BAENME_SA = Named(new TqdEdit(SA), "BAENME_SA", {});
     TqdPopEditAttr carrier = ScanScreen::CarrierLookup(DEVNME_SA, SA);
-    TqdPopEditAttr driver = LookupAttr(QStringLiteral("BAESAB"), QStringLiteral("배송사원코드"), DriverLookup({}, ""),
+    TqdPopEditAttr driver = LookupAttr(QStringLiteral("BAESAB"), QStringLiteral("배송사원코드"), ScanScreen::DriverLookup({}, ""),
                                        QStringLiteral("T101"), QStringLiteral("BASCDE"), BAENME_SA, SA);
     bool ok = DEVCDE_SA->Init(&carrier) && InitTextEdit(DEVNME_SA, QStringLiteral("DEVNME"));
     ok = BAESAB_SA->Init(&driver) && InitTextEdit(BAENME_SA, QStringLiteral("BAENME")) && ok;
@@ -157,7 +149,7 @@ TfLE5338::TfLE5338(QWidget *owner) : TSuperForm(owner), History(std::make_unique
             return;
         col.ColKind = 0;
         col.PopKind = 1;
-        col.PopupSql = DriverLookup({}, "배송원명");
+        col.PopupSql = ScanScreen::DriverLookup({}, "배송원명");
         col.PopupTable = QStringLiteral("T101");
         col.JoinField = QStringLiteral("BAENME");
     });
@@ -218,11 +210,7 @@ bool TfLE5338::eventFilter(QObject *watched, QEvent *event)
 
 void TfLE5338::NarrowDriverLookups()
 {
-    const QString carrier = DEVCDE_SA->text().trimmed();
-    if (TqdPopEditAttr *a = BAESAB_SA->GetAttribute())
-        a->Query = DriverLookup(carrier, "사원명");
-    if (TqdGridColAttr *col = grd->GetColAttr(kDriverColumn))
-        col->PopupSql = DriverLookup(carrier, "배송원명");
+    ScanScreen::NarrowDriverLookups(DEVCDE_SA, BAESAB_SA, grd, kDriverColumn);
 }
 
 bool TfLE5338::StartKind() const { return Radio1->ItemIndex() == 0; }
@@ -238,35 +226,7 @@ int TfLE5338::Say(const QString &text) { return ShowMsgDialog(text, mtInformatio
 
 // ---- scan run --------------------------------------------------------------
 
-bool TfLE5338::CheckScanRun()
-{
-    const QString carrier = DEVCDE_SA->text().trimmed();
-    const QString driver = BAESAB_SA->text().trimmed();
-    if (carrier.isEmpty()) {
-        Say(QStringLiteral("업체코드를 입력하여 주세요"));
-        DEVCDE_SA->setFocus();
-        return false;
-    }
-    if (driver.isEmpty()) {
-        Say(QStringLiteral("배송사원 코드를 입력하여 주세요"));
-        BAESAB_SA->setFocus();
-        return false;
-    }
-    QString driverCarrier;
-    try {
-        const Net::DataSet ds = fKDM->db->Open(QStringLiteral("SELECT DEVCDE FROM T101 WHERE BASCDE = ?"), {driver});
-        driverCarrier = ds.rowCount() ? ds.text(0, 0) : QString();
-    } catch (const std::exception &e) {
-        ShowProgramError(this, e);
-        return false;
-    }
-    if (driverCarrier != carrier) {
-        Say(QStringLiteral("해당 배송사원이 포함된 배송사가 맞지 않습니다."));
-        BAESAB_SA->setFocus();
-        return false;
-    }
-    return true;
-}
+bool TfLE5338::CheckScanRun() { return ScanScreen::CheckCarrierDriver(this, DEVCDE_SA, BAESAB_SA); }
 
 void TfLE5338::StartScanRun()
 {

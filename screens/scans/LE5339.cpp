@@ -68,14 +68,6 @@ constexpr int kDriverColumn = 15;   // BAESAB, 1-based
 const QString kMatchMode = QStringLiteral("ma_guubun");
 const QString kSaveFailed = QStringLiteral("데이타가 저장이 안되었습니다");
 
-TLookupSql DriverLookup(const QString &carrier, const char *nameCaption)
-{
-    if (carrier.isEmpty())
-        return TLookupSql(QStringLiteral("select BASCDE[코드], KORNME[코드명] from T101 WHERE ENDDAT = '' "));
-    return TLookupSql(QStringLiteral("select BASCDE[코드], KORNME[%1] from T101 WHERE ENDDAT = '' AND DEVCDE = :DEVCDE ")
-                          .arg(QString::fromUtf8(nameCaption)))
-        .Bind(QStringLiteral("DEVCDE"), carrier);
-}
 
 TqdEdit *TextEdit(QWidget *area, const char *name, const QString &caption)
 {
@@ -129,7 +121,7 @@ TfLE5339::TfLE5339(QWidget *owner) : TSuperForm(owner), History(std::make_unique
     BAESAB_SA = Named(new TqdPopEdit(SA), "BAESAB_SA", QStringLiteral("배송사원코드"));
     BAENME_SA = Named(new TqdEdit(SA), "BAENME_SA", {});
     TqdPopEditAttr carrier = ScanScreen::CarrierLookup(DEVNME_SA, SA);
-    TqdPopEditAttr driver = LookupAttr(QStringLiteral("BAESAB"), QStringLiteral("배송사원코드"), DriverLookup({}, ""),
+    TqdPopEditAttr driver = LookupAttr(QStringLiteral("BAESAB"), QStringLiteral("배송사원코드"), ScanScreen::DriverLookup({}, ""),
                                        QStringLiteral("T101"), QStringLiteral("BASCDE"), BAENME_SA, SA);
     bool ok = DEVCDE_SA->Init(&carrier) && InitTextEdit(DEVNME_SA, QStringLiteral("DEVNME"));
     ok = BAESAB_SA->Init(&driver) && InitTextEdit(BAENME_SA, QStringLiteral("BAENME")) && ok;
@@ -186,7 +178,7 @@ TfLE5339::TfLE5339(QWidget *owner) : TSuperForm(owner), History(std::make_unique
         if (col.No == 1)
             col.Align = 2;
         if (col.No == kDriverColumn) {
-            col.PopupSql = DriverLookup({}, "배송원명");
+            col.PopupSql = ScanScreen::DriverLookup({}, "배송원명");
             col.PopupTable = QStringLiteral("T101");
         }
     });
@@ -305,11 +297,7 @@ bool TfLE5339::eventFilter(QObject *watched, QEvent *event)
 
 void TfLE5339::NarrowDriverLookups()
 {
-    const QString carrier = DEVCDE_SA->text().trimmed();
-    if (TqdPopEditAttr *a = BAESAB_SA->GetAttribute())
-        a->Query = DriverLookup(carrier, "사원명");
-    if (TqdGridColAttr *col = grd->GetColAttr(kDriverColumn))
-        col->PopupSql = DriverLookup(carrier, "배송원명");
+    ScanScreen::NarrowDriverLookups(DEVCDE_SA, BAESAB_SA, grd, kDriverColumn);
 }
 
 // The gauge is repainted only when its percentage changes: a repaint while
@@ -331,15 +319,14 @@ void TfLE5339::DriverEntered()
         ScanGrid::Clear(grd);
         return;
     }
-    QString driverCarrier;
+    bool ours = false;
     try {
-        const Net::DataSet ds = fKDM->db->Open(QStringLiteral("SELECT DEVCDE FROM T101 WHERE BASCDE = ?"), {driver});
-        driverCarrier = ds.rowCount() ? ds.text(0, 0) : QString();
+        ours = ScanScreen::DriverOfCarrier(driver, DEVCDE_SA->text().trimmed());
     } catch (const std::exception &e) {
         ShowProgramError(this, e);
         return;
     }
-    if (driverCarrier != DEVCDE_SA->text().trimmed()) {
+    if (!ours) {
         Say(QStringLiteral("해당 배송사원이 포함된 배송사가 맞지 않습니다."));
         BAESAB_SA->setFocus();
         return;
@@ -349,34 +336,7 @@ void TfLE5339::DriverEntered()
 
 // ---- checks and the sheet -------------------------------------------------------
 
-bool TfLE5339::CheckDriver()
-{
-    const QString carrier = DEVCDE_SA->text().trimmed(), driver = BAESAB_SA->text().trimmed();
-    if (carrier.isEmpty()) {
-        Say(QStringLiteral("업체코드를 입력하여 주세요"));
-        DEVCDE_SA->setFocus();
-        return false;
-    }
-    if (driver.isEmpty()) {
-        Say(QStringLiteral("배송사원 코드를 입력하여 주세요"));
-        BAESAB_SA->setFocus();
-        return false;
-    }
-    QString driverCarrier;
-    try {
-        const Net::DataSet ds = fKDM->db->Open(QStringLiteral("SELECT DEVCDE FROM T101 WHERE BASCDE = ?"), {driver});
-        driverCarrier = ds.rowCount() ? ds.text(0, 0) : QString();
-    } catch (const std::exception &e) {
-        ShowProgramError(this, e);
-        return false;
-    }
-    if (driverCarrier != carrier) {
-        Say(QStringLiteral("해당 배송사원이 포함된 배송사가 맞지 않습니다."));
-        BAESAB_SA->setFocus();
-        return false;
-    }
-    return true;
-}
+bool TfLE5339::CheckDriver() { return ScanScreen::CheckCarrierDriver(this, DEVCDE_SA, BAESAB_SA); }
 
 bool TfLE5339::AskSheet(QStringList &numbers, bool automation)
 {
