@@ -330,8 +330,6 @@ TV_CLIENT_CONF="$TV_STATE/client.conf"
 # Whether the middleware's address is a loopback one (it then speaks plain).
 tv_is_loopback() { case "$1" in 127.*|localhost) return 0 ;; *) return 1 ;; esac; }
 
-# The home-shopping invoice interface page and its key come from outside the
-# repository (TALVORIN_INVOICE_URL, TALVORIN_INVOICE_KEY), per installation.
 tv_write_server_conf() {
   tv_load_secrets
   tv_secret_ensure DB_DESK_PASSWORD
@@ -339,6 +337,9 @@ tv_write_server_conf() {
   mkdir -p "$TV_NET_DIR" "$TV_STATE/files"
   local dbhost="${TALVORIN_DB_HOST:-127.0.0.1}" dbsock=""
   [ -n "$TV_DB_EXTERNAL" ] || dbsock="$TV_DB_SOCK"
+  # The home-shopping order push (a named operation of the middleware) gets
+  # its web address and interface key from the environment of the set-up;
+  # empty by default, so the push fails until an installation sets them.
   # Off loopback the middleware speaks TLS: a self-signed certificate made
   # once (or the files TALVORIN_TLS_CERT and TALVORIN_TLS_KEY name), pinned
   # by its SHA-256 fingerprint in client.conf.
@@ -369,8 +370,9 @@ auth_db_user=$TV_DB_AUTH
 auth_db_password=$DB_AUTH_PASSWORD
 files_root=$TV_STATE/files
 log_file=$TV_NET_DIR/server.log
-invoice_url=${TALVORIN_INVOICE_URL:-}
-invoice_key=${TALVORIN_INVOICE_KEY:-}
+mall_push_address=${TALVORIN_MALL_PUSH_ADDRESS:-}
+mall_push_key=${TALVORIN_MALL_PUSH_KEY:-}
+mall_push_timeout=${TALVORIN_MALL_PUSH_TIMEOUT:-10}
 $tls
 CONF
     printf 'net_host=%s\nnet_port=%s\nnet_password=%s\n' "$TV_NET_HOST" "$TV_NET_PORT" "$NET_PASSWORD" > "$TV_CLIENT_CONF"

@@ -41,13 +41,6 @@ fi
 LC_ALL=POSIX tv_db_migrate
 LC_ALL=POSIX tv_db_demo
 tv_db_test_grants
-# The invoice interface page is a stand-in the test starts on this port, with
-# a key made for this run.
-TALVORIN_INVOICE_PORT="$(tv_free_port)"
-export TALVORIN_INVOICE_PORT
-export TALVORIN_INVOICE_URL="http://127.0.0.1:$TALVORIN_INVOICE_PORT/api/out/lumestashop/putLumesta.asp"
-TALVORIN_INVOICE_KEY="$(tr -dc 'A-Z0-9' </dev/urandom | head -c 27 || true)"
-export TALVORIN_INVOICE_KEY
 tv_server_start
 tv_export_env
 export TALVORIN_REQUIRE_SERVICES=1

@@ -1,5 +1,5 @@
 #include "server/accounts.h"
-#include "server/httpget.h"
+#include "server/webcall.h"
 
 #include "platform/net/auth.h"
 #include "platform/net/credentials.h"
@@ -612,17 +612,23 @@ void Accounts::invoiceRun(const Args &a)
     };
     if (customer.empty() || !isDate(from) || !isDate(to))
         return refuse("NetServer: InvoiceRun takes a customer and two dates YYYYMMDD");
-    const Config &c = m_server.config();
-    if (c.invoiceUrl.empty()) return refuse("NetServer: the invoice interface is not configured");
     std::vector<Row> rows;
     if (!m_auth.select("SELECT CUSCDE FROM L009 WHERE CUSCDE = ? LIMIT 1", {t(customer)}, rows)) return dbFailure();
     if (rows.empty()) return refuse("NetServer: 작업권한이 없습니다.");
-    const std::string query = "apikey=" + urlEncode(c.invoiceKey) + "&frmdat=" + urlEncode(from)
-                              + "&toodat=" + urlEncode(to) + "&pancde=" + urlEncode(customer);
-    const HttpReply reply = httpGet(c.invoiceUrl, query, 30);
-    m_server.log().write("invoice interface run for " + customer + " by " + m_bound + ": "
-                         + (reply.ok ? "answered" : reply.error));
-    if (!reply.ok) return refuse("NetServer: the invoice interface failed: " + reply.error);
+    const Config &c = m_server.config();
+    const auto failed = [&](const std::string &why) {
+        m_server.log().write("invoice run of " + m_bound + " for " + customer + " failed: " + why);
+        refuse("NetServer: the invoice run failed: " + why);
+    };
+    Web::Address address;
+    if (c.mallPushKey.empty() || c.mallPushAddress.empty()) return failed("the interface is not configured");
+    if (!Web::parseAddress(c.mallPushAddress, address)) return failed("the interface's address is not valid");
+    const std::string target = std::string("/api/out/lumestashop/putLumesta.asp?apikey=")
+        + Web::percentEncode(c.mallPushKey) + "&frmdat=" + Web::percentEncode(from) + "&toodat="
+        + Web::percentEncode(to) + "&pancde=" + Web::percentEncode(customer);
+    const Web::Result reply = Web::get(address, target, std::chrono::seconds(c.mallPushTimeout));
+    if (!reply.ok) return failed(reply.error);
+    m_server.log().write("invoice run of " + m_bound + " for " + customer + " answered");
     Reply().add("reply", reply.body).send(m_ch);
 }
 

@@ -66,9 +66,10 @@ Config loadConfig(const std::string &path)
         else if (key == "log_file") c.logFile = value;
         else if (key == "tls_cert") c.tlsCert = value;
         else if (key == "tls_key") c.tlsKey = value;
-        else if (key == "invoice_url") c.invoiceUrl = value;
-        else if (key == "invoice_key") c.invoiceKey = value;
         else if (key == "max_connections") c.maxConnections = toCount(key, value);
+        else if (key == "mall_push_address") c.mallPushAddress = value;
+        else if (key == "mall_push_key") c.mallPushKey = value;
+        else if (key == "mall_push_timeout") c.mallPushTimeout = toCount(key, value);
         else throw std::runtime_error("unknown setting " + key + " in " + path);
     }
     if (c.connectionPassword.empty())

@@ -24,11 +24,13 @@ struct Config {
     // whenever listenAddress is not a loopback address; required then.
     std::string tlsCert;
     std::string tlsKey;
-    int maxConnections = 500;
-    // The home-shopping invoice interface page (http or https) and its key;
-    // per installation, never in the clients. Empty: the run is refused.
-    std::string invoiceUrl;
-    std::string invoiceKey;         // further connections are refused with an error frame
+    int maxConnections = 500;         // further connections are refused with an error frame
+    // The home-shopping order page (the operator's web server, "host[:port]",
+    // https unless "http://" is written), its interface key and the time a
+    // call may take. Without address or key the order push fails.
+    std::string mallPushAddress;
+    std::string mallPushKey;
+    int mallPushTimeout = 10;         // seconds
 };
 
 // Reads the file; throws std::runtime_error naming the fault.

@@ -1,5 +1,7 @@
 #include "server/session.h"
 
+#include "server/mallpush.h"
+
 #include "platform/net/auth.h"
 #include "server/numbering.h"
 #include "server/server.h"
@@ -315,6 +317,10 @@ void Session::named(Reader &r)
     std::vector<Value> args(r.count(1));
     for (auto &a : args) a = r.value();
     if (!r.atEnd()) throw WireError(WireError::Protocol, "bytes after the operation's values");
+    if (name == "MallOrderPush") {
+        if (m_accounts.boundUser().empty()) return sendError(m_ch, 0, "NetServer: sign in first");
+        return mallOrderPush(m_server, m_ch, m_accounts.boundUser(), args);
+    }
     m_accounts.handle(name, args);
 }
 

@@ -4,6 +4,7 @@
 // over to the uploading company and takes its sheet rows out of the host's
 // grid, so only new orders are created; "닫기" discards the whole sheet.
 #include "core/framework/superform.h"
+#include "screens/intake/duplicatehost.h"
 
 #include <QList>
 #include <QStringList>
@@ -11,17 +12,10 @@
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class TDuplicateHost;
 class TqdNavigator;
 namespace Grid {
 class View;
 }
-
-struct TDuplicateGroup {
-    QString ORDCDE, MEMNME, OWNTEL, MODTEL, OWNADD;
-    QString SUNSER;   // the host row numbers of the group, joined by ":"
-    QString IPPDAT, BAEDAT, REGDAT;
-};
 
 class TfBB5102W : public TSuperForm {
     Q_OBJECT

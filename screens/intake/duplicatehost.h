@@ -5,6 +5,13 @@
 // carry the sheet's row numbers.
 #include <QString>
 
+// One order of the sheet that is stored already or repeats in the sheet.
+struct TDuplicateGroup {
+    QString ORDCDE, MEMNME, OWNTEL, MODTEL, OWNADD;
+    QString SUNSER;   // the host row numbers of the group, joined by ":"
+    QString IPPDAT, BAEDAT, REGDAT;
+};
+
 class TDuplicateHost {
 public:
     virtual ~TDuplicateHost() = default;

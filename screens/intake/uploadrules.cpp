@@ -107,6 +107,15 @@ QString DigitsOnly(const QString &text)
     return out;
 }
 
+QString AmountText(const QString &text)
+{
+    QString out;
+    for (const QChar c : text)
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-'))
+            out += c;
+    return out;
+}
+
 QString CorrectOrderNumber(const QString &text)
 {
     QString s = text;
@@ -162,14 +171,26 @@ bool IsValidDate(const QString &corrected)
            QDate::fromString(corrected, QStringLiteral("yyyyMMdd")).isValid();
 }
 
+QString OrderKind(const QString &cell)
+{
+    const QString k = cell.trimmed();
+    return k == QLatin1String("2") || k == QLatin1String("3") ? k : QStringLiteral("1");
+}
+
 void CorrectRow(RowValues &row, int serverYear)
 {
     setValue(row, QStringLiteral("OWNAD1"), CorrectAddress);
     setValue(row, QStringLiteral("ORDQTY"), CorrectQuantity);
     setValue(row, QStringLiteral("ORDAMT"), DigitsOnly);
     setValue(row, QStringLiteral("ORDCDE"), CorrectOrderNumber);
+    // An empty payment cell reads as a credit payment ("신용"), which the
+    // creation's payment rule turns into its code.
+    if (row.has(QStringLiteral("WIPGBN")) && row.value(QStringLiteral("WIPGBN")).isEmpty())
+        row.values.insert(QStringLiteral("WIPGBN"), QStringLiteral("신용"));
     if (row.has(QStringLiteral("BOXQTY")) && row.value(QStringLiteral("BOXQTY")).isEmpty())
         row.values.insert(QStringLiteral("BOXQTY"), QStringLiteral("1"));
+    for (const char *c : {"SUNAMT", "CHKAMT", "PRDAMT", "GIIAMT"})
+        setValue(row, QString::fromLatin1(c), AmountText);
     for (const char *c : {"IPPDAT", "BAEDAT", "YEADAT"})
         setValue(row, QString::fromLatin1(c), CorrectDate);
     setValue(row, QStringLiteral("REGDAT"),

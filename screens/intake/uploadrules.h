@@ -29,6 +29,7 @@ QString OrderNumberTime(const QString &text);
 QString CorrectAddress(const QString &text);   // first "(...)" part, else first "[...]" part, removed
 QString CorrectQuantity(const QString &text);  // first "(...)" part removed, then digits only
 QString DigitsOnly(const QString &text);       // the amount
+QString AmountText(const QString &text);       // the other amounts: digits and "-" kept
 QString CorrectOrderNumber(const QString &text);
 QString CorrectDate(const QString &text);
 QString CorrectRegistrationDate(const QString &text, int serverYear);
@@ -36,6 +37,8 @@ QString CorrectPhone(const QString &text);     // every non-digit becomes "-"
 bool IsValidPhone(const QString &corrected);   // >= 8 characters, digits once the dashes are gone
 QString PhoneDigits(const QString &text);      // the normalised phone of the duplicate key
 bool IsValidDate(const QString &corrected);    // "YYYYMMDD" of a real day
+// The order kind (PIKCHK): "1", "2" or "3"; anything else, empty included, is "1".
+QString OrderKind(const QString &cell);
 
 // One grid row by target column (L222/L333 column names). A column the
 // layout does not map is absent from `values`.

@@ -23,6 +23,9 @@
 #include "platform/settings/store.h"
 #include "screens/status/boardcolumns.h"
 #include "screens/status/boardfill.h"
+#include "screens/status/boardpaging.h"
+#include "screens/status/gridlayout.h"
+#include "screens/status/searchcontrols.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -80,46 +83,6 @@ TLookupSql CompanyLookupFor(const QString &menuNumber)
                           .arg(QLatin1String(kinds)));
 }
 
-TqdCalEdit *DateEdit(QWidget *area, const char *name, const char *field, const QString &caption)
-{
-    TqdCalEditAttr a;
-    a.FieldName = QString::fromLatin1(field);
-    a.Caption = caption;
-    a.DataType = dttText;
-    a.Length = 8.0;
-    a.Validate = false;
-    a.ParentArea = area;
-    auto *e = Named(new TqdCalEdit(area), name, caption);
-    if (!e->Init(&a))
-        qApp->exit(1);
-    return e;
-}
-
-TqdEdit *TextEdit(QWidget *area, const char *name, const char *field, const QString &caption)
-{
-    auto *e = Named(new TqdEdit(area), name, caption);
-    if (!InitTextEdit(e, QString::fromLatin1(field), caption))
-        qApp->exit(1);
-    return e;
-}
-
-TqdNumEdit *Counter(QWidget *area, const char *name, const QString &caption)
-{
-    TqdNumEditAttr a;
-    a.FieldName = QString::fromLatin1(name);
-    a.Caption = caption;
-    a.SaveKind = 2;
-    a.ParentArea = area;
-    auto *e = Named(new TqdNumEdit(area), name, caption);
-    e->SetMax(1e15);
-    e->SetDigFormatStyle(4);
-    e->SetFormatStr(QStringLiteral("%12.0n"));
-    e->setReadOnly(true);
-    if (!e->Init(&a))
-        qApp->exit(1);
-    return e;
-}
-
 // The first row's text of a named column ("" when there is none).
 QString FirstText(const Net::DataSet &rows, const char *column)
 {
@@ -166,12 +129,7 @@ TfLI5135::TfLI5135(QWidget *owner) : TSuperForm(owner)
     const int label = cxGrid2->ColIndexByName(u"BACODE");
     cxGrid2->model()->setColumnStyle(label, cxGrid2->model()->column(label).background, Qt::red);
     connect(cxGrid2, &Grid::View::filterChanged, this, &TfLI5135::UpdateCounters);
-    connect(cxGrid2, &Grid::View::columnMoved, this, [this] {
-        Settings::Store(Settings::Key::TalvorinInfo).setValue(kColumnOrder, cxGrid2->columnOrderText());
-    });
-    connect(cxGrid2, &Grid::View::columnResized, this, [this] {
-        Settings::Store(Settings::Key::TalvorinInfo).setValue(kColumnSize, cxGrid2->columnSizeText());
-    });
+    StatusBoard::KeepColumnLayout(cxGrid2, kColumnOrder, kColumnSize);
     connect(SpeedButton2, &QToolButton::clicked, this, &TfLI5135::NextPageClick);
     connect(cxGrid2, &Grid::View::cellDoubleClicked, this, [this](int record, int) { OpenTracking(record); });
     connect(filter_search, &QCheckBox::toggled, this, [](bool on) {
@@ -228,24 +186,24 @@ void TfLI5135::BuildSearchArea()
     auto *g = new QGridLayout(SA);
     ComboBox1 = Named(new QComboBox(SA), "ComboBox1", QStringLiteral("일자구분"));
     ComboBox1->addItems(StatusBoard::DateKindItems());
-    FRMDAT_SA = DateEdit(SA, "FRMDAT_SA", "FRMDAT", QStringLiteral("시작일자"));
-    TOODAT_SA = DateEdit(SA, "TOODAT_SA", "TOODAT", QStringLiteral("종료일자"));
+    FRMDAT_SA = StatusBoard::SearchDateEdit(SA, "FRMDAT_SA", "FRMDAT", QStringLiteral("시작일자"));
+    TOODAT_SA = StatusBoard::SearchDateEdit(SA, "TOODAT_SA", "TOODAT", QStringLiteral("종료일자"));
     DEVCDE_SA = Named(new TqdPopEdit(SA), "DEVCDE_SA", QStringLiteral("업체코드"));
-    DEVNME_SA = TextEdit(SA, "DEVNME_SA", "DEVNME", QStringLiteral("업체명"));
+    DEVNME_SA = StatusBoard::SearchTextEdit(SA, "DEVNME_SA", "DEVNME", QStringLiteral("업체명"));
     opena = NamedButton(SA, "opena", QStringLiteral(" 파일저장"));
     cxButton1 = NamedButton(SA, "cxButton1", QStringLiteral("화면설정"));
     WIITAK = NamedCheckBox(SA, "WIITAK", QStringLiteral("위탁출고"));
     Button1 = NamedButton(SA, "Button1", QStringLiteral("관리자강제삭제"));
-    MEMNME_SA = TextEdit(SA, "MEMNME_SA", "MEMNME", QStringLiteral("수 화 인"));
+    MEMNME_SA = StatusBoard::SearchTextEdit(SA, "MEMNME_SA", "MEMNME", QStringLiteral("수 화 인"));
     filter_search = NamedCheckBox(SA, "filter_search", QStringLiteral("그리드필터"));
     MAKCDE_SA = Named(new TqdPopEdit(SA), "MAKCDE_SA", QStringLiteral("생 산 처"));
-    MAKNME_SA = TextEdit(SA, "MAKNME_SA", "MAKNME", QStringLiteral("생산처명"));
+    MAKNME_SA = StatusBoard::SearchTextEdit(SA, "MAKNME_SA", "MAKNME", QStringLiteral("생산처명"));
     edichk = NamedCheckBox(SA, "edichk", QStringLiteral("edi등록"));
     gauge1 = Named(new QProgressBar(SA), "gauge1", {});
-    OWNTEL_SA = TextEdit(SA, "OWNTEL_SA", "OWNTEL", QStringLiteral("전화번호"));
+    OWNTEL_SA = StatusBoard::SearchTextEdit(SA, "OWNTEL_SA", "OWNTEL", QStringLiteral("전화번호"));
     PANCDE_SA = Named(new TqdPopEdit(SA), "PANCDE_SA", QStringLiteral("판 매 처"));
-    PANNME_SA = TextEdit(SA, "PANNME_SA", "PANNME", QStringLiteral("판매처명"));
-    ORDNME_SA = TextEdit(SA, "ORDNME_SA", "ORDNME", QStringLiteral("쇼핑몰명"));
+    PANNME_SA = StatusBoard::SearchTextEdit(SA, "PANNME_SA", "PANNME", QStringLiteral("판매처명"));
+    ORDNME_SA = StatusBoard::SearchTextEdit(SA, "ORDNME_SA", "ORDNME", QStringLiteral("쇼핑몰명"));
     ADMCHH_SA = Named(new QComboBox(SA), "ADMCHH_SA", QStringLiteral("생성차수"));
     ADMCHH_SA->setEditable(true);
     ADMCHH_SA->addItem(kAll);
@@ -260,32 +218,23 @@ void TfLI5135::BuildSearchArea()
     radios->addWidget(cxordMall);
     radios->addWidget(cxordWaybill);
     cxordOrder->setChecked(true);
-    BRDNME_SA = TextEdit(SA, "BRDNME_SA", "BRDNME", QStringLiteral("번호"));
+    BRDNME_SA = StatusBoard::SearchTextEdit(SA, "BRDNME_SA", "BRDNME", QStringLiteral("번호"));
     BRDNME_SA->setMaxLength(99);
-    GOODA1_SA = DateEdit(SA, "GOODA1_SA", "GOODA1", QStringLiteral("고객주문일"));
-    GOODA2_SA = DateEdit(SA, "GOODA2_SA", "GOODA2", QStringLiteral("고객주문일까지"));
-    JUUNME_SA = TextEdit(SA, "JUUNME_SA", "JUUNME", QStringLiteral("주문자"));
-    NumTotCount = Counter(SA, "NumTotCount", QStringLiteral("전체레코드 :"));
-    NumCurCount = Counter(SA, "NumCurCount", QStringLiteral("현재레코드 :"));
-    SpeedButton2 = Named(new QToolButton(SA), "SpeedButton2", QStringLiteral("다음페이지"));
-    SpeedButton2->setArrowType(Qt::DownArrow);
-    totqty_mr = Counter(SA, "totqty_mr", QStringLiteral("총수량"));
-    totamt_mr = Counter(SA, "totamt_mr", QStringLiteral("총판매가"));
+    GOODA1_SA = StatusBoard::SearchDateEdit(SA, "GOODA1_SA", "GOODA1", QStringLiteral("고객주문일"));
+    GOODA2_SA = StatusBoard::SearchDateEdit(SA, "GOODA2_SA", "GOODA2", QStringLiteral("고객주문일까지"));
+    JUUNME_SA = StatusBoard::SearchTextEdit(SA, "JUUNME_SA", "JUUNME", QStringLiteral("주문자"));
+    const StatusBoard::PagingControls paging = StatusBoard::NewPagingControls(SA);
+    NumTotCount = paging.total;
+    NumCurCount = paging.current;
+    SpeedButton2 = paging.next;
+    totqty_mr = StatusBoard::SearchCounter(SA, "totqty_mr", QStringLiteral("총수량"));
+    totamt_mr = StatusBoard::SearchCounter(SA, "totamt_mr", QStringLiteral("총판매가"));
 
     auto label = [this](const char *name, const QString &text) { return NamedLabel(SA, name, text); };
-    auto pair = [](QWidget *code, QWidget *name) {
-        auto *box = new QHBoxLayout;
-        box->addWidget(code);
-        box->addWidget(name, 1);
-        return box;
-    };
+    const auto pair = StatusBoard::CodeNamePair;
     int r = 0;
     g->addWidget(ComboBox1, r, 0);
-    auto *period = new QHBoxLayout;
-    period->addWidget(FRMDAT_SA);
-    period->addWidget(label("TildeLB", QStringLiteral("~")));
-    period->addWidget(TOODAT_SA);
-    g->addLayout(period, r, 1);
+    g->addLayout(StatusBoard::PeriodRow(SA, FRMDAT_SA, TOODAT_SA), r, 1);
     g->addWidget(label("DEVCDE_LB", QStringLiteral("업체코드")), r, 2);
     g->addLayout(pair(DEVCDE_SA, DEVNME_SA), r, 3);
     auto *buttons = new QHBoxLayout;
@@ -325,12 +274,7 @@ void TfLI5135::BuildSearchArea()
     orderer->addWidget(JUUNME_SA);
     g->addLayout(orderer, r, 4);
     ++r;
-    auto *counters = new QHBoxLayout;
-    counters->addWidget(label("NumTotCount_LB", QStringLiteral("전체레코드 :")));
-    counters->addWidget(NumTotCount);
-    counters->addWidget(label("NumCurCount_LB", QStringLiteral("현재레코드 :")));
-    counters->addWidget(NumCurCount);
-    counters->addWidget(SpeedButton2);
+    QHBoxLayout *counters = paging.row;
     counters->addWidget(label("totqty_LB", QStringLiteral("총수량")));
     counters->addWidget(totqty_mr);
     counters->addWidget(label("totamt_LB", QStringLiteral("총판매가")));
@@ -668,24 +612,15 @@ void TfLI5135::RunSearch()
     ClearResult();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        if (!fKDM->db->Connected())
-            fKDM->db->Connect();
-        const QString today = fKDM->GetServerTime(QStringLiteral("YYYYMMDD"));
-        if (today.isEmpty())
-            throw Net::NetError(Net::NetError::ConnectionLost, "the server time could not be read");
+        const QString today = StatusBoard::ServerToday();
         StatusBoard::Conditions c;
         BuildConditions(c, today);
         const StatusBoard::Statement count = StatusBoard::CountStatement(c);
         const Net::DataSet total = fKDM->db->Open(count.sql, count.params);
         const bool showAmount = m_boardKind == u"판매자전체배송상황조회" ||
                                 Session.UserKind != u"배송사";
-        StatusBoard::Statement page = StatusBoard::PageStatement(c);
-        StatusBoard::Statement first = page;
-        first.params << 0 << kPageSize;
-        const Net::DataSet rows = fKDM->db->Open(first.sql, first.params);
-        m_page = page;
+        const Net::DataSet rows = m_pager.First(fKDM->db, StatusBoard::PageStatement(c));
         m_today = today;
-        m_fetched = kPageSize;
         NumTotCount->SetValue(FirstText(total, "M").toDouble());
         totamt_mr->SetValue(showAmount ? FirstText(total, "ORDAMT").toDouble() : 0);
         FillRows(rows, 0, true);
@@ -704,8 +639,7 @@ void TfLI5135::ClearResult()
 {
     Grid::Model *m = cxGrid2->model();
     m->clear();
-    m_page = {};
-    m_fetched = 0;
+    m_pager.Reset();
     for (TqdNumEdit *counter : {NumTotCount, NumCurCount, totqty_mr, totamt_mr})
         counter->SetValue(0);
 }
@@ -741,31 +675,13 @@ void TfLI5135::NextPageClick()
 
 void TfLI5135::FillNextPage()
 {
-    Grid::Model *m = cxGrid2->model();
-    if (m->isFiltered()) {
-        Inform(QStringLiteral("필터를 해제하고 작업해 주세요. "));
-        return;
-    }
-    if (m->recordCount() == 0 || m_page.sql.isEmpty() || m_fetched >= NumTotCount->Value())
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        if (const QString today = fKDM->GetServerTime(QStringLiteral("YYYYMMDD")); !today.isEmpty())
-            m_today = today;
-        StatusBoard::Statement next = m_page;
-        next.params << m_fetched << kPageSize;
-        const Net::DataSet rows = fKDM->db->Open(next.sql, next.params);
-        // the offset moves only once the page is here, so a failed page is fetched again
-        const int offset = m_fetched;
-        m_fetched += kPageSize;
-        NumCurCount->SetValue(NumCurCount->Value() + rows.rowCount());
-        FillRows(rows, offset, false);
-    } catch (const std::exception &e) {
-        QApplication::restoreOverrideCursor();
-        ShowProgramError(this, e);
-        return;
-    }
-    QApplication::restoreOverrideCursor();
+    StatusBoard::LoadNextPage(this, cxGrid2, m_pager, NumTotCount, NumCurCount,
+                              [this](const Net::DataSet &rows, int start) {
+                                  if (const QString today = fKDM->GetServerTime(QStringLiteral("YYYYMMDD"));
+                                      !today.isEmpty())
+                                      m_today = today;
+                                  FillRows(rows, start, false);
+                              });
 }
 
 // The tracking window on the line of the row, reused when one is open.

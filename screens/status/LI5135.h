@@ -7,7 +7,7 @@
 #include "core/framework/qdnavigator.h"
 #include "core/framework/superform.h"
 #include "platform/net/dataset.h"
-#include "screens/status/boardstatement.h"
+#include "screens/status/boardpaging.h"
 
 class QCheckBox;
 class QComboBox;
@@ -106,7 +106,6 @@ private:
     Net::DataSet m_columnDefaults;  // J104 "L-315"
     Net::DataSet m_companyColumns;  // L315 of the session company
     // Paging of the last search.
-    StatusBoard::Statement m_page;
-    int m_fetched = 0;   // lines fetched so far: the next page's offset
+    StatusBoard::Pager m_pager{kPageSize};
     QString m_today;
 };

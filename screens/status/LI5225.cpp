@@ -17,7 +17,9 @@
 #include "platform/sheet/writer.h"
 #include "screens/masters/mastersupport.h"
 #include "screens/status/JW7237.h"
+#include "screens/status/boardpaging.h"
 #include "screens/status/consultstatement.h"
+#include "screens/status/gridlayout.h"
 #include "screens/status/gridcsv.h"
 #include "screens/status/searchcontrols.h"
 
@@ -88,16 +90,7 @@ TfLI5225::TfLI5225(QWidget *owner) : TSuperForm(owner)
     CA = NewHiddenNavigator(this, NickBit(FindB) | NickBit(SaveB) | NickBit(Nick1B));
     CA->SetButtonCaption(Nick1B, QStringLiteral("엑셀데이터저장"));
     CA->SetEnableSet(NickBit(FindB) | NickBit(SaveB));
-    if (Session.UserKind == u"여행사/판매") {
-        try {
-            m_ownCarriers = fKDM->db
-                                ->Open(QStringLiteral("SELECT * FROM L005 WHERE CUSCDE = ? LIMIT 1"),
-                                       {Session.CompanyCode})
-                                .rowCount() > 0;
-        } catch (const std::exception &e) {
-            ShowProgramError(this, e);
-        }
-    }
+    m_ownCarriers = StatusBoard::HasOwnCarriers(this);
     BuildForm();
     BuildGrid();
 }
@@ -126,33 +119,21 @@ void TfLI5225::BuildForm()
     DEVNME_SA = StatusBoard::SearchTextEdit(SA, "DEVNME_SA", "DEVNME", QStringLiteral("협력업체명"));
     MEMNME_SA = StatusBoard::SearchTextEdit(SA, "MEMNME_SA", "MEMNME", QStringLiteral("고 객 명"));
     ORDCDE_SA = StatusBoard::SearchTextEdit(SA, "ORDCDE_SA", "ORDCDE", QStringLiteral("주문번호"));
-    NumTotCount = StatusBoard::SearchCounter(SA, "NumTotCount", QStringLiteral("전체레코드 :"));
-    NumCurCount = StatusBoard::SearchCounter(SA, "NumCurCount", QStringLiteral("현재레코드 :"));
-    SpeedButton2 = Named(new QToolButton(SA), "SpeedButton2", QStringLiteral("다음페이지"));
-    SpeedButton2->setArrowType(Qt::DownArrow);
+    const StatusBoard::PagingControls paging = StatusBoard::NewPagingControls(SA);
+    NumTotCount = paging.total;
+    NumCurCount = paging.current;
+    SpeedButton2 = paging.next;
     opena = NamedButton(SA, "opena", QStringLiteral(" 파일저장"));
 
     g->addWidget(ComboBox1, 0, 0);
-    auto *period = new QHBoxLayout;
-    period->addWidget(FRMDAT_SA);
-    period->addWidget(NamedLabel(SA, "TildeLB", QStringLiteral("~")));
-    period->addWidget(TOODAT_SA);
-    g->addLayout(period, 0, 1);
+    g->addLayout(StatusBoard::PeriodRow(SA, FRMDAT_SA, TOODAT_SA), 0, 1);
     g->addWidget(NamedLabel(SA, "DEVCDE_LB", QStringLiteral("협력업체")), 0, 2);
-    auto *partner = new QHBoxLayout;
-    partner->addWidget(DEVCDE_SA);
-    partner->addWidget(DEVNME_SA, 1);
-    g->addLayout(partner, 0, 3);
+    g->addLayout(StatusBoard::CodeNamePair(DEVCDE_SA, DEVNME_SA), 0, 3);
     g->addWidget(NamedLabel(SA, "MEMNME_LB", QStringLiteral("고 객 명")), 1, 0);
     g->addWidget(MEMNME_SA, 1, 1);
     g->addWidget(NamedLabel(SA, "ORDCDE_LB", QStringLiteral("주문번호")), 1, 2);
     g->addWidget(ORDCDE_SA, 1, 3);
-    auto *counters = new QHBoxLayout;
-    counters->addWidget(NamedLabel(SA, "NumTotCount_LB", QStringLiteral("전체레코드 :")));
-    counters->addWidget(NumTotCount);
-    counters->addWidget(NamedLabel(SA, "NumCurCount_LB", QStringLiteral("현재레코드 :")));
-    counters->addWidget(NumCurCount);
-    counters->addWidget(SpeedButton2);
+    QHBoxLayout *counters = paging.row;
     counters->addStretch();
     counters->addWidget(opena);
     g->addLayout(counters, 2, 0, 1, 4);
@@ -160,12 +141,8 @@ void TfLI5225::BuildForm()
 
     SetAreaAttr(m_saAttr, amSA, 0, CA, QStringLiteral("L111"));
     bool ok = SA->Init(&m_saAttr);
-    const TLookupSql partners =
-        m_ownCarriers
-            ? TLookupSql(QStringLiteral("select DEVCDE[코드], DEVNME[수탁사명] from L005 WHERE CUSCDE = :CUSCDE ORDER BY DEVNME"))
-                  .Bind(QStringLiteral("CUSCDE"), Session.CompanyCode)
-            : TLookupSql(QStringLiteral("select SABUNN[코드], CMPNME[코드명] from I101 WHERE GUUBUN IN ('B') ORDER BY CMPNME"));
-    TqdPopEditAttr lookup = LookupAttr(QStringLiteral("DEVCDE"), QStringLiteral("배송사코드"), partners,
+    TqdPopEditAttr lookup = LookupAttr(QStringLiteral("DEVCDE"), QStringLiteral("배송사코드"),
+                                       StatusBoard::ConsigneeLookup(m_ownCarriers),
                                        QStringLiteral("I101"), QStringLiteral("SABUNN"), DEVNME_SA, SA);
     ok = DEVCDE_SA->Init(&lookup) && ok;
     if (!ok)
@@ -173,18 +150,9 @@ void TfLI5225::BuildForm()
 
     MEMNME_SA->installEventFilter(this);
     ORDCDE_SA->installEventFilter(this);
-    connect(finda, &QPushButton::clicked, this, [this] {
-        UsageRow(finda->text());
-        DoFind();
-    });
-    connect(savea, &QPushButton::clicked, this, [this] {
-        UsageRow(savea->text());
-        DoSave();
-    });
-    connect(opena, &QPushButton::clicked, this, [this] {
-        UsageRow(opena->text());
-        DoNick1();
-    });
+    StatusBoard::OnClickWithUsageRow(finda, [this] { DoFind(); });
+    StatusBoard::OnClickWithUsageRow(savea, [this] { DoSave(); });
+    StatusBoard::OnClickWithUsageRow(opena, [this] { DoNick1(); });
     connect(SpeedButton2, &QToolButton::clicked, this, &TfLI5225::LoadNextPage);
 }
 
@@ -256,12 +224,7 @@ void TfLI5225::BuildGrid()
     connect(cxGrid2, &Grid::View::detailExpanding, this, &TfLI5225::FillDetail);
     connect(cxGrid2, &Grid::View::filterChanged, this,
             [this] { NumCurCount->SetValue(cxGrid2->model()->filteredCount()); });
-    connect(cxGrid2, &Grid::View::columnMoved, this, [this] {
-        Settings::Store(Settings::Key::TalvorinInfo).setValue(kColumnOrder, cxGrid2->columnOrderText());
-    });
-    connect(cxGrid2, &Grid::View::columnResized, this, [this] {
-        Settings::Store(Settings::Key::TalvorinInfo).setValue(kColumnSize, cxGrid2->columnSizeText());
-    });
+    StatusBoard::KeepColumnLayout(cxGrid2, kColumnOrder, kColumnSize);
     connect(cxGrid2, &Grid::View::cellClicked, this, [this](int record, int, Qt::MouseButton button, const QPoint &) {
         if (button == Qt::RightButton && record >= 0)
             OpenAnswerDialog();
@@ -276,9 +239,8 @@ void TfLI5225::showEvent(QShowEvent *event)
     m_shown = true;
     opena->setVisible(Session.ExcelSave);
     InitForm();
-    Settings::Store store(Settings::Key::TalvorinInfo);
     // the saved entries of existing columns are placed whatever their count
-    cxGrid2->restoreLayout(store.text(kColumnOrder), store.text(kColumnSize));
+    StatusBoard::RestoreColumnLayout(cxGrid2, kColumnOrder, kColumnSize);
     pln->hide();
     NumTotCount->setEnabled(false);
     NumCurCount->setEnabled(false);
@@ -310,11 +272,6 @@ bool TfLI5225::eventFilter(QObject *watched, QEvent *event)
     return TSuperForm::eventFilter(watched, event);
 }
 
-void TfLI5225::UsageRow(const QString &caption)
-{
-    fKDM->WriteErrLog(Session.LocalAddress, Session.LastCaption, caption);
-}
-
 void TfLI5225::Inform(const QString &text) { ShowMsgDialog(text, mtInformation, mbOK, this, windowTitle()); }
 
 void TfLI5225::DoFind()
@@ -324,14 +281,8 @@ void TfLI5225::DoFind()
         return;
     }
     const QString from = FRMDAT_SA->Text(), to = TOODAT_SA->Text();
-    if (!IsValidDate(from) || !IsValidDate(to)) {
-        Inform(QStringLiteral("조회일자를 확인해 주세요. "));
+    if (!StatusBoard::CheckTravelPeriod(this, from, to))
         return;
-    }
-    if (Session.UserKind != u"관리자" && Session.UserKind != u"슈퍼" && !IsInDayRange(from, to, 31)) {
-        Inform(QStringLiteral("조회일자 기간은 31일 범위 이내여야 합니다. "));
-        return;
-    }
     ConsultHistory::Conditions c{from, to, DEVCDE_SA->text().trimmed(), MEMNME_SA->text().trimmed(),
                                  ORDCDE_SA->text().trimmed()};
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -340,19 +291,14 @@ void TfLI5225::DoFind()
             fKDM->db->Connect();
         const StatusBoard::Statement count = ConsultHistory::CountStatement(c);
         const Net::DataSet total = fKDM->db->Open(count.sql, count.params);
-        const StatusBoard::Statement page = ConsultHistory::PageStatement(c);
-        StatusBoard::Statement first = page;
-        first.params << 0 << kPageSize;
-        const Net::DataSet rows = fKDM->db->Open(first.sql, first.params);
+        StatusBoard::Pager pager(kPageSize);
+        const Net::DataSet rows = pager.First(fKDM->db, ConsultHistory::PageStatement(c));
         // the grid changes only once both statements have answered
         cxGrid2->model()->clear();
-        m_page = page;
-        m_offset = 0;
+        m_pager = pager;
         NumTotCount->SetValue(total.rowCount() ? total.text(0, 0).toDouble() : 0);
         NumCurCount->SetValue(rows.rowCount());
         FillRows(rows, 0);
-        if (rows.rowCount())
-            m_offset = kPageSize;
     } catch (const std::exception &e) {
         QApplication::restoreOverrideCursor();
         ShowProgramError(this, e);
@@ -402,28 +348,8 @@ void TfLI5225::FillRows(const Net::DataSet &rows, int first)
 
 void TfLI5225::LoadNextPage()
 {
-    Grid::Model *m = cxGrid2->model();
-    if (m->isFiltered()) {
-        Inform(QStringLiteral("필터를 해제하고 작업해 주세요. "));
-        return;
-    }
-    if (NumTotCount->Value() < m_offset || m->recordCount() == 0 || m_page.sql.isEmpty())
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        StatusBoard::Statement next = m_page;
-        next.params << m_offset << kPageSize;
-        const Net::DataSet rows = fKDM->db->Open(next.sql, next.params);
-        const int start = m_offset;
-        m_offset += kPageSize;
-        NumCurCount->SetValue(NumCurCount->Value() + rows.rowCount());
-        FillRows(rows, start);
-    } catch (const std::exception &e) {
-        QApplication::restoreOverrideCursor();
-        ShowProgramError(this, e);
-        return;
-    }
-    QApplication::restoreOverrideCursor();
+    StatusBoard::LoadNextPage(this, cxGrid2, m_pager, NumTotCount, NumCurCount,
+                              [this](const Net::DataSet &rows, int start) { FillRows(rows, start); });
 }
 
 void TfLI5225::FillDetail(int record, Grid::Model *detail)

@@ -6,7 +6,7 @@
 #include "core/framework/qdnavigator.h"
 #include "core/framework/superform.h"
 #include "platform/net/dataset.h"
-#include "screens/status/boardstatement.h"
+#include "screens/status/boardpaging.h"
 
 class QComboBox;
 class QPushButton;
@@ -61,12 +61,10 @@ private:
     void BuildGrid();
     void FillDetail(int record, Grid::Model *detail);
     void FillRows(const Net::DataSet &rows, int first);
-    void UsageRow(const QString &caption);
     void Inform(const QString &text);
 
     TqdAreaAttr m_saAttr, m_dgAttr;
     bool m_shown = false;
     bool m_ownCarriers = false;
-    StatusBoard::Statement m_page;   // the list without its limit
-    int m_offset = 0;
+    StatusBoard::Pager m_pager{kPageSize};
 };

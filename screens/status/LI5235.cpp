@@ -17,7 +17,9 @@
 #include "platform/net/request.h"
 #include "platform/settings/store.h"
 #include "screens/masters/mastersupport.h"
+#include "screens/status/boardpaging.h"
 #include "screens/status/gridcsv.h"
+#include "screens/status/gridlayout.h"
 #include "screens/status/intangiblerows.h"
 #include "screens/status/intangiblestatement.h"
 #include "screens/status/searchcontrols.h"
@@ -82,16 +84,7 @@ TfLI5235::TfLI5235(QWidget *owner) : TSuperForm(owner)
     CA = NewHiddenNavigator(this, NickBit(FindB) | NickBit(SaveB) | NickBit(Nick1B));
     CA->SetButtonCaption(Nick1B, QStringLiteral("엑셀데이터저장"));
     CA->SetEnableSet(NickBit(FindB) | NickBit(SaveB));
-    if (Session.UserKind == u"여행사/판매") {
-        try {
-            m_ownCarriers = fKDM->db
-                                ->Open(QStringLiteral("SELECT * FROM L005 WHERE CUSCDE = ? LIMIT 1"),
-                                       {Session.CompanyCode})
-                                .rowCount() > 0;
-        } catch (const std::exception &e) {
-            ShowProgramError(this, e);
-        }
-    }
+    m_ownCarriers = StatusBoard::HasOwnCarriers(this);
     BuildSearchArea();
     BindSearchArea();
     BuildGrid();
@@ -140,29 +133,20 @@ void TfLI5235::BuildSearchArea()
     for (int i = 1; i <= 20; ++i)
         ADMCHH_SA->addItem(QString::number(i));
     edichk = NamedCheckBox(SA, "edichk", QStringLiteral("edi등록"));
-    NumTotCount = StatusBoard::SearchCounter(SA, "NumTotCount", QStringLiteral("전체레코드 :"));
-    NumCurCount = StatusBoard::SearchCounter(SA, "NumCurCount", QStringLiteral("현재레코드 :"));
-    SpeedButton2 = Named(new QToolButton(SA), "SpeedButton2", QStringLiteral("다음페이지"));
-    SpeedButton2->setArrowType(Qt::DownArrow);
+    const StatusBoard::PagingControls paging = StatusBoard::NewPagingControls(SA);
+    NumTotCount = paging.total;
+    NumCurCount = paging.current;
+    SpeedButton2 = paging.next;
     opena = NamedButton(SA, "opena", QStringLiteral(" 파일저장"));
     cxButton1 = NamedButton(SA, "cxButton1", QStringLiteral("선택오더완료처리"));
     cxButton2 = NamedButton(SA, "cxButton2", QStringLiteral("선택오더취소처리"));
     cxButton3 = NamedButton(SA, "cxButton3", QStringLiteral("선택오더진행중처리"));
 
     auto label = [this](const char *name, const QString &text) { return NamedLabel(SA, name, text); };
-    auto pair = [](QWidget *code, QWidget *name) {
-        auto *box = new QHBoxLayout;
-        box->addWidget(code);
-        box->addWidget(name, 1);
-        return box;
-    };
+    const auto pair = StatusBoard::CodeNamePair;
     int r = 0;
     g->addWidget(ComboBox1, r, 0);
-    auto *period = new QHBoxLayout;
-    period->addWidget(FRMDAT_SA);
-    period->addWidget(label("TildeLB", QStringLiteral("~")));
-    period->addWidget(TOODAT_SA);
-    g->addLayout(period, r, 1);
+    g->addLayout(StatusBoard::PeriodRow(SA, FRMDAT_SA, TOODAT_SA), r, 1);
     g->addWidget(label("DEVCDE_LB", QStringLiteral("수탁업체명")), r, 2);
     g->addLayout(pair(DEVCDE_SA, DEVNME_SA), r, 3);
     g->addWidget(label("PANCDE_LB", QStringLiteral("위탁업체명")), r, 4);
@@ -186,12 +170,7 @@ void TfLI5235::BuildSearchArea()
     batch->addWidget(edichk);
     g->addLayout(batch, r, 4, 1, 2);
     ++r;
-    auto *counters = new QHBoxLayout;
-    counters->addWidget(label("NumTotCount_LB", QStringLiteral("전체레코드 :")));
-    counters->addWidget(NumTotCount);
-    counters->addWidget(label("NumCurCount_LB", QStringLiteral("현재레코드 :")));
-    counters->addWidget(NumCurCount);
-    counters->addWidget(SpeedButton2);
+    QHBoxLayout *counters = paging.row;
     counters->addStretch();
     counters->addWidget(opena);
     counters->addWidget(cxButton1);
@@ -203,18 +182,12 @@ void TfLI5235::BuildSearchArea()
     for (QWidget *w : {static_cast<QWidget *>(DEVCDE_SA), static_cast<QWidget *>(PANCDE_SA),
                        static_cast<QWidget *>(SHPCDE_SA), static_cast<QWidget *>(BIZSAB_SA)})
         w->installEventFilter(this);
-    connect(finda, &QPushButton::clicked, this, [this] {
-        UsageRow(finda->text());
-        DoFind();
-    });
-    connect(savea, &QPushButton::clicked, this, [this] {
-        UsageRow(savea->text());
-        DoSave();
-    });
-    connect(opena, &QPushButton::clicked, this, [this] {
-        UsageRow(opena->text());
-        DoNick1();
-    });
+    StatusBoard::OnClickWithUsageRow(finda, [this] { DoFind(); });
+    StatusBoard::OnClickWithUsageRow(savea, [this] { DoSave(); });
+    StatusBoard::OnClickWithUsageRow(opena, [this] { DoNick1(); });
+    StatusBoard::OnClickWithUsageRow(cxButton1, [this] { CloseCheckedOrders(IntangibleBoard::Closing::Completion); });
+    StatusBoard::OnClickWithUsageRow(cxButton2, [this] { CloseCheckedOrders(IntangibleBoard::Closing::Cancellation); });
+    StatusBoard::OnClickWithUsageRow(cxButton3, [this] { PushCheckedOrders(); });
     connect(SpeedButton2, &QToolButton::clicked, this, &TfLI5235::LoadNextPage);
 }
 
@@ -222,12 +195,8 @@ void TfLI5235::BindSearchArea()
 {
     SetAreaAttr(m_saAttr, amSA, 0, CA, QStringLiteral("L111"));
     bool ok = SA->Init(&m_saAttr);
-    const TLookupSql consignees =
-        m_ownCarriers
-            ? TLookupSql(QStringLiteral("select DEVCDE[코드], DEVNME[수탁사명] from L005 WHERE CUSCDE = :CUSCDE ORDER BY DEVNME"))
-                  .Bind(QStringLiteral("CUSCDE"), Session.CompanyCode)
-            : TLookupSql(QStringLiteral("select SABUNN[코드], CMPNME[코드명] from I101 WHERE GUUBUN IN ('B') ORDER BY CMPNME"));
-    TqdPopEditAttr consignee = LookupAttr(QStringLiteral("DEVCDE"), QStringLiteral("배송사코드"), consignees,
+    TqdPopEditAttr consignee = LookupAttr(QStringLiteral("DEVCDE"), QStringLiteral("배송사코드"),
+                                          StatusBoard::ConsigneeLookup(m_ownCarriers),
                                           m_ownCarriers ? QStringLiteral("L005") : QStringLiteral("I101"),
                                           m_ownCarriers ? QStringLiteral("DEVCDE") : QStringLiteral("SABUNN"), DEVNME_SA, SA);
     TqdPopEditAttr consignor = LookupAttr(
@@ -331,12 +300,7 @@ void TfLI5235::BuildGrid()
     });
     connect(cxGrid2, &Grid::View::filterChanged, this,
             [this] { NumCurCount->SetValue(cxGrid2->model()->filteredCount()); });
-    connect(cxGrid2, &Grid::View::columnMoved, this, [this] {
-        Settings::Store(Settings::Key::TalvorinInfo).setValue(kColumnOrder, cxGrid2->columnOrderText());
-    });
-    connect(cxGrid2, &Grid::View::columnResized, this, [this] {
-        Settings::Store(Settings::Key::TalvorinInfo).setValue(kColumnSize, cxGrid2->columnSizeText());
-    });
+    StatusBoard::KeepColumnLayout(cxGrid2, kColumnOrder, kColumnSize);
     connect(cxGrid2, &Grid::View::cellDoubleClicked, this, [this](int record, int) { OpenOrderStatus(record); });
     connect(cxGrid2, &Grid::View::cellClicked, this,
             [this](int, int, Qt::MouseButton button, const QPoint &globalPos) {
@@ -363,17 +327,11 @@ void TfLI5235::showEvent(QShowEvent *event)
     m_shown = true;
     opena->setVisible(Session.ExcelSave);
     InitForm();
-    RestoreColumnLayout();
+    StatusBoard::RestoreColumnLayout(cxGrid2, kColumnOrder, kColumnSize);
     pc1->setCurrentIndex(0);
     pln->hide();
     NumTotCount->setEnabled(false);
     NumCurCount->setEnabled(false);
-}
-
-void TfLI5235::RestoreColumnLayout()
-{
-    Settings::Store store(Settings::Key::TalvorinInfo);
-    cxGrid2->restoreLayout(store.text(kColumnOrder), store.text(kColumnSize));
 }
 
 void TfLI5235::InitForm()
@@ -422,11 +380,6 @@ bool TfLI5235::eventFilter(QObject *watched, QEvent *event)
     return TSuperForm::eventFilter(watched, event);
 }
 
-void TfLI5235::UsageRow(const QString &caption)
-{
-    fKDM->WriteErrLog(Session.LocalAddress, Session.LastCaption, caption);
-}
-
 void TfLI5235::Inform(const QString &text) { ShowMsgDialog(text, mtInformation, mbOK, this, windowTitle()); }
 
 void TfLI5235::DoFind()
@@ -442,14 +395,12 @@ void TfLI5235::SearchBoard()
 {
     const QString from = FRMDAT_SA->Text(), to = TOODAT_SA->Text();
     const int dateKind = IntangibleBoard::DateKindIndex(ComboBox1->currentText());
-    if (!IsValidDate(from) || !IsValidDate(to) || dateKind < 0) {
+    if (dateKind < 0) {
         Inform(QStringLiteral("조회일자를 확인해 주세요. "));
         return;
     }
-    if (Session.UserKind != u"관리자" && Session.UserKind != u"슈퍼" && !IsInDayRange(from, to, 31)) {
-        Inform(QStringLiteral("조회일자 기간은 31일 범위 이내여야 합니다. "));
+    if (!StatusBoard::CheckTravelPeriod(this, from, to))
         return;
-    }
     IntangibleBoard::Conditions c;
     c.dateKind = IntangibleBoard::DateKind(dateKind);
     c.fromDate = from;
@@ -470,31 +421,19 @@ void TfLI5235::SearchBoard()
 
     Grid::Model *m = cxGrid2->model();
     m->clear();
-    m_page = {};
-    m_offset = 0;
+    m_pager.Reset();
     NumTotCount->SetValue(0);
     NumCurCount->SetValue(0);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        if (!fKDM->db->Connected())
-            fKDM->db->Connect();
-        const QString today = fKDM->GetServerTime(QStringLiteral("YYYYMMDD"));
-        if (today.isEmpty())
-            throw Net::NetError(Net::NetError::ConnectionLost, "the server time could not be read");
+        const QString today = StatusBoard::ServerToday();
         const StatusBoard::Statement count = IntangibleBoard::CountStatement(c);
         const Net::DataSet total = fKDM->db->Open(count.sql, count.params);
         NumTotCount->SetValue(total.rowCount() ? total.text(0, 0).toDouble() : 0);
-        const StatusBoard::Statement page = IntangibleBoard::PageStatement(c, today);
-        StatusBoard::Statement first = page;
-        first.params << 0 << kPageSize;
-        const Net::DataSet rows = fKDM->db->Open(first.sql, first.params);
-        m_page = page;
+        const Net::DataSet rows = m_pager.First(fKDM->db, IntangibleBoard::PageStatement(c, today));
         m_today = today;
-        if (rows.rowCount()) {
-            m_offset = kPageSize;
-            NumCurCount->SetValue(rows.rowCount());
-            FillRows(rows, 0);
-        }
+        NumCurCount->SetValue(rows.rowCount());
+        FillRows(rows, 0);
     } catch (const std::exception &e) {
         QApplication::restoreOverrideCursor();
         ShowProgramError(this, e);
@@ -521,28 +460,8 @@ void TfLI5235::FillRows(const Net::DataSet &rows, int first)
 
 void TfLI5235::LoadNextPage()
 {
-    Grid::Model *m = cxGrid2->model();
-    if (m->isFiltered()) {
-        Inform(QStringLiteral("필터를 해제하고 작업해 주세요. "));
-        return;
-    }
-    if (NumTotCount->Value() < m_offset || m->recordCount() == 0 || m_page.sql.isEmpty())
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        StatusBoard::Statement next = m_page;
-        next.params << m_offset << kPageSize;
-        const Net::DataSet rows = fKDM->db->Open(next.sql, next.params);
-        const int start = m_offset;
-        m_offset += kPageSize;
-        NumCurCount->SetValue(NumCurCount->Value() + rows.rowCount());
-        FillRows(rows, start);
-    } catch (const std::exception &e) {
-        QApplication::restoreOverrideCursor();
-        ShowProgramError(this, e);
-        return;
-    }
-    QApplication::restoreOverrideCursor();
+    StatusBoard::LoadNextPage(this, cxGrid2, m_pager, NumTotCount, NumCurCount,
+                              [this](const Net::DataSet &rows, int start) { FillRows(rows, start); });
 }
 
 void TfLI5235::CheckSelected(bool checked)
@@ -630,6 +549,118 @@ void TfLI5235::OpenOrderStatus(int record)
             set("MATCDE_SA", match);
         },
         "FindOrder");
+}
+
+bool TfLI5235::Ask(const QString &question, const QString &title)
+{
+    return ShowMsgDialog(question, mtConfirmation, mbYes | mbNo, this, title) == mrYes;
+}
+
+std::vector<int> TfLI5235::CheckedRows() const
+{
+    const Grid::Model *m = cxGrid2->model();
+    const int check = ColumnIndexByName(QStringLiteral("CHKBOX"));
+    std::vector<int> rows;
+    for (int record : m->filteredRecords())
+        if (m->value(record, check).toBool())
+            rows.push_back(record);
+    return rows;
+}
+
+void TfLI5235::CloseCheckedOrders(IntangibleBoard::Closing kind)
+{
+    const bool completion = kind == IntangibleBoard::Closing::Completion;
+    const QString question =
+        (completion ? QStringLiteral("선택한 오더를 일괄 완료 처리하시겠습니까..? ")
+                    : QStringLiteral("선택한 오더를 일괄 취소 처리하시겠습니까..? ")) +
+        QStringLiteral("\r지정된 건 중에서 취소및 완료된 건들은 자동제외 됩니다.");
+    if (!Ask(question, QStringLiteral("삭제")))
+        return;
+    IntangibleBoard::Closer who{Session.CompanyCode, Session.UserId, Session.UserName, {}, {}};
+    try {
+        const QString now = fKDM->GetServerTime(QStringLiteral("YYYYMMDD HH:MM"));
+        if (now.size() != 14)
+            throw Net::NetError(Net::NetError::ConnectionLost, "the server time could not be read");
+        who.today = now.left(8);
+        who.time = now.mid(9);
+    } catch (const std::exception &e) {
+        ShowProgramError(this, e);
+        return;
+    }
+    cxGrid2->post();
+    Grid::Model *m = cxGrid2->model();
+    const auto column = [this](const char *name) { return ColumnIndexByName(QString::fromLatin1(name)); };
+    const int check = column("CHKBOX");
+    const QString shownDate = who.today.left(4) + u'/' + who.today.mid(4, 2) + u'/' + who.today.mid(6, 2);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m->beginUpdate();
+    try {
+        for (int record : CheckedRows()) {
+            const QString label = m->text(record, column("BACODE"));
+            if (IntangibleBoard::CloseOrder(fKDM->db, kind, who, label, m->text(record, column("MODTEL")))) {
+                m->setText(record, column("STATUS"), completion ? QStringLiteral("여행완료") : QStringLiteral("취소대기"));
+                m->setText(record, column("BAODAT"), shownDate);
+                m->setValue(record, column("STATJN"), completion ? 2 : 1);
+            }
+            m->setValue(record, check, false);
+        }
+    } catch (const std::exception &) {
+        m->endUpdate();
+        QApplication::restoreOverrideCursor();
+        Inform(QStringLiteral("데이터 업데이트 오류 : 다시 실행해 주시기 바랍니다"));
+        return;
+    }
+    m->endUpdate();
+    QApplication::restoreOverrideCursor();
+}
+
+void TfLI5235::PushCheckedOrders()
+{
+    if (!Ask(QStringLiteral("선택한 오더를 일괄 진행중 처리로 등록하시겠습니까..? "), QString()))
+        return;
+    cxGrid2->post();
+    Grid::Model *m = cxGrid2->model();
+    const auto column = [this](const char *name) { return ColumnIndexByName(QString::fromLatin1(name)); };
+    const int check = column("CHKBOX");
+    int accepted = 0, refused = 0;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m->beginUpdate();
+    try {
+        const std::vector<int> rows(m->filteredRecords().begin(), m->filteredRecords().end());
+        for (int record : rows) {
+            const QString consignor = m->text(record, column("PANCDE"));
+            if (m->value(record, check).toBool() && !consignor.isEmpty()) {
+                try {
+                    const QString reply =
+                        IntangibleBoard::PushOrder(fKDM->db, consignor, m->text(record, column("ORDCDE")));
+                    if (reply == u"OK") {
+                        fKDM->db->Exec(QStringLiteral("UPDATE L111_JOBS SET SONBAL = 'Y' WHERE BACODE = ?"),
+                                       {m->text(record, column("BACODE"))});
+                        m->setText(record, column("STATUS"), QStringLiteral("진행중"));
+                        ++accepted;
+                    } else {
+                        ++refused;
+                    }
+                } catch (const std::exception &) {
+                    ++refused;
+                    QApplication::restoreOverrideCursor();
+                    Inform(QStringLiteral("송장수동발번이 처리되지 못했습니다. 다시 실행해 주세요.."));
+                    QApplication::setOverrideCursor(Qt::WaitCursor);
+                }
+            }
+            m->setValue(record, check, false);
+        }
+    } catch (const std::exception &) {
+        m->endUpdate();
+        QApplication::restoreOverrideCursor();
+        Inform(QStringLiteral("데이터 업데이트 오류 : 다시 실행해 주시기 바랍니다"));
+        return;
+    }
+    m->endUpdate();
+    QApplication::restoreOverrideCursor();
+    Inform(QStringLiteral("진행중 처리 작업이 완료되었습니다. 다시 실행해 주세요..\n(수락 %1건, 미수락 %2건)")
+               .arg(accepted)
+               .arg(refused));
 }
 
 void TfLI5235::DoNick1() { StatusBoard::SaveGridAsCsv(this, cxGrid2); }

@@ -8,7 +8,10 @@
 #include "core/framework/qdnavigator.h"
 #include "core/framework/superform.h"
 #include "platform/net/dataset.h"
-#include "screens/status/boardstatement.h"
+#include "screens/status/boardpaging.h"
+#include "screens/status/intangibleactions.h"
+
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -58,6 +61,12 @@ public:
     void RowRightClick(const QPoint &globalPos);
     void OpenOrderStatus(int record);
 
+    // cxButton1 / cxButton2: close the checked orders that pass the filter
+    // as completed or cancelled; cxButton3: push them to the home-shopping
+    // interface.
+    void CloseCheckedOrders(IntangibleBoard::Closing kind);
+    void PushCheckedOrders();
+
     TqdNavigator *CA = nullptr;
     TqdPanel *SA = nullptr, *DG = nullptr;
     QComboBox *ComboBox1 = nullptr, *ADMCHH_SA = nullptr;
@@ -84,16 +93,16 @@ private:
     void BuildSearchArea();
     void BindSearchArea();
     void BuildGrid();
-    void RestoreColumnLayout();
     void LookupEntered();
-    void UsageRow(const QString &caption);
     void FillRows(const Net::DataSet &rows, int first);
     void Inform(const QString &text);
+    bool Ask(const QString &question, const QString &title);
+    // The checked rows that pass the filter, in grid order.
+    std::vector<int> CheckedRows() const;
 
     TqdAreaAttr m_saAttr, m_dgAttr;
     bool m_shown = false;
     bool m_ownCarriers = false;   // a "여행사/판매" company with carriers in L005
-    StatusBoard::Statement m_page;
-    int m_offset = 0;
+    StatusBoard::Pager m_pager{kPageSize};
     QString m_today;
 };

@@ -20,6 +20,8 @@ namespace NetTest {
 
 inline QCoreApplication &app()
 {
+    if (QCoreApplication *running = QCoreApplication::instance())
+        return *running;   // a widget test's own application
     static int argc = 1;
     static char name[] = "tst_net";
     static char *argv[] = {name, nullptr};

@@ -86,10 +86,14 @@ private slots:
         QVERIFY(!Upload::IsValidPhone("123-456"));
 
         RowValues r;
-        r.values = {{"OWNTEL", "02-1234-5678"}, {"MODTEL", "x"}, {"BOXQTY", ""}};
+        r.values = {{"OWNTEL", "02-1234-5678"}, {"MODTEL", "x"}, {"BOXQTY", ""}, {"WIPGBN", ""},
+                    {"SUNAMT", "-1,500원"}, {"GIIAMT", ""}};
         Upload::CorrectRow(r, 2024);
         QCOMPARE(r.value("MODTEL"), QStringLiteral("02-1234-5678"));   // the bad mobile takes the phone
         QCOMPARE(r.value("BOXQTY"), QStringLiteral("1"));
+        QCOMPARE(r.value("WIPGBN"), QStringLiteral("신용"));
+        QCOMPARE(r.value("SUNAMT"), QStringLiteral("-1500"));
+        QCOMPARE(r.value("GIIAMT"), QString());
     }
 
     void orderNumberTimes_data()

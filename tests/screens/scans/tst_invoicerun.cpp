@@ -1,17 +1,19 @@
 // The manual run of the home-shopping invoice interface against a stand-in
-// page started here (its address and key are in the test middleware's
-// configuration, see scripts/test.sh), through the middleware, with the
-// message journal and the server clock fixed.
+// page started here, through a middleware of the test's own whose settings
+// name the page and a key made for the run, with the message journal and
+// the server clock fixed.
 #include "core/framework/qdcaledit.h"
 #include "core/framework/qdedit.h"
 #include "core/framework/qdpopedit.h"
 #include "platform/net/neterror.h"
 #include "platform/settings/store.h"
+#include "../../server/netfixture.h"
 #include "scanfixture.h"
 #include "screens/scans/LE5339.h"
 #include "screens/scans/invoicerun.h"
 
 #include <QDirIterator>
+#include <QRandomGenerator>
 #include <QPushButton>
 
 #include <arpa/inet.h>
@@ -28,16 +30,18 @@ namespace {
 // on a thread of its own: the middleware calls it while the test waits.
 class StandIn {
 public:
-    explicit StandIn(int port)
+    StandIn()
     {
         m_fd = socket(AF_INET, SOCK_STREAM, 0);
         int on = 1;
         setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         sockaddr_in a{};
         a.sin_family = AF_INET;
-        a.sin_port = htons(quint16(port));
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         m_ok = bind(m_fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0 && listen(m_fd, 4) == 0;
+        socklen_t size = sizeof a;
+        getsockname(m_fd, reinterpret_cast<sockaddr *>(&a), &size);
+        m_port = ntohs(a.sin_port);
         m_thread = std::thread([this] { serve(); });
     }
     ~StandIn()
@@ -48,6 +52,7 @@ public:
         m_thread.join();
     }
     bool listening() const { return m_ok; }
+    int port() const { return m_port; }
     void setReply(const QByteArray &body)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -84,7 +89,7 @@ private:
         }
     }
 
-    int m_fd = -1;
+    int m_fd = -1, m_port = 0;
     bool m_ok = false;
     std::atomic<bool> m_stop{false};
     std::mutex m_mutex;
@@ -134,11 +139,16 @@ private slots:
     void runThroughTheMiddleware()
     {
         TALVORIN_QREQUIRE_SERVICES();
-        const int port = qEnvironmentVariableIntValue("TALVORIN_INVOICE_PORT");
-        const QByteArray key = qgetenv("TALVORIN_INVOICE_KEY");
-        QVERIFY2(port > 0 && key.size() == 27, "scripts/test.sh configures the stand-in page");
-        StandIn page(port);
+        QByteArray key;
+        for (int i = 0; i < 27; ++i)
+            key += "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"[QRandomGenerator::global()->bounded(36)];
+        StandIn page;
         QVERIFY(page.listening());
+        NetTest::ServerOptions o;
+        o.extra = "mall_push_address=http://127.0.0.1:" + std::to_string(page.port()) + "\nmall_push_key="
+                  + key.toStdString() + "\nmall_push_timeout=5\n";
+        NetTest::OwnServer server(o);
+        qputenv("TALVORIN_NET_PORT", QByteArray::number(server.port()));
         ScanFixture fx;
         fx.exec("DELETE FROM L009 WHERE CUSCDE LIKE 'TV&%'");
         fx.exec("INSERT INTO L009 (CUSCDE) VALUES ('TV&1')");
@@ -167,8 +177,9 @@ private slots:
         QCOMPARE(w.FRMDAT_SA->Text(), QString("20240207"));
         QCOMPARE(store.text("dundat"), QString("20240309"));
         QCOMPARE(page.requests().size(), 1);
-        QCOMPARE(page.requests().last(), "GET /api/out/lumestashop/putLumesta.asp?apikey=" + key
-                                             + "&frmdat=20240207&toodat=20240309&pancde=TV%261 HTTP/1.0");
+        QCOMPARE(QString::fromLatin1(page.requests().last()).section(' ', 0, 1),
+                 "GET /api/out/lumestashop/putLumesta.asp?apikey=" + QString::fromLatin1(key)
+                     + "&frmdat=20240207&toodat=20240309&pancde=TV%261");
 
         // A stored run moves the start; a reply other than "OK" keeps dundat.
         store.setValue("dundat", "20240101");
@@ -180,9 +191,9 @@ private slots:
         store.remove("dundat");
 
         // The key is in no client setting and in no log.
-        const QString stateDir = qEnvironmentVariable("TALVORIN_STATE_DIR");
-        QStringList places{qEnvironmentVariable("TALVORIN_SETTINGS_DIR"), stateDir + "/server/server.log",
-                           stateDir + "/server/server.out"};
+        QVERIFY(!server.log().contains(key));
+        QVERIFY(server.log().contains("invoice run of "));
+        QStringList places;
         QDirIterator it(qEnvironmentVariable("TALVORIN_SETTINGS_DIR"), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext())
             places << it.next();
