@@ -126,6 +126,9 @@ public:
     QString MasterKeyValue(const QString &fieldName) const;
     bool KeyChanged() const;
     TqdKeyTest TestKey() const;
+    // True when the last SaveRow stopped at the key test's "already entered"
+    // message (the user has been told), false after any other outcome.
+    bool KeyRefused() const { return m_keyRefused; }
     // True while a row edit (a change of a row's cells) is open.
     bool RowEditing() const { return m_rowEditRow > 0; }
     // True while the offered new row (the last one, not yet saved) is shown.
@@ -261,5 +264,6 @@ private:
     int m_rowEditRow = 0;       // the data row of the open row edit, 0 when none
     bool m_keepEditor = false;  // the end of the cell edit was cancelled
     bool m_movingBack = false;  // putting the current row back after a refused row change
+    bool m_keyRefused = false;
     QPointer<QWidget> m_editor; // the open cell editor
 };

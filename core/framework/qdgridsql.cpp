@@ -259,6 +259,7 @@ bool TqdGrid::PostRow()
 
 bool TqdGrid::SaveRow(int kind)
 {
+    m_keyRefused = false;
     commitOpenEditor();
     const int r = statementRow();
     if (r < 0)
@@ -270,6 +271,7 @@ bool TqdGrid::SaveRow(int kind)
         case TqdKeyTest::Found:
             ShowMsgDialog(QStringLiteral("이미 입력된 데이타가 존재합니다..."), mtWarning, mbOK, window(),
                           QStringLiteral("중복체크"));
+            m_keyRefused = true;
             return false;
         case TqdKeyTest::Failed: return false;
         case TqdKeyTest::Free: break;

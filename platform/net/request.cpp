@@ -155,6 +155,7 @@ struct TRequest::Impl {
     mutable std::mutex errMutex;
     QString lastError;
     std::atomic<quint64> conflicts{0};
+    std::function<bool(TRequest::Call, const QString &)> fault;
 
     std::thread pinger;
     std::mutex pingMutex;
@@ -464,8 +465,12 @@ void putStatement(Writer &w, const QString &sql, const QVariantList &params)
 }
 } // namespace
 
+void TRequest::setFaultHook(std::function<bool(Call, const QString &sql)> hook) { d->fault = std::move(hook); }
+
 DataSet TRequest::Open(const QString &sql, const QVariantList &params)
 {
+    if (d->fault && d->fault(Call::Open, sql))
+        throw NetError(NetError::Server, std::string(kDataOpenError) + "\nfault played for a test");
     DataSet ds;
     exchange(kDataOpenError, [&](Channel &ch) {
         Writer w;
@@ -506,6 +511,8 @@ DataSet TRequest::Open(const QString &sql, const QVariantList &params)
 
 ExecResult TRequest::Exec(const QString &sql, const QVariantList &params)
 {
+    if (d->fault && d->fault(Call::Exec, sql))
+        throw NetError(NetError::Server, std::string(kExecSqlError) + "\nfault played for a test");
     ExecResult res;
     exchange(kExecSqlError, [&](Channel &ch) {
         Writer w;
@@ -588,9 +595,17 @@ bool TRequest::simpleCall(int op, bool *state)
     }
 }
 
-bool TRequest::StartTransaction() { return simpleCall(int(Op::TxStart)); }
-bool TRequest::Commit() { return simpleCall(int(Op::TxCommit)); }
-bool TRequest::Rollback() { return simpleCall(int(Op::TxRollback)); }
+bool TRequest::StartTransaction() { return !faulted(int(Call::Start)) && simpleCall(int(Op::TxStart)); }
+bool TRequest::Commit() { return !faulted(int(Call::Commit)) && simpleCall(int(Op::TxCommit)); }
+bool TRequest::Rollback() { return !faulted(int(Call::Rollback)) && simpleCall(int(Op::TxRollback)); }
+
+bool TRequest::faulted(int call)
+{
+    if (!d->fault || !d->fault(Call(call), {}))
+        return false;
+    d->setError(QStringLiteral("NetServer: transaction\nfault played for a test"));
+    return true;
+}
 bool TRequest::Ping()
 {
     if (simpleCall(int(Op::Ping))) return true;

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -113,6 +114,14 @@ public:
     // compares it before and after to know that it may run again.
     quint64 ConflictCount() const;
 
+    // A fault to play instead of the server's answer, for tests of the
+    // callers' failure paths: the hook sees every statement and transaction
+    // call before it goes out and answering true makes that call fail as a
+    // refused one (Open and Exec throw NetError, the transaction calls answer
+    // false). Unset (the default), it costs nothing.
+    enum class Call : std::uint8_t { Open, Exec, Start, Commit, Rollback };
+    void setFaultHook(std::function<bool(Call, const QString &sql)> hook);
+
     // File service: files by name in named folders. Throw NetError on failure
     // (a refused or missing name, a lost connection).
     void GetFile(const QString &folder, const QString &name, QIODevice &dest, const Progress &progress = {});
@@ -127,6 +136,7 @@ signals:
 private:
     void exchange(const std::string &heading, const std::function<void(Wire::Channel &)> &body);
     bool simpleCall(int op, bool *state = nullptr);
+    bool faulted(int call);
     void pingLoop();
     struct Impl;
     std::unique_ptr<Impl> d;
