@@ -141,7 +141,7 @@ void TAsStockEntry::BuildSearchArea()
         a.ParentArea = SA;
         auto *e = Named(new TqdCalEdit(SA), name, m_design.dateLabel);
         ok = e->Init(&a) && ok;
-        e->setFixedWidth(90);
+        e->setFixedWidth(100);
         row->addWidget(e);
         return e;
     };
