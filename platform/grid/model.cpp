@@ -742,6 +742,8 @@ QVariant Model::data(const QModelIndex &index, int role) const
         return {};
     case Qt::TextAlignmentRole:
         return int(col.cellAlignment);
+    case Qt::ToolTipRole:
+        return col.hint ? QVariant(displayText(record, c)) : QVariant();
     case Qt::BackgroundRole:
     case Qt::ForegroundRole: {
         CellStyle style{col.background, col.foreground};
