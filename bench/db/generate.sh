@@ -6,6 +6,9 @@
 # many small ones). Generated on the server in chunks; nothing is sent but
 # the statements. Source scripts/lib.sh (with the right TALVORIN_STATE_DIR)
 # and the database running before calling it.
+# BENCH_TRAVEL_SHARE=n makes every n-th seller (the first, the largest, among
+# them) a travel agency (I101 kind "A") for the intangible-goods board; 0 or
+# unset leaves them all plain sellers. It is applied on every call.
 # Usage: bench/db/generate.sh [lines]   (BENCH_REGENERATE=1 makes them anew)
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -14,9 +17,16 @@ ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
 LINES="${1:-${BENCH_LINES:-1000000}}"
 CHUNK=100000
 
+travel_share() {
+  local share="${BENCH_TRAVEL_SHARE:-0}"
+  case "$share" in ''|*[!0-9]*) tv_log "BENCH_TRAVEL_SHARE must be a number"; return 1 ;; esac
+  tv_db_admin TALVRDB -e "UPDATE I101 SET GUUBUN = IF($share > 0 AND MOD(CAST(RIGHT(SABUNN, 5) AS UNSIGNED), GREATEST($share, 1)) = 1 MOD GREATEST($share, 1), 'A', '1') WHERE SAUPNM LIKE 'BENCH1%'"
+}
+
 have="$(tv_db_admin -N TALVRDB -e "SELECT COUNT(*) FROM L222 WHERE BACODE LIKE 'B%'")"
 if [ "$have" -ge "$LINES" ] && [ -z "${BENCH_REGENERATE:-}" ]; then
   tv_log "benchmark data present ($have lines)"
+  travel_share
   exit 0
 fi
 tv_log "generating $LINES benchmark lines"
@@ -75,3 +85,4 @@ SQL
 done
 tv_db_admin TALVRDB -e "ANALYZE TABLE L222, L333, L117" >/dev/null
 tv_log "generated $LINES lines in $(( $(date +%s) - start )) s"
+travel_share
