@@ -106,6 +106,13 @@ void Model::setColumnStyle(int c, const QColor &background, const QColor &foregr
         emit dataChanged(index(0, c), index(rowCount() - 1, c));
 }
 
+void Model::setColumnAlignment(int c, Qt::Alignment cells)
+{
+    m_columns[size_t(c)].cellAlignment = cells;
+    if (!m_rows.empty())
+        emit dataChanged(index(0, c), index(rowCount() - 1, c));
+}
+
 void Model::setHeaderForeground(int c, const QColor &colour)
 {
     m_columns[size_t(c)].headerForeground = colour;

@@ -1,4 +1,5 @@
 #include "screens/status/LI5135.h"
+#include "screens/status/JW7228.h"
 
 #include "core/data/kdm.h"
 #include "core/data/session.h"
@@ -150,6 +151,10 @@ TfLI5135::TfLI5135(QWidget *owner) : TSuperForm(owner)
     StatusBoard::KeepColumnLayout(cxGrid2, kColumnOrder, kColumnSize);
     connect(SpeedButton2, &QToolButton::clicked, this, &TfLI5135::NextPageClick);
     connect(cxGrid2, &Grid::View::cellDoubleClicked, this, [this](int record, int) { OpenTracking(record); });
+    connect(cxGrid2, &Grid::View::buttonClicked, this, [this](int record, int column) {
+        if (column == cxGrid2->ColIndexByName(u"JUNBIN"))
+            OpenProofImage(this, m_boardKind, cxGrid2, record);
+    });
     connect(filter_search, &QCheckBox::toggled, this, [](bool on) {
         Settings::Store(Settings::Key::TalvorinInfo).setValue(kFilterSearch, on ? QStringLiteral("Y") : QStringLiteral("N"));
     });
