@@ -2,7 +2,7 @@
 // the server clock fixed at 2026-03-04 10:00: the ordinary delete with its
 // refusals, siblings and a failing row, the forced delete with the server's
 // list of permitted users, and the edit dialog's delete. Fixture rows begin
-// with "TD".
+// with "TZD".
 #include "boardfixture.h"
 #include "core/framework/qdnumedit.h"
 #include "core/framework/qdpopedit.h"
@@ -17,7 +17,7 @@ namespace {
 
 struct Board {
     // One record per label with its status; the counters at the record count.
-    explicit Board(const QList<QPair<QString, QString>> &rows, const QString &company = "TDS01")
+    explicit Board(const QList<QPair<QString, QString>> &rows, const QString &company = "TZDS01")
     {
         b.show();
         if (b.DEVCDE_SA->isEnabled() || b.DEVCDE_SA->text() != company)
@@ -58,42 +58,42 @@ private slots:
     void init()
     {
         auto &f = *m_fx;
-        f.clear(QStringLiteral("TD"));
-        f.exec("DELETE FROM L222_DEL WHERE BACODE LIKE 'TD%'");
-        f.exec("INSERT INTO I101 (SABUNN, CMPNME, SAUPNM, DELUSE) VALUES ('TDS01', 'TD판매', 'TDS01', 'Y'), "
-               "('TDN01', 'TD불가', 'TDN01', 'N')");
+        f.clear(QStringLiteral("TZD"));
+        f.exec("DELETE FROM L222_DEL WHERE BACODE LIKE 'TZD%'");
+        f.exec("INSERT INTO I101 (SABUNN, CMPNME, SAUPNM, DELUSE) VALUES ('TZDS01', 'TZD판매', 'TZDS01', 'Y'), "
+               "('TZDN01', 'TZD불가', 'TZDN01', 'N')");
         TestEnv::ownerExec("UPDATE J104 SET CDENME = '' WHERE JOBCDE = 'L-120' AND CDEKEY = 'ForceDeleteUserIds'");
-        BoardFixture::signIn("판매자", "TDS01", "TD판매");
+        BoardFixture::signIn("판매자", "TZDS01", "TZD판매");
     }
     void cleanupTestCase()
     {
         if (!m_fx)
             return;
-        m_fx->clear(QStringLiteral("TD"));
-        m_fx->exec("DELETE FROM L222_DEL WHERE BACODE LIKE 'TD%'");
+        m_fx->clear(QStringLiteral("TZD"));
+        m_fx->exec("DELETE FROM L222_DEL WHERE BACODE LIKE 'TZD%'");
         TestEnv::ownerExec("UPDATE J104 SET CDENME = '' WHERE JOBCDE = 'L-120' AND CDEKEY = 'ForceDeleteUserIds'");
-        TestEnv::ownerExec("DROP TRIGGER IF EXISTS TD_DEL_FAIL_T");
+        TestEnv::ownerExec("DROP TRIGGER IF EXISTS TZD_DEL_FAIL_T");
     }
 
     void ordinaryDeleteOfOneLine()
     {
         auto &f = *m_fx;
-        f.line("TD1", {{"PANCDE", "TDS01"}, {"OWNTEL", "010-1234-5678"}});
-        f.row("L333", {{"ORDCDE", "OTD1"}, {"MATCDE", "MTD1"}, {"BACODE", "TD1"}});
-        f.row("L111_JOBS", {{"BACODE", "TD1"}});
-        f.row("L117", {{"ORDCDE", "OTD1"}, {"MATCDE", "MTD1"}, {"ORDSLN", 1}, {"BACODE", "TD1"}});
+        f.line("TZD1", {{"PANCDE", "TZDS01"}, {"OWNTEL", "010-1234-5678"}});
+        f.row("L333", {{"ORDCDE", "OTZD1"}, {"MATCDE", "MTZD1"}, {"BACODE", "TZD1"}});
+        f.row("L111_JOBS", {{"BACODE", "TZD1"}});
+        f.row("L117", {{"ORDCDE", "OTZD1"}, {"MATCDE", "MTZD1"}, {"ORDSLN", 1}, {"BACODE", "TZD1"}});
         DialogScript script;
         script.answer("Yes\n");
-        Board board({{"TD1", kReceived}, {"TDX", kReceived}});
+        Board board({{"TZD1", kReceived}, {"TZDX", kReceived}});
         board.select({0});
         board.b.Menus->DeleteSelectedRows();
-        QCOMPARE(f.one("SELECT COUNT(*) FROM L222 WHERE BACODE = 'TD1'"), QString("0"));
+        QCOMPARE(f.one("SELECT COUNT(*) FROM L222 WHERE BACODE = 'TZD1'"), QString("0"));
         QCOMPARE(f.one("SELECT CONCAT_WS('|', ADDDAT, USERID, SABUNN, ORDCDE, ENTTME, OWNTEL) FROM L222_DEL "
-                       "WHERE BACODE = 'TD1'"),
-                 QString("20260304|TBUSER|TDS01|OTD1|20260304 10:00|01012345678"));
+                       "WHERE BACODE = 'TZD1'"),
+                 QString("20260304|TBUSER|TZDS01|OTZD1|20260304 10:00|01012345678"));
         for (const char *table : {"L333", "L111_JOBS", "L117"})
-            QCOMPARE(f.one(QString("SELECT COUNT(*) FROM %1 WHERE BACODE = 'TD1'").arg(table)), QString("1"));
-        QCOMPARE(board.labels(), QStringList{"TDX"});
+            QCOMPARE(f.one(QString("SELECT COUNT(*) FROM %1 WHERE BACODE = 'TZD1'").arg(table)), QString("1"));
+        QCOMPARE(board.labels(), QStringList{"TZDX"});
         QCOMPARE(board.counters(), qMakePair(1, 1));
         QVERIFY(f.one("SELECT CURLOG FROM ERRLOG WHERE SVRIPP = 'TBUSER' ORDER BY NUM DESC LIMIT 1").endsWith(":관리자삭제"));
         QCOMPARE(JournalTexts(script).size(), 1);
@@ -109,21 +109,21 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("deleted");
-        const QVariantMap own{{"PANCDE", "TDS01"}};
+        const QVariantMap own{{"PANCDE", "TZDS01"}};
         QTest::newRow("no company") << "슈퍼" << "" << own << kReceived << "" << "업체코드가 들어가 있어야 합니다. " << false;
-        QTest::newRow("DELUSE N") << "판매자" << "TDN01" << own << kReceived << "" << "사용권한이 없습니다. " << false;
-        QTest::newRow("agency") << "대리점" << "TDS01" << own << kReceived << "" << "작업권한이 없습니다.. " << false;
-        QTest::newRow("answer No") << "판매자" << "TDS01" << own << kReceived << "No" << "" << false;
-        QTest::newRow("EDI") << "판매자" << "TDS01" << QVariantMap{{"PANCDE", "TDS01"}, {"ENTCDE", "EDI01"}} << kReceived
+        QTest::newRow("DELUSE N") << "판매자" << "TZDN01" << own << kReceived << "" << "사용권한이 없습니다. " << false;
+        QTest::newRow("agency") << "대리점" << "TZDS01" << own << kReceived << "" << "작업권한이 없습니다.. " << false;
+        QTest::newRow("answer No") << "판매자" << "TZDS01" << own << kReceived << "No" << "" << false;
+        QTest::newRow("EDI") << "판매자" << "TZDS01" << QVariantMap{{"PANCDE", "TZDS01"}, {"ENTCDE", "EDI01"}} << kReceived
                              << "Yes" << "" << false;
-        QTest::newRow("other seller") << "판매자" << "TDS01" << QVariantMap{{"PANCDE", "TDO01"}} << kReceived << "Yes" << ""
+        QTest::newRow("other seller") << "판매자" << "TZDS01" << QVariantMap{{"PANCDE", "TZDO01"}} << kReceived << "Yes" << ""
                                       << false;
-        QTest::newRow("other mall") << "판매자" << "TDS01" << QVariantMap{{"SHPCDE", "TDM01"}} << kReceived << "Yes" << ""
+        QTest::newRow("other mall") << "판매자" << "TZDS01" << QVariantMap{{"SHPCDE", "TZDM01"}} << kReceived << "Yes" << ""
                                     << false;
-        QTest::newRow("printed") << "판매자" << "TDS01" << own << "운송장출력" << "Yes" << "" << false;
-        QTest::newRow("delivered") << "판매자" << "TDS01" << own << "배송완료" << "Yes" << "" << false;
+        QTest::newRow("printed") << "판매자" << "TZDS01" << own << "운송장출력" << "Yes" << "" << false;
+        QTest::newRow("delivered") << "판매자" << "TZDS01" << own << "배송완료" << "Yes" << "" << false;
         QTest::newRow("other seller with NEWSAB")
-            << "판매자" << "TDS01" << QVariantMap{{"PANCDE", "TDO01"}, {"NEWSAB", "MTDZ"}} << kReceived << "Yes" << ""
+            << "판매자" << "TZDS01" << QVariantMap{{"PANCDE", "TZDO01"}, {"NEWSAB", "MTZDZ"}} << kReceived << "Yes" << ""
             << true;
     }
     void refusals()
@@ -136,11 +136,11 @@ private slots:
         QFETCH(QString, message);
         QFETCH(bool, deleted);
         auto &f = *m_fx;
-        f.line("TDR", line);
-        BoardFixture::signIn(kind, kind == "슈퍼" ? QString() : company, "TD");
+        f.line("TZDR", line);
+        BoardFixture::signIn(kind, kind == "슈퍼" ? QString() : company, "TZD");
         DialogScript script;
         script.answer((answer + "\n").toUtf8());
-        Board board({{"TDR", status}}, company);
+        Board board({{"TZDR", status}}, company);
         board.select({0});
         const QString usage = f.one("SELECT COUNT(*) FROM ERRLOG WHERE SVRIPP = 'TBUSER'");
         board.b.Menus->DeleteSelectedRows();
@@ -149,8 +149,8 @@ private slots:
             QCOMPARE(texts, QStringList{message});
         else
             QCOMPARE(texts.size(), 1);   // the question only
-        QCOMPARE(f.one("SELECT COUNT(*) FROM L222 WHERE BACODE = 'TDR'"), deleted ? QString("0") : QString("1"));
-        QCOMPARE(f.one("SELECT COUNT(*) FROM L222_DEL WHERE BACODE = 'TDR'"), deleted ? QString("1") : QString("0"));
+        QCOMPARE(f.one("SELECT COUNT(*) FROM L222 WHERE BACODE = 'TZDR'"), deleted ? QString("0") : QString("1"));
+        QCOMPARE(f.one("SELECT COUNT(*) FROM L222_DEL WHERE BACODE = 'TZDR'"), deleted ? QString("1") : QString("0"));
         QCOMPARE(board.labels().size(), deleted ? 0 : 1);
         QCOMPARE(f.one("SELECT COUNT(*) FROM ERRLOG WHERE SVRIPP = 'TBUSER'").toInt() - usage.toInt(),
                  answer == "Yes" ? 1 : 0);
@@ -159,44 +159,44 @@ private slots:
     void siblingsGoWithTheirLine()
     {
         auto &f = *m_fx;
-        f.line("TDA1", {{"ORDCDE", "OTDA"}, {"PANCDE", "TDS01"}, {"OWNTEL", "0212345678"}});
-        f.line("TDA2", {{"ORDCDE", "OTDA"}, {"PANCDE", "TDS01"}, {"OWNTEL", "0212345678"}});
-        f.line("TDA3", {{"ORDCDE", "OTDA"}, {"PANCDE", "TDO01"}, {"OWNTEL", "0212345678"}});
-        f.line("TDA4", {{"ORDCDE", "OTDA"}, {"PANCDE", "TDS01"}, {"OWNTEL", "01099998888"}});
-        f.line("TDB1", {{"ORDCDE", "OTDB"}, {"PANCDE", "TDS01"}, {"OWNTEL", "02)123-4567"}});
-        f.line("TDB2", {{"ORDCDE", "OTDB"}, {"PANCDE", "TDS01"}, {"OWNTEL", "0212345670"}});
+        f.line("TZDA1", {{"ORDCDE", "OTZDA"}, {"PANCDE", "TZDS01"}, {"OWNTEL", "0212345678"}});
+        f.line("TZDA2", {{"ORDCDE", "OTZDA"}, {"PANCDE", "TZDS01"}, {"OWNTEL", "0212345678"}});
+        f.line("TZDA3", {{"ORDCDE", "OTZDA"}, {"PANCDE", "TZDO01"}, {"OWNTEL", "0212345678"}});
+        f.line("TZDA4", {{"ORDCDE", "OTZDA"}, {"PANCDE", "TZDS01"}, {"OWNTEL", "01099998888"}});
+        f.line("TZDB1", {{"ORDCDE", "OTZDB"}, {"PANCDE", "TZDS01"}, {"OWNTEL", "02)123-4567"}});
+        f.line("TZDB2", {{"ORDCDE", "OTZDB"}, {"PANCDE", "TZDS01"}, {"OWNTEL", "0212345670"}});
         DialogScript script;
         script.answer("Yes\n");
-        Board board({{"TDA1", kReceived}, {"TDA2", kReceived}, {"TDA3", kReceived}, {"TDB1", kReceived},
-                     {"TDB2", kReceived}});
+        Board board({{"TZDA1", kReceived}, {"TZDA2", kReceived}, {"TZDA3", kReceived}, {"TZDB1", kReceived},
+                     {"TZDB2", kReceived}});
         board.select({0, 3});
         board.b.Menus->DeleteSelectedRows();
-        QCOMPARE(f.one("SELECT GROUP_CONCAT(BACODE ORDER BY BACODE) FROM L222_DEL WHERE BACODE LIKE 'TD%'"),
-                 QString("TDA1,TDA2,TDB1"));
-        QCOMPARE(f.one("SELECT GROUP_CONCAT(BACODE ORDER BY BACODE) FROM L222 WHERE BACODE LIKE 'TD%'"),
-                 QString("TDA3,TDA4,TDB2"));
-        QCOMPARE(board.labels(), (QStringList{"TDA3", "TDB2"}));
+        QCOMPARE(f.one("SELECT GROUP_CONCAT(BACODE ORDER BY BACODE) FROM L222_DEL WHERE BACODE LIKE 'TZD%'"),
+                 QString("TZDA1,TZDA2,TZDB1"));
+        QCOMPARE(f.one("SELECT GROUP_CONCAT(BACODE ORDER BY BACODE) FROM L222 WHERE BACODE LIKE 'TZD%'"),
+                 QString("TZDA3,TZDA4,TZDB2"));
+        QCOMPARE(board.labels(), (QStringList{"TZDA3", "TZDB2"}));
         QCOMPARE(board.counters(), qMakePair(2, 2));
     }
 
     void aFailingRowKeepsWhatWentBefore()
     {
         auto &f = *m_fx;
-        for (const char *label : {"TDF1", "TDF2", "TDF3"})
-            f.line(label, {{"PANCDE", "TDS01"}});
-        TestEnv::ownerExec("DROP TRIGGER IF EXISTS TD_DEL_FAIL_T");
-        TestEnv::ownerExec("CREATE TRIGGER TD_DEL_FAIL_T BEFORE INSERT ON L222_DEL FOR EACH ROW "
-                           "BEGIN IF NEW.BACODE = 'TDF2' THEN "
+        for (const char *label : {"TZDF1", "TZDF2", "TZDF3"})
+            f.line(label, {{"PANCDE", "TZDS01"}});
+        TestEnv::ownerExec("DROP TRIGGER IF EXISTS TZD_DEL_FAIL_T");
+        TestEnv::ownerExec("CREATE TRIGGER TZD_DEL_FAIL_T BEFORE INSERT ON L222_DEL FOR EACH ROW "
+                           "BEGIN IF NEW.BACODE = 'TZDF2' THEN "
                            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'injected failure'; END IF; END");
         DialogScript script;
         script.answer("Yes\n");
-        Board board({{"TDF1", kReceived}, {"TDF2", kReceived}, {"TDF3", kReceived}});
+        Board board({{"TZDF1", kReceived}, {"TZDF2", kReceived}, {"TZDF3", kReceived}});
         board.select({0, 1, 2});
         board.b.Menus->DeleteSelectedRows();
-        TestEnv::ownerExec("DROP TRIGGER IF EXISTS TD_DEL_FAIL_T");
-        QCOMPARE(f.one("SELECT GROUP_CONCAT(BACODE ORDER BY BACODE) FROM L222 WHERE BACODE LIKE 'TDF%'"),
-                 QString("TDF2,TDF3"));
-        QCOMPARE(board.labels(), (QStringList{"TDF2", "TDF3"}));
+        TestEnv::ownerExec("DROP TRIGGER IF EXISTS TZD_DEL_FAIL_T");
+        QCOMPARE(f.one("SELECT GROUP_CONCAT(BACODE ORDER BY BACODE) FROM L222 WHERE BACODE LIKE 'TZDF%'"),
+                 QString("TZDF2,TZDF3"));
+        QCOMPARE(board.labels(), (QStringList{"TZDF2", "TZDF3"}));
         QCOMPARE(board.counters(), qMakePair(2, 2));
         QCOMPARE(JournalTexts(script).last(), QString("작업도중 에러가 발생하였습니다. "));
     }
@@ -204,14 +204,14 @@ private slots:
     void forcedDelete()
     {
         auto &f = *m_fx;
-        f.line("TDC1", {{"ORDCDE", "OTDC"}, {"CHNCDE", "MTDC2"}});
-        f.line("TDC2", {{"ORDCDE", "OTDC"}, {"MATCDE", "MTDC2"}});
-        f.line("TDC3", {});
-        BoardFixture::signIn("판매자", "TDS01", "TD");
+        f.line("TZDC1", {{"ORDCDE", "OTZDC"}, {"CHNCDE", "MTZDC2"}});
+        f.line("TZDC2", {{"ORDCDE", "OTZDC"}, {"MATCDE", "MTZDC2"}});
+        f.line("TZDC3", {});
+        BoardFixture::signIn("판매자", "TZDS01", "TZD");
         Session.UserId = QStringLiteral("tvseller");
         {
             DialogScript script;
-            Board board({{"TDC1", kReceived}});
+            Board board({{"TZDC1", kReceived}});
             QVERIFY(board.b.Button1->isHidden());
             board.select({0});
             board.b.Menus->ForceDelete();
@@ -239,50 +239,50 @@ private slots:
                  QString("tvseller"));
 
         // a failure inside the run leaves everything
-        TestEnv::ownerExec("DROP TRIGGER IF EXISTS TD_DEL_FAIL_T");
-        TestEnv::ownerExec("CREATE TRIGGER TD_DEL_FAIL_T BEFORE INSERT ON L222_DEL FOR EACH ROW "
-                           "BEGIN IF NEW.BACODE = 'TDC3' THEN "
+        TestEnv::ownerExec("DROP TRIGGER IF EXISTS TZD_DEL_FAIL_T");
+        TestEnv::ownerExec("CREATE TRIGGER TZD_DEL_FAIL_T BEFORE INSERT ON L222_DEL FOR EACH ROW "
+                           "BEGIN IF NEW.BACODE = 'TZDC3' THEN "
                            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'injected failure'; END IF; END");
         DialogScript script;
         script.answer("Yes\n\nYes\n");
-        Board board({{"TDC1", "배송완료"}, {"TDC3", kReceived}});
+        Board board({{"TZDC1", "배송완료"}, {"TZDC3", kReceived}});
         board.select({0, 1});
         board.b.Menus->ForceDelete();
-        TestEnv::ownerExec("DROP TRIGGER IF EXISTS TD_DEL_FAIL_T");
-        QCOMPARE(f.one("SELECT COUNT(*) FROM L222 WHERE BACODE LIKE 'TDC%'"), QString("3"));
+        TestEnv::ownerExec("DROP TRIGGER IF EXISTS TZD_DEL_FAIL_T");
+        QCOMPARE(f.one("SELECT COUNT(*) FROM L222 WHERE BACODE LIKE 'TZDC%'"), QString("3"));
         QCOMPARE(board.labels().size(), 2);
         QCOMPARE(JournalTexts(script).last(), QString("작업도중 에러가 발생하였습니다. "));
         // the line with its continuation: both gone, one record
         board.select({0});
         board.b.Menus->ForceDelete();
         QCOMPARE(JournalTexts(script).last(), QString("삭제 되었습니다. "));
-        QCOMPARE(f.one("SELECT GROUP_CONCAT(BACODE ORDER BY BACODE) FROM L222 WHERE BACODE LIKE 'TDC%'"), QString("TDC3"));
-        QCOMPARE(f.one("SELECT GROUP_CONCAT(BACODE) FROM L222_DEL WHERE BACODE LIKE 'TDC%'"), QString("TDC1"));
-        QCOMPARE(board.labels(), QStringList{"TDC3"});
+        QCOMPARE(f.one("SELECT GROUP_CONCAT(BACODE ORDER BY BACODE) FROM L222 WHERE BACODE LIKE 'TZDC%'"), QString("TZDC3"));
+        QCOMPARE(f.one("SELECT GROUP_CONCAT(BACODE) FROM L222_DEL WHERE BACODE LIKE 'TZDC%'"), QString("TZDC1"));
+        QCOMPARE(board.labels(), QStringList{"TZDC3"});
         QCOMPARE(board.counters(), qMakePair(1, 1));
     }
 
     void dialogDelete()
     {
         auto &f = *m_fx;
-        f.line("TDD1", {{"ORDCDE", "OTDD"}, {"PANCDE", "TDS01"}, {"OWNTEL", "0211112222"}});
-        f.line("TDD2", {{"ORDCDE", "OTDD"}, {"PANCDE", "TDS01"}, {"OWNTEL", "0211112222"}});
-        f.line("TDP", {{"PANCDE", "TDS01"}});
+        f.line("TZDD1", {{"ORDCDE", "OTZDD"}, {"PANCDE", "TZDS01"}, {"OWNTEL", "0211112222"}});
+        f.line("TZDD2", {{"ORDCDE", "OTZDD"}, {"PANCDE", "TZDS01"}, {"OWNTEL", "0211112222"}});
+        f.line("TZDP", {{"PANCDE", "TZDS01"}});
         DialogScript script;
         script.answer("Yes\nYes\n");
-        Board board({{"TDP", "운송장출력"}, {"TDD1", kReceived}, {"TDD2", kReceived}});
+        Board board({{"TZDP", "운송장출력"}, {"TZDD1", kReceived}, {"TZDD2", kReceived}});
         for (int record : {0, 1}) {
             board.b.cxGrid2->setFocusedRecord(record);
-            TfJW7117 d(&board.b, board.b.cxGrid2, "TDS01");
+            TfJW7117 d(&board.b, board.b.cxGrid2, "TZDS01");
             d.LinesDeleted = [&board](const QStringList &labels) { board.b.Menus->RemoveRecords(labels); };
             d.show();
             d.DeleteClick();
             QCOMPARE(d.result(), int(QDialog::Accepted));
         }
-        QCOMPARE(f.one("SELECT GROUP_CONCAT(BACODE ORDER BY BACODE) FROM L222 WHERE BACODE LIKE 'TD%'"), QString("TDP"));
-        QCOMPARE(f.one("SELECT GROUP_CONCAT(BACODE ORDER BY BACODE) FROM L222_DEL WHERE BACODE LIKE 'TD%'"),
-                 QString("TDD1,TDD2"));
-        QCOMPARE(board.labels(), QStringList{"TDP"});
+        QCOMPARE(f.one("SELECT GROUP_CONCAT(BACODE ORDER BY BACODE) FROM L222 WHERE BACODE LIKE 'TZD%'"), QString("TZDP"));
+        QCOMPARE(f.one("SELECT GROUP_CONCAT(BACODE ORDER BY BACODE) FROM L222_DEL WHERE BACODE LIKE 'TZD%'"),
+                 QString("TZDD1,TZDD2"));
+        QCOMPARE(board.labels(), QStringList{"TZDP"});
         QCOMPARE(board.counters(), qMakePair(1, 1));
     }
 
