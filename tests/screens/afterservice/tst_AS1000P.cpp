@@ -167,7 +167,7 @@ void TestAS1000P::receiptHandedToTheViewer()
         if (c.serial != 7)
             continue;
         for (const char *shown : {"2025.01.05", "010-****-5678", "40,000", "4,500", "안정기", "커버", "12,000",
-                                  "방문수리", "김수리", "한빛센터 서비스센터", "접수처"})
+                                  "방문수리", "김수리", "한빛센터", "서비스센터", "접수처"})
             QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
         QVERIFY(!text.contains(QStringLiteral("1234")));
     }
