@@ -317,8 +317,12 @@ QString writeTemp(const Document &doc, const QString &formName, QString *error,
 
 bool startViewer(const QString &file, const QString &viewerSwitch, std::optional<int> number)
 {
+    // TALVORIN_VIEWER names another viewer program (the tests' stand-in).
+    const QString named = qEnvironmentVariable("TALVORIN_VIEWER");
     const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Vistrel"));
-    const QString program = QFileInfo(beside).isExecutable() ? beside : QStringLiteral("Vistrel");
+    const QString program = !named.isEmpty()                  ? named
+                            : QFileInfo(beside).isExecutable() ? beside
+                                                               : QStringLiteral("Vistrel");
     QStringList args{file, viewerSwitch};
     if (number)
         args << QString::number(*number);

@@ -52,7 +52,8 @@ QString writeTemp(const Document &doc, const QString &formName, QString *error =
 
 // Starts the viewer on a prepared-report file with a switch ("-v", "-p",
 // "-q") and, for the label prints, a number; does not wait for it. The
-// program "Vistrel" beside the running one is used, else the one on the PATH.
+// program named by TALVORIN_VIEWER is used when it is set, else "Vistrel"
+// beside the running one, else the one on the PATH.
 bool startViewer(const QString &file, const QString &viewerSwitch, std::optional<int> number = {});
 
 } // namespace Report::Prepared

@@ -3,8 +3,12 @@
 #include "screens/afterservice/AS1000.h"
 
 #include "core/data/kdm.h"
+#include "core/data/session.h"
+#include "core/dialogs/msgdialog.h"
 #include "core/shell/screenregistry.h"
 #include "platform/grid/view.h"
+#include "screens/afterservice/AS1000P.h"
+#include "screens/afterservice/AS1000X.h"
 #include "screens/afterservice/asmodelfield.h"
 #include "screens/afterservice/aspicklist.h"
 #include "screens/masters/mastersupport.h"
@@ -146,6 +150,7 @@ void TfAS1000::BuildButtons(QWidget *parent)
     connect(btnCancelComplete, &QPushButton::clicked, this, &TfAS1000::CancelCompletion);
     connect(btnShip, &QPushButton::clicked, this, &TfAS1000::Ship);
     connect(btnAddLine, &QPushButton::clicked, this, &TfAS1000::AddLine);
+    connect(btnPrint, &QPushButton::clicked, this, &TfAS1000::PrintReceipt);
     connect(btnCancelShip, &QPushButton::clicked, this, &TfAS1000::CancelShipping);
 }
 
@@ -238,6 +243,7 @@ void TfAS1000::BuildTicket(QWidget *parent)
     CUSTZP->setFixedWidth(60);
     CUSTAD = edit(MR1, "CUSTAD", QStringLiteral("주소"), 200);
     btnAddress = NamedButton(MR1, "btnAddress", QStringLiteral("주소검색"));
+    connect(btnAddress, &QPushButton::clicked, this, &TfAS1000::SearchAddress);
     addr->addWidget(CUSTZP);
     addr->addWidget(btnAddress);
     addr->addWidget(CUSTAD, 1);
@@ -411,4 +417,29 @@ bool TfAS1000::eventFilter(QObject *watched, QEvent *e)
         }
     }
     return TSuperForm::eventFilter(watched, e);
+}
+
+// The postal code and road address search; after OK its three values go
+// into the reception fields.
+void TfAS1000::SearchAddress()
+{
+    TfAS1000X dialog(this);
+    if (dialog.ShowModal() != mrOk)
+        return;
+    CUSTZP->setText(dialog.PostalCode());
+    CUSTAD->setText(dialog.RoadAddress());
+    CUSTA2->setText(dialog.DetailAddress());
+    MarkEdited();
+}
+
+// The loaded ticket's reception receipt, shown by the viewer.
+void TfAS1000::PrintReceipt()
+{
+    if (fKDM)
+        fKDM->WriteErrLog(Session.LocalAddress, Session.LastCaption, btnPrint->text());
+    if (m_loaded.isEmpty())
+        return;
+    TfAS1000P receipt;
+    receipt.SetKey(m_customer, m_date, m_serial);
+    receipt.PrintToViewer(QStringLiteral("-v"));
 }

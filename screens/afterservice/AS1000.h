@@ -7,9 +7,8 @@
 // every action follows the ticket's state, the user's rights level and who
 // holds the ticket. The repair steps (start, completion, shipping and
 // their cancels) are in AS1000repair.cpp, the repair lines and their dialog
-// in AS1000lines.cpp, the proof photo in AS1000photo.cpp. The address
-// search and the receipt print are not built yet: their buttons are placed
-// and follow the states.
+// in AS1000lines.cpp, the proof photo in AS1000photo.cpp; the address
+// search is TfAS1000X, the receipt TfAS1000P.
 #include "core/framework/qdnavigator.h"
 #include "core/framework/superform.h"
 
@@ -83,6 +82,9 @@ public:
     // becomes the loaded ticket's proof photo (AS1000photo.cpp).
     void DropFiles(const QList<QUrl> &urls);
     void OpenPhoto();
+    // The address search of the reception and the reception receipt.
+    void SearchAddress();
+    void PrintReceipt();
     // The ticket number loaded now ("" when none).
     QString Loaded() const { return m_loaded; }
 

@@ -8,6 +8,7 @@
 #include "screens/afterservice/AS1000.h"
 #include "core/dialogs/msgdialog.h"
 #include "screens/afterservice/AS1000W.h"
+#include "screens/afterservice/AS1000X.h"
 #include "screens/afterservice/AS1101W.h"
 #include "screens/afterservice/aspicture.h"
 #include "platform/image/jpeg.h"
@@ -84,6 +85,7 @@ private slots:
     void exchangeLinesAndTheirNumbers();
     void lineDialogChecksAndRules();
     void ticketPhotoDrop();
+    void addressSearchFillsTheReception();
 
 private:
     void repairCodes()
@@ -1009,6 +1011,30 @@ void TestAS1000::ticketPhotoDrop()
     QCOMPARE(rows(), QStringList());
     QCOMPARE(listed(s, 0, "IMGYN"), QString());
     QVERIFY(child<QLabel>(s, "lblProof")->isVisible());
+}
+
+void TestAS1000::addressSearchFillsTheReception()
+{
+    user("U0", "C", true);
+    ticket(5, C, "C", "U0");
+    signIn("U1", "C", true);
+    TfAS1000 s;
+    QVERIFY(showActive(s));
+    button(s, "btnFind")->click();
+    whenModal([&](QWidget *w) {
+        auto &d = *qobject_cast<TfAS1000X *>(w);
+        d.ShowReply(QStringLiteral("{\"status\":\"정상\",\"result\":[{\"zipcde\":\"06234\",\"rAddr\":\"서울 강남구 "
+                                   "테헤란로 1 (역삼동)\",\"jAddr\":\"\",\"bdNm\":\"역삼빌딩\"}]}")
+                        .toUtf8());
+        d.Pick(0);
+        child<QLineEdit>(d, "CUSTA2_MR")->setText(QStringLiteral("역삼빌딩 5층"));
+        press(d, "btnTake");
+    });
+    button(s, "btnAddress")->click();
+    QCOMPARE(child<QLineEdit>(s, "CUSTZP")->text(), QStringLiteral("06234"));
+    QCOMPARE(child<QLineEdit>(s, "CUSTAD")->text(), QStringLiteral("서울 강남구 테헤란로 1"));
+    QCOMPARE(child<QLineEdit>(s, "CUSTA2")->text(), QStringLiteral("역삼빌딩 5층"));
+    QVERIFY(button(s, "btnSave")->isEnabled());
 }
 
 QTEST_MAIN(TestAS1000)
