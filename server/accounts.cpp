@@ -1,4 +1,5 @@
 #include "server/accounts.h"
+#include "server/webcall.h"
 
 #include "platform/net/auth.h"
 #include "platform/net/credentials.h"
@@ -7,6 +8,9 @@
 #include "server/server.h"
 
 #include <openssl/evp.h>
+
+#include <algorithm>
+#include <cctype>
 
 namespace Server {
 
@@ -136,6 +140,7 @@ void Accounts::handle(std::string_view name, const Args &a)
     if (name == "SignUpCompany") return signUpCompany(a);
     if (name == "SignUpIdFree") return signUpIdFree(a);
     if (name == "SignUp") return signUp(a);
+    if (name == "InvoiceRun") return invoiceRun(a);
     refuse("NetServer: unknown operation " + std::string(name));
 }
 
@@ -592,6 +597,39 @@ void Accounts::wrapStoredHashes(Server &server)
         }
         if (wrapped) server.log().write("wrapped " + std::to_string(wrapped) + " stored password hashes of " + s.table);
     }
+}
+
+// --- the home-shopping invoice interface -----------------------------------
+
+// The page is called here, not by the clients: its address and key are the
+// server's settings, the customer's permission (an L009 row) is checked on
+// the server, and neither the key nor the address is ever logged.
+void Accounts::invoiceRun(const Args &a)
+{
+    const std::string customer = arg(a, 0), from = arg(a, 1), to = arg(a, 2);
+    const auto isDate = [](const std::string &d) {
+        return d.size() == 8 && std::all_of(d.begin(), d.end(), [](unsigned char c) { return std::isdigit(c); });
+    };
+    if (customer.empty() || !isDate(from) || !isDate(to))
+        return refuse("NetServer: InvoiceRun takes a customer and two dates YYYYMMDD");
+    std::vector<Row> rows;
+    if (!m_auth.select("SELECT CUSCDE FROM L009 WHERE CUSCDE = ? LIMIT 1", {t(customer)}, rows)) return dbFailure();
+    if (rows.empty()) return refuse("NetServer: 작업권한이 없습니다.");
+    const Config &c = m_server.config();
+    const auto failed = [&](const std::string &why) {
+        m_server.log().write("invoice run of " + m_bound + " for " + customer + " failed: " + why);
+        refuse("NetServer: the invoice run failed: " + why);
+    };
+    Web::Address address;
+    if (c.mallPushKey.empty() || c.mallPushAddress.empty()) return failed("the interface is not configured");
+    if (!Web::parseAddress(c.mallPushAddress, address)) return failed("the interface's address is not valid");
+    const std::string target = std::string("/api/out/lumestashop/putLumesta.asp?apikey=")
+        + Web::percentEncode(c.mallPushKey) + "&frmdat=" + Web::percentEncode(from) + "&toodat="
+        + Web::percentEncode(to) + "&pancde=" + Web::percentEncode(customer);
+    const Web::Result reply = Web::get(address, target, std::chrono::seconds(c.mallPushTimeout));
+    if (!reply.ok) return failed(reply.error);
+    m_server.log().write("invoice run of " + m_bound + " for " + customer + " answered");
+    Reply().add("reply", reply.body).send(m_ch);
 }
 
 } // namespace Server

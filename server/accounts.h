@@ -54,6 +54,7 @@ private:
     void signUpCompany(const Args &a);
     void signUpIdFree(const Args &a);
     void signUp(const Args &a);
+    void invoiceRun(const Args &a);
 
     // The password against a stored hash of any form; a bare digest that
     // matches is wrapped in place (the row found by the key's column).

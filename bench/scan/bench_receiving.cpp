@@ -116,7 +116,7 @@ int main(int argc, char **argv)
     screen.FRMDAT_SA->SetText(QStringLiteral("20260304"));
     screen.TOODAT_SA->SetText(QStringLiteral("20260304"));
 
-    double screenMs = 0, peerMs = 0;
+    double screenMs = 0, peerMs = 0, searchMs = 0;
     QElapsedTimer t;
     // A warm-up round of each first, then one timed round of each.
     for (int round = 0; round < 2; ++round) {
@@ -135,6 +135,10 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "the batch wrote %d history rows of %d\n", received, kLines);
             return 1;
         }
+        // The closing search alone, as the batch runs it.
+        t.restart();
+        screen.Search();
+        searchMs = double(t.nsecsElapsed()) / 1e6;
         screen.cxRadio->SetItemIndexQuietly(0);
         Reset(kdm.db);
         t.restart();
@@ -144,6 +148,7 @@ int main(int argc, char **argv)
     }
     // The batch's time includes its closing search of the received lines.
     std::printf("receiving batch, %d ticked lines: %.0f ms\n", kLines, screenMs);
+    std::printf("  of which its closing search of the received lines about: %.0f ms\n", searchMs);
     std::printf("the same per-line transactions, one after another: %.0f ms\n", peerMs);
     std::printf("ratio batch / transactions: %.2f (target at most 1.30)\n", screenMs / peerMs);
     try {

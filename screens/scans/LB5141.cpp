@@ -452,8 +452,12 @@ void TfLB5141::RegisterBatch()
             Say(QStringLiteral(" 입력 도중 에러가 발생하였습니다. 다시 등록해 주세요.  "));
             return;
         }
-        Gauge2->setValue(r * 100 / m->recordCount());
-        QApplication::processEvents();
+        // The window is repainted as the gauge moves; clicks wait for the end.
+        const int percent = r * 100 / m->recordCount();
+        if (percent != Gauge2->value()) {
+            Gauge2->setValue(percent);
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
     }
     pln2->hide();
     Say(QStringLiteral(" 완료 되었습니다.  "));

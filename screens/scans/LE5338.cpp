@@ -21,6 +21,7 @@
 #include "screens/masters/radiogroup.h"
 #include "screens/scans/LE5215W.h"
 #include "screens/scans/LE5216W.h"
+#include "screens/scans/deliverystep.h"
 #include "screens/scans/scangrid.h"
 #include "screens/scans/scanscreen.h"
 
@@ -52,14 +53,6 @@ constexpr int kDriverColumn = 16;   // BAESAB, 1-based
 
 const QString kSaveFailed = QStringLiteral("데이타가 저장이 안되었습니다");
 
-TLookupSql DriverLookup(const QString &carrier, const char *nameCaption)
-{
-    if (carrier.isEmpty())
-        return TLookupSql(QStringLiteral("select BASCDE[코드], KORNME[코드명] from T101 WHERE ENDDAT = '' "));
-    return TLookupSql(QStringLiteral("select BASCDE[코드], KORNME[%1] from T101 WHERE ENDDAT = '' AND DEVCDE = :DEVCDE ")
-                          .arg(QString::fromUtf8(nameCaption)))
-        .Bind(QStringLiteral("DEVCDE"), carrier);
-}
 
 TqdEdit *TextEdit(QWidget *area, const char *name, const QString &caption, int length)
 {
@@ -113,7 +106,7 @@ TfLE5338::TfLE5338(QWidget *owner) : TSuperForm(owner), History(std::make_unique
     BAESAB_SA = Named(new TqdPopEdit(SA), "BAESAB_SA", QStringLiteral("배송사원코드"));
     BAENME_SA = Named(new TqdEdit(SA), "BAENME_SA", {});
     TqdPopEditAttr carrier = ScanScreen::CarrierLookup(DEVNME_SA, SA);
-    TqdPopEditAttr driver = LookupAttr(QStringLiteral("BAESAB"), QStringLiteral("배송사원코드"), DriverLookup({}, ""),
+    TqdPopEditAttr driver = LookupAttr(QStringLiteral("BAESAB"), QStringLiteral("배송사원코드"), ScanScreen::DriverLookup({}, ""),
                                        QStringLiteral("T101"), QStringLiteral("BASCDE"), BAENME_SA, SA);
     bool ok = DEVCDE_SA->Init(&carrier) && InitTextEdit(DEVNME_SA, QStringLiteral("DEVNME"));
     ok = BAESAB_SA->Init(&driver) && InitTextEdit(BAENME_SA, QStringLiteral("BAENME")) && ok;
@@ -156,7 +149,7 @@ TfLE5338::TfLE5338(QWidget *owner) : TSuperForm(owner), History(std::make_unique
             return;
         col.ColKind = 0;
         col.PopKind = 1;
-        col.PopupSql = DriverLookup({}, "배송원명");
+        col.PopupSql = ScanScreen::DriverLookup({}, "배송원명");
         col.PopupTable = QStringLiteral("T101");
         col.JoinField = QStringLiteral("BAENME");
     });
@@ -217,11 +210,7 @@ bool TfLE5338::eventFilter(QObject *watched, QEvent *event)
 
 void TfLE5338::NarrowDriverLookups()
 {
-    const QString carrier = DEVCDE_SA->text().trimmed();
-    if (TqdPopEditAttr *a = BAESAB_SA->GetAttribute())
-        a->Query = DriverLookup(carrier, "사원명");
-    if (TqdGridColAttr *col = grd->GetColAttr(kDriverColumn))
-        col->PopupSql = DriverLookup(carrier, "배송원명");
+    ScanScreen::NarrowDriverLookups(DEVCDE_SA, BAESAB_SA, grd, kDriverColumn);
 }
 
 bool TfLE5338::StartKind() const { return Radio1->ItemIndex() == 0; }
@@ -237,35 +226,7 @@ int TfLE5338::Say(const QString &text) { return ShowMsgDialog(text, mtInformatio
 
 // ---- scan run --------------------------------------------------------------
 
-bool TfLE5338::CheckScanRun()
-{
-    const QString carrier = DEVCDE_SA->text().trimmed();
-    const QString driver = BAESAB_SA->text().trimmed();
-    if (carrier.isEmpty()) {
-        Say(QStringLiteral("업체코드를 입력하여 주세요"));
-        DEVCDE_SA->setFocus();
-        return false;
-    }
-    if (driver.isEmpty()) {
-        Say(QStringLiteral("배송사원 코드를 입력하여 주세요"));
-        BAESAB_SA->setFocus();
-        return false;
-    }
-    QString driverCarrier;
-    try {
-        const Net::DataSet ds = fKDM->db->Open(QStringLiteral("SELECT DEVCDE FROM T101 WHERE BASCDE = ?"), {driver});
-        driverCarrier = ds.rowCount() ? ds.text(0, 0) : QString();
-    } catch (const std::exception &e) {
-        ShowProgramError(this, e);
-        return false;
-    }
-    if (driverCarrier != carrier) {
-        Say(QStringLiteral("해당 배송사원이 포함된 배송사가 맞지 않습니다."));
-        BAESAB_SA->setFocus();
-        return false;
-    }
-    return true;
-}
+bool TfLE5338::CheckScanRun() { return ScanScreen::CheckCarrierDriver(this, DEVCDE_SA, BAESAB_SA); }
 
 void TfLE5338::StartScanRun()
 {
@@ -322,49 +283,17 @@ bool TfLE5338::ConfirmRow(int row)
         TServerTransaction tx(db);
         if (!tx.Started())
             return false;
-        // Read inside the transaction: a line delivered or cancelled since the
-        // scan is passed over.
-        const Net::DataSet line = db->Open(
-            QStringLiteral("SELECT A.ORDCDE, A.MATCDE, G.ORDCDE AS HASSTATE, COALESCE(G.BAESAB, '') AS OLDSAB "
-                           "FROM L222 A LEFT OUTER JOIN L333 G ON G.ORDCDE = A.ORDCDE AND G.MATCDE = A.MATCDE "
-                           "LEFT OUTER JOIN L111_JOBS Y ON Y.BACODE = A.BACODE "
-                           "WHERE A.BACODE = ? AND COALESCE(Y.ORCDA2, '') = '' AND COALESCE(G.BAEDAT, '') = '' "
-                           "FOR UPDATE"),
-            {label});
-        if (line.rowCount() == 0)
-            return tx.Commit();
-        const QString ordcde = line.text(0, 0), matcde = line.text(0, 1);
-        const QString oldDriver = line.text(0, 3);
-        const QString previous = !oldDriver.isEmpty() && oldDriver != driver ? oldDriver : QString();
-        const QString carrier = cell("DEVCDE");
-        if (start)
-            StatusHistory::UpdateElseInsert(
-                db, QStringLiteral("L333"), {QStringLiteral("BACODE")}, {label},
-                {"SABUNN", "BAESAB", "DCHDAT", "DCRDAT", "DCRTIM", "OPDSAB"},
-                {carrier, driver, date, date, time, previous},
-                {"BACODE", "ORDCDE", "MATCDE", "DCRDAT", "DCRTIM", "DCHDAT", "BAESAB", "SABUNN"},
-                {label, ordcde, matcde, date, time, date, driver, carrier});
-        else
-            StatusHistory::UpdateElseInsert(
-                db, QStringLiteral("L333"), {QStringLiteral("BACODE")}, {label},
-                {"BAECDE", "BAEDAT", "BAETIM", "BAESAB", "SABUNN", "OPDSAB"},
-                {QStringLiteral("01"), date, time, driver, carrier, previous},
-                {"BACODE", "ORDCDE", "MATCDE", "BAEDAT", "BAETIM", "SABUNN", "BAESAB", "BAECDE"},
-                {label, ordcde, matcde, date, time, carrier, driver, QStringLiteral("01")});
-        StatusHistory::Row event;
-        event.OrdCde = ordcde;
-        event.MatCde = matcde;
-        event.BaCode = label;
-        event.JngNum = QString::fromLatin1(start ? StatusHistory::Event::DeliveryStart
-                                                 : StatusHistory::Event::DeliveryComplete);
-        event.JngCde = start ? StatusHistory::Text::DeliveryStart : StatusHistory::Text::DeliveryComplete;
-        event.JngDat = date;
-        event.JngTim = time;
-        event.RevMan = start ? date : QString();
-        event.PostNm = cell("DEVNME");
-        event.PostSa = cell("BAENME");
-        event.PostTe = cell("MODTEL");
-        History->Append(event);
+        DeliveryStep::Scan scan;
+        scan.Start = start;
+        scan.Label = label;
+        scan.Date = date;
+        scan.Time = time;
+        scan.Driver = driver;
+        scan.Carrier = cell("DEVCDE");
+        scan.CarrierName = cell("DEVNME");
+        scan.DriverName = cell("BAENME");
+        scan.Mobile = cell("MODTEL");
+        DeliveryStep::Write(db, *History, scan);
         return tx.Commit();
     } catch (const std::exception &) {
         return false;

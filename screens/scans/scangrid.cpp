@@ -29,6 +29,24 @@ int Append(TqdGrid *grid, const QVariantMap &values)
     return row;
 }
 
+void Fill(TqdGrid *grid, const QList<QVariantMap> &rows)
+{
+    grid->DeleteAllRows();
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        if (r > 0)
+            grid->AppendBufferRow();
+        for (int c = 0; c < grid->Cols(); ++c) {
+            const TqdGridColAttr *col = grid->GetColAttr(c + 1);
+            grid->Buffer[c][r] =
+                rows[r].value(col->FieldName, col->DataType == dttNumber ? QVariant(0) : QVariant(QString()));
+        }
+        grid->Buffer[0][r] = int(r + 1);
+    }
+    if (rows.isEmpty())
+        return;
+    grid->ShowBuffer();
+}
+
 void Remove(TqdGrid *grid, int row)
 {
     if (row < 0 || row >= grid->RecordCount())

@@ -4,6 +4,7 @@
 // and found by label. The grid's buffer keeps one empty row when it holds
 // no record; these helpers hide that.
 #include <QString>
+#include <QList>
 #include <QVariantMap>
 
 class TqdGrid;
@@ -13,6 +14,9 @@ namespace ScanGrid {
 // Appends a record with the values by field name (other cells empty), numbers
 // the first column, shows it and brings it into view; answers its row (0-based).
 int Append(TqdGrid *grid, const QVariantMap &values);
+// Replaces the grid's rows by `rows` (values by field name), numbered, shown
+// once: no empty row before, between or after them.
+void Fill(TqdGrid *grid, const QList<QVariantMap> &rows);
 // Removes the record at row (0-based); the last one leaves the grid empty.
 void Remove(TqdGrid *grid, int row);
 // Empties the grid.

@@ -2,14 +2,18 @@
 
 #include "core/data/kdm.h"
 #include "core/data/session.h"
+#include "core/dialogs/msgdialog.h"
 #include "core/framework/qdcaledit.h"
 #include "core/framework/qdedit.h"
 #include "core/framework/qdgrid.h"
 #include "core/framework/qdpanel.h"
 #include "core/framework/qdpopedit.h"
+#include "core/framework/qdnavigator.h"
 #include "core/framework/superform.h"
 #include "core/lookup/editpopup.h"
 #include "core/util/colors.h"
+#include "platform/net/dataset.h"
+#include "platform/net/request.h"
 #include "screens/masters/mastersupport.h"
 
 #include <QApplication>
@@ -37,6 +41,60 @@ TqdPopEditAttr CarrierLookup(TqdEdit *nameEdit, QWidget *area)
         QStringLiteral("DEVCDE"), QStringLiteral("배송사코드"),
         TLookupSql(QStringLiteral("select SABUNN[코드], CMPNME[코드명] from I101 WHERE GUUBUN IN ('2', '3', '6', '7') ")),
         QStringLiteral("I101"), QStringLiteral("SABUNN"), nameEdit, area);
+}
+
+TLookupSql DriverLookup(const QString &carrier, const char *nameCaption)
+{
+    if (carrier.isEmpty())
+        return TLookupSql(QStringLiteral("select BASCDE[코드], KORNME[코드명] from T101 WHERE ENDDAT = '' "));
+    return TLookupSql(QStringLiteral("select BASCDE[코드], KORNME[%1] from T101 WHERE ENDDAT = '' AND DEVCDE = :DEVCDE ")
+                          .arg(QString::fromUtf8(nameCaption)))
+        .Bind(QStringLiteral("DEVCDE"), carrier);
+}
+
+void NarrowDriverLookups(TqdPopEdit *carrier, TqdPopEdit *driver, TqdGrid *grid, int driverColumn)
+{
+    const QString code = carrier->text().trimmed();
+    if (TqdPopEditAttr *a = driver->GetAttribute())
+        a->Query = DriverLookup(code, "사원명");
+    if (TqdGridColAttr *col = grid->GetColAttr(driverColumn))
+        col->PopupSql = DriverLookup(code, "배송원명");
+}
+
+bool DriverOfCarrier(const QString &driver, const QString &carrier)
+{
+    const Net::DataSet ds = fKDM->db->Open(QStringLiteral("SELECT DEVCDE FROM T101 WHERE BASCDE = ?"), {driver});
+    return (ds.rowCount() ? ds.text(0, 0) : QString()) == carrier;
+}
+
+bool CheckCarrierDriver(TSuperForm *form, TqdPopEdit *carrier, TqdPopEdit *driver)
+{
+    const auto say = [form](const QString &text) {
+        ShowMsgDialog(text, mtInformation, mbOK, form, form->windowTitle());
+    };
+    if (carrier->text().trimmed().isEmpty()) {
+        say(QStringLiteral("업체코드를 입력하여 주세요"));
+        carrier->setFocus();
+        return false;
+    }
+    if (driver->text().trimmed().isEmpty()) {
+        say(QStringLiteral("배송사원 코드를 입력하여 주세요"));
+        driver->setFocus();
+        return false;
+    }
+    bool ours = false;
+    try {
+        ours = DriverOfCarrier(driver->text().trimmed(), carrier->text().trimmed());
+    } catch (const std::exception &e) {
+        ShowProgramError(form, e);
+        return false;
+    }
+    if (!ours) {
+        say(QStringLiteral("해당 배송사원이 포함된 배송사가 맞지 않습니다."));
+        driver->setFocus();
+        return false;
+    }
+    return true;
 }
 
 void PresetSearch(TqdCalEdit *from, TqdCalEdit *to, TqdPopEdit *company, TqdEdit *companyName)

@@ -28,6 +28,22 @@ TqdCalEdit *DateEdit(QWidget *area, const char *name, const char *field);
 // The carrier lookup "배송사코드": I101 companies of kinds 2, 3, 6 and 7.
 TqdPopEditAttr CarrierLookup(TqdEdit *nameEdit, QWidget *area);
 
+// The driver lookup: T101 staff still employed, of the carrier when given
+// (the name column captioned `nameCaption` then).
+TLookupSql DriverLookup(const QString &carrier, const char *nameCaption);
+
+// The driver field's lookup and the grid's driver column (1-based) narrowed
+// to the carrier in `carrier`.
+void NarrowDriverLookups(TqdPopEdit *carrier, TqdPopEdit *driver, TqdGrid *grid, int driverColumn);
+
+// Whether the driver's T101.DEVCDE is the carrier; throws on a failed read.
+bool DriverOfCarrier(const QString &driver, const QString &carrier);
+
+// A carrier and a driver of that carrier: "업체코드를 입력하여 주세요",
+// "배송사원 코드를 입력하여 주세요", "해당 배송사원이 포함된 배송사가 맞지 않습니다."
+// with the focus on the field to mend.
+bool CheckCarrierDriver(TSuperForm *form, TqdPopEdit *carrier, TqdPopEdit *driver);
+
 // Both dates the server date; a partner user's own company, fixed.
 void PresetSearch(TqdCalEdit *from, TqdCalEdit *to, TqdPopEdit *company, TqdEdit *companyName);
 
