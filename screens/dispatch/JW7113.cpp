@@ -1,7 +1,5 @@
 #include "screens/dispatch/JW7113.h"
 
-#include "core/data/kdm.h"
-#include "core/framework/servertransaction.h"
 #include "screens/dispatch/zonemaster.h"
 #include "screens/dispatch/zonestatements.h"
 
@@ -19,33 +17,21 @@ void TfJW7113::Register()
     const QString driver = Code();
     if (driver.isEmpty() || !m_host)
         return;
-    TZoneMasterScreen *h = m_host;
-    const QString carrier = h->HostCode();
-    for (int r : h->CheckedRows()) {
-        const QString zone = h->Cell(QStringLiteral("CODKEY"), r);
-        const double rate = h->Cell(QStringLiteral("JNGRAT"), r).toDouble();
-        // The driver row and the removal of the hand-on row stand or fall
-        // together: a zone never keeps both.
-        bool ok = false;
-        try {
-            ok = TServerTransaction::Run(fKDM->db, [&] {
-                ZoneStatements::ReplaceDriverZone(*fKDM->db, carrier, zone, driver, rate);
-                ZoneStatements::DeleteSellerZone(*fKDM->db, carrier, zone);
-                return true;
-            });
-        } catch (const std::exception &) {
-            ok = false;
-        }
-        if (!ok) {
-            UpdateFailed();
-            return;
-        }
-        h->SetCellText(QStringLiteral("BAESAB"), r, driver);
-        h->SetCellText(QStringLiteral("BAENME"), r, CodeName());
-        h->SetCellText(QStringLiteral("TARDEV"), r, QString());
-        h->SetCellText(QStringLiteral("TARNME"), r, QString());
-        h->SetCellText(QStringLiteral("CHKBOX"), r, QStringLiteral("N"));
-    }
-    h->Redraw();
-    Done();
+    const QString name = CodeName();
+    // The driver row and the removal of the hand-on row stand or fall
+    // together: a zone never keeps both.
+    const bool written = WriteCheckedZones(
+        [&driver](Net::TRequest &db, const QString &carrier, const QString &zone, double rate) {
+            ZoneStatements::ReplaceDriverZone(db, carrier, zone, driver, rate);
+            ZoneStatements::DeleteSellerZone(db, carrier, zone);
+        },
+        [&](TZoneMasterScreen *h, int r) {
+            h->SetCellText(QStringLiteral("BAESAB"), r, driver);
+            h->SetCellText(QStringLiteral("BAENME"), r, name);
+            h->SetCellText(QStringLiteral("TARDEV"), r, QString());
+            h->SetCellText(QStringLiteral("TARNME"), r, QString());
+            h->SetCellText(QStringLiteral("CHKBOX"), r, QStringLiteral("N"));
+        });
+    if (written)
+        Done();
 }

@@ -2,6 +2,7 @@
 // carriers proposed by zone or by the code in the item name, and the
 // confirmation that writes carrier, maker, date and delivery way.
 #include "screens/dispatch/LB5140.h"
+#include "screens/dispatch/linegrid.h"
 
 #include "core/data/kdm.h"
 #include "core/data/session.h"
@@ -19,7 +20,9 @@
 #include "platform/net/request.h"
 #include "platform/settings/store.h"
 #include "screens/dispatch/zonekey.h"
+#include "screens/masters/LI9701.h"
 #include "screens/masters/mastersupport.h"
+#include "screens/masters/popupgrid.h"
 #include "screens/masters/radiogroup.h"
 
 #include <QAction>
@@ -69,62 +72,13 @@ const LineColumn kColumns[] = {
     {"APPIMG", "앱사진", 40, true},
 };
 
-// Typed text taken literally by LIKE ('\' is the escape character).
-QString LikeEscaped(const QString &text)
-{
-    QString out = text;
-    out.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    out.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    out.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return out;
-}
+using LineGrid::DateEdit;
+using LineGrid::LikeEscaped;
+using LineGrid::TextEdit;
+using TRunPanel = LineGrid::RunPanel;
 
-TqdEdit *TextEdit(QWidget *area, const char *name, const char *field, const QString &caption)
-{
-    auto *e = Named(new TqdEdit(area), name, caption);
-    if (!InitTextEdit(e, QString::fromLatin1(field), caption))
-        qApp->exit(1);
-    return e;
-}
-
-TqdCalEdit *DateEdit(QWidget *area, const char *name, const char *field, const QString &caption)
-{
-    TqdCalEditAttr a;
-    a.FieldName = QString::fromLatin1(field);
-    a.Caption = caption;
-    a.DataType = dttText;
-    a.Length = 8.0;
-    a.Validate = false;
-    a.ParentArea = static_cast<TqdDataArea *>(nullptr);
-    auto *e = Named(new TqdCalEdit(area), name, caption);
-    if (!e->Init(&a))
-        qApp->exit(1);
-    return e;
-}
-
-// The progress panel for the length of one run.
-class TRunPanel {
-public:
-    TRunPanel(QWidget *panel, QProgressBar *gauge) : m_panel(panel), m_gauge(gauge)
-    {
-        m_gauge->setValue(0);
-        m_panel->show();
-    }
-    ~TRunPanel()
-    {
-        m_gauge->setValue(0);
-        m_panel->hide();
-    }
-    void Step(int index, int count)
-    {
-        m_gauge->setValue(count > 0 ? index * 100 / count : 0);
-        QApplication::processEvents();
-    }
-
-private:
-    QWidget *m_panel;
-    QProgressBar *m_gauge;
-};
+// The picker cells.
+bool IsPicker(const QString &field) { return field == QLatin1String("MAKCDE") || field == QLatin1String("DEVCDE"); }
 
 } // namespace
 
@@ -155,6 +109,15 @@ TfLB5140::TfLB5140(QWidget *owner) : TSuperForm(owner)
     connect(cxButton1, &QPushButton::clicked, this, &TfLB5140::cxButton1Click);
     connect(cxButton2, &QPushButton::clicked, this, &TfLB5140::cxButton2Click);
     connect(cxRadio, &TRadioGroup::Changed, this, [this] { DoFind(); });
+    // Whether the signed-in partner has carriers and makers of his own.
+    try {
+        if (fKDM && !Session.CompanyCode.isEmpty()) {
+            m_hasOwnCarriers = LineGrid::HasOwnCarriers(Session.CompanyCode);
+            m_hasOwnMakers = LineGrid::HasOwnMakers(Session.CompanyCode);
+        }
+    } catch (const std::exception &e) {
+        ShowProgramError(this, e);
+    }
 }
 
 void TfLB5140::BuildSearchArea()
@@ -236,31 +199,25 @@ void TfLB5140::BuildGrid()
             col.kind = Grid::Kind::Boolean;
             col.editor = Grid::Editor::CheckBox;
             col.editable = true;
+        } else if (IsPicker(col.name)) {
+            col.editor = Grid::Editor::Picker;
+            col.editable = true;
         }
         cxGrid2->addColumn(col);
     }
+    cxGrid2->setValidateHandler([this](int record, int c, QVariant &value) { return ValidateCell(record, c, value); });
+    connect(cxGrid2, &Grid::View::buttonClicked, this, &TfLB5140::PickCode);
+    connect(cxGrid2, &Grid::View::beforePost, this, [this](int) { MakerSave(); });
     connect(cxGrid2->model(), &Grid::Model::filterChanged, this,
             [this] { NumTotCount->setText(QString::number(cxGrid2->model()->filteredCount())); });
-    connect(cxGrid2, &Grid::View::columnMoved, this,
-            [this] { Settings::Store(Settings::Key::TalvorinInfo).setValue(kColumnOrderKey, cxGrid2->columnOrderText()); });
-    connect(cxGrid2, &Grid::View::columnResized, this,
-            [this] { Settings::Store(Settings::Key::TalvorinInfo).setValue(kColumnSizeKey, cxGrid2->columnSizeText()); });
+    LineGrid::KeepLayout(cxGrid2, kColumnOrderKey, kColumnSizeKey, nullptr);
 
-    m_menu = new QMenu(this);
-    m_menu->setObjectName(QStringLiteral("PopupMenu1"));
-    auto entry = [this](const QString &caption, std::function<void()> run) {
-        QAction *a = m_menu->addAction(caption);
-        a->setObjectName(caption);
-        connect(a, &QAction::triggered, this, [run] { run(); });
-    };
-    entry(QStringLiteral("선택"), [this] { SetChecks(false, true); });
-    entry(QStringLiteral("취소"), [this] { SetChecks(false, false); });
-    entry(QStringLiteral("전체선택"), [this] { SetChecks(true, true); });
-    entry(QStringLiteral("전체취소"), [this] { SetChecks(true, false); });
-    connect(cxGrid2, &Grid::View::cellClicked, this, [this](int, int, Qt::MouseButton button, const QPoint &at) {
-        if (button == Qt::RightButton)
-            m_menu->popup(at);
-    });
+    m_menu = LineGrid::CheckMenu(cxGrid2, this);
+    m_menu->addSeparator();
+    LineGrid::AddMenuEntry(m_menu, QStringLiteral("배송사일괄등록"), [this] { OpenBatchDialog(0); });
+    LineGrid::AddMenuEntry(m_menu, QStringLiteral("제조사일괄등록"), [this] { OpenBatchDialog(1); });
+    m_menu->addSeparator();
+    LineGrid::AddMenuEntry(m_menu, QStringLiteral("주문출고취소"), [this] { N7Click(); });
 }
 
 QString TfLB5140::Company() const { return DEVCDE_SA->text().trimmed(); }
@@ -273,54 +230,25 @@ void TfLB5140::WriteUsage(const QString &action)
         fKDM->WriteErrLog(Session.LocalAddress, Session.LastCaption, action);
 }
 
-QString TfLB5140::CellText(int record, const char *field) const
-{
-    const int c = cxGrid2->ColIndexByName(QString::fromLatin1(field));
-    return c < 0 ? QString() : cxGrid2->model()->text(record, c);
-}
+QString TfLB5140::CellText(int record, const char *field) const { return LineGrid::CellText(cxGrid2, record, field); }
 
 void TfLB5140::SetCellText(int record, const char *field, const QString &text)
 {
-    const int c = cxGrid2->ColIndexByName(QString::fromLatin1(field));
-    if (c >= 0)
-        cxGrid2->model()->setText(record, c, text);
+    LineGrid::SetCellText(cxGrid2, record, field, text);
 }
 
-bool TfLB5140::Checked(int record) const { return cxGrid2->model()->boolean(record, cxGrid2->ColIndexByName(u"CHKBOX")); }
+bool TfLB5140::Checked(int record) const { return LineGrid::Checked(cxGrid2, record); }
 
-QList<int> TfLB5140::CheckedRecords() const
-{
-    QList<int> out;
-    for (int r : cxGrid2->model()->filteredRecords())
-        if (Checked(r))
-            out << r;
-    return out;
-}
+QList<int> TfLB5140::CheckedRecords() const { return LineGrid::CheckedRecords(cxGrid2); }
 
-bool TfLB5140::AnyChecked() const
-{
-    for (int r = 0; r < cxGrid2->model()->recordCount(); ++r)
-        if (Checked(r))
-            return true;
-    return false;
-}
+bool TfLB5140::AnyChecked() const { return LineGrid::AnyChecked(cxGrid2); }
 
 bool TfLB5140::KindMayConfirm(const QString &kind)
 {
     return kind == QLatin1String("1") || kind == QLatin1String("3") || kind == QLatin1String("7") || kind == QLatin1String("8");
 }
 
-void TfLB5140::SetChecks(bool all, bool checked)
-{
-    QList<int> records;
-    if (all)
-        records = QList<int>(cxGrid2->model()->filteredRecords().begin(), cxGrid2->model()->filteredRecords().end());
-    else
-        records = cxGrid2->selectedRecords();
-    const int c = cxGrid2->ColIndexByName(u"CHKBOX");
-    for (int r : records)
-        cxGrid2->model()->setBoolean(r, c, checked);
-}
+void TfLB5140::SetChecks(bool all, bool checked) { LineGrid::SetChecks(cxGrid2, all, checked); }
 
 void TfLB5140::showEvent(QShowEvent *e)
 {
@@ -329,9 +257,7 @@ void TfLB5140::showEvent(QShowEvent *e)
         return;
     m_shown = true;
     InitForm();
-    Settings::Store store(Settings::Key::TalvorinInfo);
-    const QSignalBlocker quiet(cxGrid2);
-    cxGrid2->restoreLayout(store.text(kColumnOrderKey), store.text(kColumnSizeKey));
+    LineGrid::RestoreLayout(cxGrid2, kColumnOrderKey, kColumnSizeKey);
 }
 
 void TfLB5140::InitForm()
@@ -614,4 +540,169 @@ void TfLB5140::cxButton1Click()
     }
     Say(QStringLiteral("완료 되었습니다."));
     cxRadio->SetItemIndex(1);
+}
+
+// ---- cancellation, maker save, pickers, batch entries ----------------------
+
+void TfLB5140::N7Click()
+{
+    WriteUsage(QStringLiteral("주문출고취소"));
+    if (!AnyChecked()) {
+        Say(QStringLiteral(" 항목을 선택하지 않았습니다. "));
+        return;
+    }
+    Net::TRequest *db = fKDM->db;
+    try {
+        m_companyKind = CompanyKind(Company());
+    } catch (const std::exception &e) {
+        ShowProgramError(this, e);
+        return;
+    }
+    // A company that may not confirm may not cancel either: nothing changes.
+    if (!KindMayConfirm(m_companyKind)) {
+        Say(QStringLiteral("사용권한이 없습니다."));
+        return;
+    }
+    const QList<int> rows = CheckedRecords();
+    bool failed = false;
+    {
+        TRunPanel panel(pln2, Gauge2);
+        try {
+            for (int i = 0; i < rows.size(); ++i) {
+                const int r = rows[i];
+                // One line at a time; a line something has happened to stays confirmed.
+                TServerTransaction tx(db);
+                if (!tx.Started())
+                    throw std::runtime_error("transaction");
+                const Net::DataSet state = db->Open(
+                    QStringLiteral("SELECT CONCAT(IFNULL(DCHDAT, ''), IFNULL(BAEDAT, ''), IFNULL(IPPDAT, ''), "
+                                   "IFNULL(WIICHL, '')) FROM L333 WHERE ORDCDE = ? AND MATCDE = ? FOR UPDATE"),
+                    {CellText(r, "ORDCDE"), CellText(r, "MATCDE")});
+                if (state.rowCount() == 0 || state.text(0, 0).isEmpty())
+                    db->Exec(QStringLiteral("UPDATE L222 SET DEVCDE = '', MAKCDE = '', JUUHAK = '', BAEGBN = '' WHERE BACODE = ?"),
+                             {CellText(r, "BACODE")});
+                if (!tx.Commit())
+                    throw std::runtime_error("commit");
+                SetCellText(r, "JUUHAK", QString());
+                panel.Step(i + 1, rows.size());
+            }
+        } catch (const std::exception &) {
+            failed = true;
+        }
+    }
+    Say(failed ? QStringLiteral("데이타가 저장이 안되었습니다") : QStringLiteral("완료 되었습니다."));
+    DoFind();
+}
+
+void TfLB5140::MakerSave()
+{
+    const int record = cxGrid2->focusedRecord();
+    if (cxRadio->ItemIndex() != 1 || record < 0)
+        return;
+    try {
+        fKDM->db->Exec(QStringLiteral("UPDATE L222 SET MAKCDE = ? WHERE BACODE = ?"),
+                       {CellText(record, "MAKCDE"), CellText(record, "BACODE")});
+    } catch (const std::exception &e) {
+        ShowProgramError(this, e);
+    }
+}
+
+// The lists of the pickers follow the company in the search area.
+bool TfLB5140::RefreshOwnLists()
+{
+    try {
+        m_hasOwnCarriers = LineGrid::HasOwnCarriers(Company());
+        m_hasOwnMakers = LineGrid::HasOwnMakers(Company());
+    } catch (const std::exception &e) {
+        ShowProgramError(this, e);
+        return false;
+    }
+    return true;
+}
+
+void TfLB5140::PickCode(int record, int c)
+{
+    const QString field = cxGrid2->model()->column(c).name;
+    if (!IsPicker(field) || !RefreshOwnLists())
+        return;
+    const bool maker = field == QLatin1String("MAKCDE");
+    TfLI9701 popup(this);
+    popup.SqlText = maker ? LineGrid::MakerList(Company(), m_hasOwnMakers) : LineGrid::CarrierList(Company(), m_hasOwnCarriers);
+    popup.OpenList();
+    PlacePopup(&popup, cxGrid2->mapToGlobal(QPoint(0, cxGrid2->height() / 3)));
+    if (popup.ShowModal() != mrOk)
+        return;
+    const QString code = popup.qry->FieldByName(QStringLiteral("CDEKEY")).AsString();
+    const QString name = popup.qry->FieldByName(QStringLiteral("CDENME")).AsString();
+    if (maker) {
+        SetCellText(record, "MAKCDE", code);
+        SetCellText(record, "MAKNME", name);
+        cxGrid2->setFocusedRecord(record);
+        MakerSave();
+        return;
+    }
+    QString way;
+    try {
+        const Net::DataSet firm = fKDM->db->Open(QStringLiteral("SELECT BAEGBN FROM I101 WHERE SABUNN = ? LIMIT 1"), {code});
+        way = firm.rowCount() ? firm.text(0, 0) : QString();
+    } catch (const std::exception &e) {
+        ShowProgramError(this, e);
+        return;
+    }
+    SetCellText(record, "DEVCDE", code);
+    SetCellText(record, "DEVNME", name);
+    SetCellText(record, "BAEGBN", way == QLatin1String("1") ? QStringLiteral("택배") : QStringLiteral("설치"));
+}
+
+// A typed maker or carrier code must name a firm of the cell's kinds; an
+// unknown one empties code and name.
+bool TfLB5140::ValidateCell(int record, int c, QVariant &value)
+{
+    const QString field = cxGrid2->model()->column(c).name;
+    if (!IsPicker(field))
+        return true;
+    const bool maker = field == QLatin1String("MAKCDE");
+    const char *nameField = maker ? "MAKNME" : "DEVNME";
+    const QString code = value.toString().trimmed();
+    if (code.isEmpty()) {
+        value = QString();
+        SetCellText(record, nameField, {});
+        return true;
+    }
+    QString name;
+    try {
+        const Net::DataSet firm = fKDM->db->Open(
+            maker ? QStringLiteral("SELECT CMPNME FROM I101 WHERE SABUNN = ? AND GUUBUN IN ('5','6','7','8') LIMIT 1")
+                  : QStringLiteral("SELECT CMPNME FROM I101 WHERE SABUNN = ? AND GUUBUN IN ('2','3','6','7') LIMIT 1"),
+            {code});
+        name = firm.rowCount() ? firm.text(0, 0) : QString();
+    } catch (const std::exception &e) {
+        ShowProgramError(this, e);
+        return false;
+    }
+    if (name.isEmpty()) {
+        value = QString();
+        SetCellText(record, nameField, {});
+        Say(QStringLiteral("  존재하지 않는 코드 입니다. 다시 입력해 주세요 "));
+        return true;
+    }
+    value = code;
+    SetCellText(record, nameField, name);
+    return true;
+}
+
+void TfLB5140::OpenBatchDialog(int which)
+{
+    const bool carrier = which == 0;
+    if (LineGrid::ColumnFiltered(cxGrid2, carrier ? "DEVCDE" : "MAKCDE", carrier ? "DEVNME" : "MAKNME")) {
+        Say(carrier ? QStringLiteral(" 해당 작업시 배송사 코드나 코드명으로 필터링이 불가합니다. ")
+                    : QStringLiteral(" 해당 작업시 제조사 코드나 코드명으로 필터링이 불가합니다. "));
+        return;
+    }
+    if (!AnyChecked()) {
+        Say(QStringLiteral(" 항목을 선택하지 않았습니다. "));
+        return;
+    }
+    // The batch dialogs themselves are not part of this screen yet.
+    Say(QStringLiteral("준비중인 화면입니다."));
 }

@@ -33,6 +33,17 @@ public:
     // "주문출고확정": writes carrier, maker, date and delivery way of the checked rows.
     void cxButton1Click();
     void SetChecks(bool all, bool checked);
+    // "주문출고취소": sends the checked lines back to the unconfirmed view.
+    void N7Click();
+    // The save action: in the confirmed view the focused row's maker is
+    // written at once; in the other view nothing.
+    void MakerSave();
+    void DoSave() override { MakerSave(); }
+    // The batch entries "배송사일괄등록" (0) and "제조사일괄등록" (1): their checks.
+    void OpenBatchDialog(int which);
+    // The own carrier and maker lists of the company (L005, L006) exist.
+    bool HasOwnCarriers() const { return m_hasOwnCarriers; }
+    bool HasOwnMakers() const { return m_hasOwnMakers; }
 
     Grid::View *GridView() const { return cxGrid2; }
     QString CellText(int record, const char *field) const;
@@ -53,6 +64,9 @@ private:
     QList<int> CheckedRecords() const;
     bool AnyChecked() const;
     static bool KindMayConfirm(const QString &kind);
+    void PickCode(int record, int c);
+    bool ValidateCell(int record, int c, QVariant &value);
+    bool RefreshOwnLists();
 
     TqdNavigator *CA = nullptr;
     TqdPanel *SA = nullptr;
@@ -70,4 +84,5 @@ private:
     TqdAreaAttr m_saAttr;
     bool m_shown = false;
     QString m_companyKind;
+    bool m_hasOwnCarriers = false, m_hasOwnMakers = false;
 };

@@ -2,6 +2,7 @@
 // layout kept per user, the check commands, the release of confirmed zones
 // and the spreadsheet save. The classification run is in LB5143classify.cpp.
 #include "screens/dispatch/LB5143.h"
+#include "screens/dispatch/linegrid.h"
 
 #include "core/data/kdm.h"
 #include "core/data/session.h"
@@ -93,38 +94,9 @@ bool IsPicker(const QString &field)
     return field == QLatin1String("MAKCDE") || field == QLatin1String("BAESAB") || field == QLatin1String("TARDEV");
 }
 
-// Typed text taken literally by LIKE ('\' is the escape character).
-QString LikeEscaped(const QString &text)
-{
-    QString out = text;
-    out.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    out.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    out.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return out;
-}
-
-TqdEdit *TextEdit(QWidget *area, const char *name, const char *field, const QString &caption)
-{
-    auto *e = Named(new TqdEdit(area), name, caption);
-    if (!InitTextEdit(e, QString::fromLatin1(field), caption))
-        qApp->exit(1);
-    return e;
-}
-
-TqdCalEdit *DateEdit(QWidget *area, const char *name, const char *field, const QString &caption)
-{
-    TqdCalEditAttr a;
-    a.FieldName = QString::fromLatin1(field);
-    a.Caption = caption;
-    a.DataType = dttText;
-    a.Length = 8.0;
-    a.Validate = false;
-    a.ParentArea = static_cast<TqdDataArea *>(nullptr);
-    auto *e = Named(new TqdCalEdit(area), name, caption);
-    if (!e->Init(&a))
-        qApp->exit(1);
-    return e;
-}
+using LineGrid::DateEdit;
+using LineGrid::LikeEscaped;
+using LineGrid::TextEdit;
 
 } // namespace
 
@@ -268,36 +240,15 @@ void TfLB5143::BuildGrid()
     }
     cxGrid2->setValidateHandler([this](int record, int c, QVariant &value) { return ValidateCell(record, c, value); });
     connect(cxGrid2, &Grid::View::buttonClicked, this, &TfLB5143::PickCode);
-    connect(cxGrid2, &Grid::View::columnMoved, this, [this] {
-        if (!m_restoring)
-            Settings::Store(Settings::Key::TalvorinInfo).setValue(QString::fromLatin1(kColumnOrderKey), cxGrid2->columnOrderText());
-    });
-    connect(cxGrid2, &Grid::View::columnResized, this, [this] {
-        if (!m_restoring)
-            Settings::Store(Settings::Key::TalvorinInfo).setValue(QString::fromLatin1(kColumnSizeKey), cxGrid2->columnSizeText());
-    });
+    LineGrid::KeepLayout(cxGrid2, QString::fromLatin1(kColumnOrderKey), QString::fromLatin1(kColumnSizeKey), &m_restoring);
 
-    m_menu = new QMenu(this);
-    m_menu->setObjectName(QStringLiteral("PopupMenu1"));
-    auto entry = [this](const QString &caption, std::function<void()> run) {
-        QAction *a = m_menu->addAction(caption);
-        a->setObjectName(caption);
-        connect(a, &QAction::triggered, this, [run] { run(); });
-    };
-    entry(QStringLiteral("선택"), [this] { SetChecks(false, true); });
-    entry(QStringLiteral("취소"), [this] { SetChecks(false, false); });
-    entry(QStringLiteral("전체선택"), [this] { SetChecks(true, true); });
-    entry(QStringLiteral("전체취소"), [this] { SetChecks(true, false); });
+    m_menu = LineGrid::CheckMenu(cxGrid2, this);
     m_menu->addSeparator();
-    entry(QStringLiteral("제조사일괄지정"), [this] { OpenBatchDialog(0); });
-    entry(QStringLiteral("배송사원일괄지정"), [this] { OpenBatchDialog(1); });
-    entry(QStringLiteral("타배송사일괄지정"), [this] { OpenBatchDialog(2); });
+    LineGrid::AddMenuEntry(m_menu, QStringLiteral("제조사일괄지정"), [this] { OpenBatchDialog(0); });
+    LineGrid::AddMenuEntry(m_menu, QStringLiteral("배송사원일괄지정"), [this] { OpenBatchDialog(1); });
+    LineGrid::AddMenuEntry(m_menu, QStringLiteral("타배송사일괄지정"), [this] { OpenBatchDialog(2); });
     m_menu->addSeparator();
-    entry(QStringLiteral("배송권역해제"), [this] { ReleaseZones(); });
-    connect(cxGrid2, &Grid::View::cellClicked, this, [this](int, int, Qt::MouseButton button, const QPoint &at) {
-        if (button == Qt::RightButton)
-            m_menu->popup(at);
-    });
+    LineGrid::AddMenuEntry(m_menu, QStringLiteral("배송권역해제"), [this] { ReleaseZones(); });
 }
 
 QString TfLB5143::Company() const { return DEVCDE_SA->text().trimmed(); }
@@ -310,29 +261,16 @@ void TfLB5143::WriteUsage(const QString &action)
         fKDM->WriteErrLog(Session.LocalAddress, Session.LastCaption, action);
 }
 
-QString TfLB5143::CellText(int record, const char *field) const
-{
-    const int c = cxGrid2->ColIndexByName(QString::fromLatin1(field));
-    return c < 0 ? QString() : cxGrid2->model()->text(record, c);
-}
+QString TfLB5143::CellText(int record, const char *field) const { return LineGrid::CellText(cxGrid2, record, field); }
 
 void TfLB5143::SetCellText(int record, const char *field, const QString &text)
 {
-    const int c = cxGrid2->ColIndexByName(QString::fromLatin1(field));
-    if (c >= 0)
-        cxGrid2->model()->setText(record, c, text);
+    LineGrid::SetCellText(cxGrid2, record, field, text);
 }
 
-bool TfLB5143::Checked(int record) const { return cxGrid2->model()->boolean(record, cxGrid2->ColIndexByName(u"CHKBOX")); }
+bool TfLB5143::Checked(int record) const { return LineGrid::Checked(cxGrid2, record); }
 
-QList<int> TfLB5143::CheckedRecords() const
-{
-    QList<int> out;
-    for (int r : cxGrid2->model()->filteredRecords())
-        if (Checked(r))
-            out << r;
-    return out;
-}
+QList<int> TfLB5143::CheckedRecords() const { return LineGrid::CheckedRecords(cxGrid2); }
 
 void TfLB5143::showEvent(QShowEvent *e)
 {
@@ -480,22 +418,11 @@ void TfLB5143::DoFind()
         Say(QStringLiteral("조회된 결과가 없습니다..."));
 }
 
-void TfLB5143::SetChecks(bool all, bool checked)
-{
-    QList<int> records;
-    if (all)
-        records = QList<int>(cxGrid2->model()->filteredRecords().begin(), cxGrid2->model()->filteredRecords().end());
-    else
-        records = cxGrid2->selectedRecords();
-    const int c = cxGrid2->ColIndexByName(u"CHKBOX");
-    for (int r : records)
-        cxGrid2->model()->setBoolean(r, c, checked);
-}
+void TfLB5143::SetChecks(bool all, bool checked) { LineGrid::SetChecks(cxGrid2, all, checked); }
 
 bool TfLB5143::ColumnFiltered(const char *code, const char *name) const
 {
-    return cxGrid2->model()->isColumnFiltered(cxGrid2->ColIndexByName(QString::fromLatin1(code)))
-           || cxGrid2->model()->isColumnFiltered(cxGrid2->ColIndexByName(QString::fromLatin1(name)));
+    return LineGrid::ColumnFiltered(cxGrid2, code, name);
 }
 
 void TfLB5143::OpenBatchDialog(int which)
@@ -586,14 +513,12 @@ namespace {
 // binds no caller value, so the company goes in as a quoted literal.
 QString PickerSql(const QString &field, const QString &company, bool ownMakers, bool ownCarriers)
 {
-    const QString co = SqlQuote(company);
     if (field == QLatin1String("MAKCDE"))
-        return ownMakers ? QStringLiteral("select MAKCDE AS CDEKEY, MAKNME AS CDENME from L006 WHERE CUSCDE = %1").arg(co)
-                         : QStringLiteral("select SABUNN AS CDEKEY, CMPNME AS CDENME from I101 WHERE GUUBUN IN ('5','6','7','8')");
+        return LineGrid::MakerList(company, ownMakers);
     if (field == QLatin1String("BAESAB"))
-        return QStringLiteral("select BASCDE AS CDEKEY, KORNME AS CDENME from T101 WHERE DEVCDE = %1 AND ENDDAT = ''").arg(co);
-    return ownCarriers ? QStringLiteral("select DEVCDE AS CDEKEY, DEVNME AS CDENME from L005 WHERE CUSCDE = %1").arg(co)
-                       : QStringLiteral("select SABUNN AS CDEKEY, CMPNME AS CDENME from I101 WHERE GUUBUN IN ('2','3','6','7')");
+        return QStringLiteral("select BASCDE AS CDEKEY, KORNME AS CDENME from T101 WHERE DEVCDE = %1 AND ENDDAT = ''")
+            .arg(SqlQuote(company));
+    return LineGrid::CarrierList(company, ownCarriers);
 }
 
 QString NameField(const QString &field)
@@ -613,8 +538,8 @@ void TfLB5143::PickCode(int record, int c)
     const QString company = Company();
     bool ownMakers = false, ownCarriers = false;
     try {
-        ownMakers = fKDM->db->Open(QStringLiteral("SELECT 1 FROM L006 WHERE CUSCDE = ? LIMIT 1"), {company}).rowCount() > 0;
-        ownCarriers = fKDM->db->Open(QStringLiteral("SELECT 1 FROM L005 WHERE CUSCDE = ? LIMIT 1"), {company}).rowCount() > 0;
+        ownMakers = LineGrid::HasOwnMakers(company);
+        ownCarriers = LineGrid::HasOwnCarriers(company);
     } catch (const std::exception &e) {
         ShowProgramError(this, e);
         return;

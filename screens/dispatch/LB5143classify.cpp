@@ -3,6 +3,7 @@
 // each installation line's address (or the carrier code of its item name).
 // Only grid cells change; nothing is written before the confirmation.
 #include "screens/dispatch/LB5143.h"
+#include "screens/dispatch/linegrid.h"
 
 #include "core/data/kdm.h"
 #include "core/data/session.h"
@@ -20,32 +21,7 @@
 namespace {
 
 // Grid repainting held and the progress panel shown for the run.
-class TRunPanel {
-public:
-    TRunPanel(QWidget *panel, QProgressBar *gauge, QWidget *grid) : m_panel(panel), m_gauge(gauge), m_grid(grid)
-    {
-        m_gauge->setValue(0);
-        m_panel->show();
-        m_grid->setUpdatesEnabled(false);
-    }
-    ~TRunPanel()
-    {
-        m_grid->setUpdatesEnabled(true);
-        m_grid->update();
-        m_gauge->setValue(0);
-        m_panel->hide();
-    }
-    void Step(int index, int count)
-    {
-        m_gauge->setValue(count > 0 ? index * 100 / count : 0);
-        QApplication::processEvents();
-    }
-
-private:
-    QWidget *m_panel;
-    QProgressBar *m_gauge;
-    QWidget *m_grid;
-};
+using TRunPanel = LineGrid::RunPanel;
 
 struct Proposal {
     QString code, name;

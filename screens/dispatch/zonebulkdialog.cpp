@@ -1,6 +1,8 @@
 #include "screens/dispatch/zonebulkdialog.h"
 
+#include "core/data/kdm.h"
 #include "core/dialogs/msgdialog.h"
+#include "core/framework/servertransaction.h"
 #include "core/framework/qdedit.h"
 #include "core/framework/qdnavigator.h"
 #include "core/framework/qdpanel.h"
@@ -85,3 +87,33 @@ void TZoneBulkDialog::UpdateFailed()
 }
 
 void TZoneBulkDialog::Done() { ShowMsgDialog(QStringLiteral("완료 되었습니다."), mtInformation, mbOK, this, windowTitle()); }
+
+bool TZoneBulkDialog::WriteCheckedZones(
+    const std::function<void(Net::TRequest &db, const QString &carrier, const QString &zone, double rate)> &write,
+    const std::function<void(TZoneMasterScreen *host, int row)> &cells)
+{
+    TZoneMasterScreen *h = m_host;
+    if (!h)
+        return false;
+    const QString carrier = h->HostCode();
+    for (int r : h->CheckedRows()) {
+        const QString zone = h->Cell(QStringLiteral("CODKEY"), r);
+        const double rate = h->Cell(QStringLiteral("JNGRAT"), r).toDouble();
+        bool ok = false;
+        try {
+            ok = TServerTransaction::Run(fKDM->db, [&] {
+                write(*fKDM->db, carrier, zone, rate);
+                return true;
+            });
+        } catch (const std::exception &) {
+            ok = false;
+        }
+        if (!ok) {
+            UpdateFailed();
+            return false;
+        }
+        cells(h, r);
+    }
+    h->Redraw();
+    return true;
+}

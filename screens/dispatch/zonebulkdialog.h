@@ -9,6 +9,7 @@
 #include "core/framework/superform.h"
 
 #include <QPointer>
+#include <functional>
 
 class QHBoxLayout;
 class QPushButton;
@@ -17,6 +18,9 @@ class TqdNavigator;
 class TqdPanel;
 class TqdPopEdit;
 class TZoneMasterScreen;
+namespace Net {
+class TRequest;
+}
 
 class TZoneBulkDialog : public TSuperForm {
     Q_OBJECT
@@ -36,6 +40,12 @@ protected:
     // The failure of a statement in the loop: said, the dialog stays open.
     void UpdateFailed();
     void Done();
+    // For every checked zone of the host: `write` (carrier, zone, rate) in a
+    // transaction of its own, then `cells` (host row) once it committed. The
+    // first failure is said (UpdateFailed) and stops the run: false.
+    bool WriteCheckedZones(const std::function<void(Net::TRequest &db, const QString &carrier, const QString &zone,
+                                                    double rate)> &write,
+                           const std::function<void(TZoneMasterScreen *host, int row)> &cells);
     QHBoxLayout *EditRow() const { return m_row; }
 
     QPointer<TZoneMasterScreen> m_host;

@@ -394,6 +394,8 @@ void TfBB5102::laprintClick()
     QString folder = store.text(QStringLiteral("dir_find1"));
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!QDir(folder).exists())
+        folder = QDir::homePath();
     const QString path = OpenFileDialog(this, QStringLiteral("파일 불러오기"), folder, QStringLiteral("excel|*.xls; *.xlsx"));
     if (path.isEmpty())
         return;

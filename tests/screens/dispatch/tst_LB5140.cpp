@@ -10,7 +10,11 @@
 
 #include "core/framework/qdedit.h"
 #include "core/framework/qdpopedit.h"
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QTableView>
+#include "platform/settings/store.h"
 #include <QLabel>
 #include <QPushButton>
 
@@ -48,6 +52,9 @@ private slots:
     void confirmation();
     void confirmationRefusals();
     void failurePartWay();
+    void cancellation();
+    void makerSaveAndTypedCodes();
+    void copyAndLayout();
 
 private:
     QString c(const char *s) const { return fx->code(s); }
@@ -282,3 +289,102 @@ void TestLB5140::failurePartWay()
 
 QTEST_MAIN(TestLB5140)
 #include "tst_LB5140.moc"
+
+void TestLB5140::cancellation()
+{
+    for (int n = 1; n <= 5; ++n)
+        line(n);
+    TestDb::exec(fx->db, QStringLiteral("UPDATE L222 SET DEVCDE = ?, MAKCDE = 'TVSCMK', BAEGBN = '1', "
+                                        "JUUHAK = DATE_FORMAT(CURDATE(), '%Y%m%d') WHERE BACODE LIKE 'TVSCL%'"),
+                 {c("C1")});
+    // Lines something has happened to: received, dispatched, delivered, loaded.
+    TestDb::exec(fx->db, QStringLiteral("UPDATE L333 SET IPPDAT = '20260101' WHERE ORDCDE = 'TVSCO1'"));
+    TestDb::exec(fx->db, QStringLiteral("UPDATE L333 SET DCHDAT = '20260101' WHERE ORDCDE = 'TVSCO2'"));
+    TestDb::exec(fx->db, QStringLiteral("UPDATE L333 SET BAEDAT = '20260101' WHERE ORDCDE = 'TVSCO3'"));
+    TestDb::exec(fx->db, QStringLiteral("UPDATE L333 SET WIICHL = '20260101' WHERE ORDCDE = 'TVSCO4'"));
+    const QString kept = QStringLiteral("%1|TVSCMK|1|1").arg(c("C1"));
+    auto state = [this] {
+        return fx->rows(QStringLiteral("SELECT DEVCDE, MAKCDE, JUUHAK <> '', BAEGBN FROM L222 WHERE BACODE LIKE 'TVSCL%' "
+                                       "ORDER BY BACODE"));
+    };
+    TfLB5140 s;
+    QVERIFY(showActive(s));
+    child<TRadioGroup>(s, "cxRadio")->SetItemIndex(1);
+    child<TqdPopEdit>(s, "DEVCDE_SA")->setText(c("V1"));
+    find(s);
+    QCOMPARE(s.GridView()->model()->recordCount(), 5);
+    s.N7Click();
+    QCOMPARE(messages(*script).last(), QStringLiteral(" 항목을 선택하지 않았습니다. "));
+    s.SetChecks(true, true);
+    s.N7Click();
+    QCOMPARE(messages(*script).last(), QStringLiteral("완료 되었습니다."));
+    QCOMPARE(state(), QStringList({kept, kept, kept, kept, QStringLiteral("||0|")}));
+    QCOMPARE(s.GridView()->model()->recordCount(), 4);   // searched again
+
+    // A company that may not confirm changes nothing.
+    TestDb::exec(fx->db, QStringLiteral("UPDATE L222 SET PANCDE = ? WHERE BACODE LIKE 'TVSCL%'"), {c("V2")});
+    TestDb::exec(fx->db, QStringLiteral("UPDATE L333 SET IPPDAT = '', DCHDAT = '', BAEDAT = '', WIICHL = '' WHERE ORDCDE LIKE 'TVSCO%'"));
+    child<TqdPopEdit>(s, "DEVCDE_SA")->setText(c("V2"));
+    find(s);
+    s.SetChecks(true, true);
+    s.N7Click();
+    QCOMPARE(messages(*script).last(), QStringLiteral("사용권한이 없습니다."));
+    QCOMPARE(state(), QStringList({kept, kept, kept, kept, QStringLiteral("||0|")}));
+}
+
+void TestLB5140::makerSaveAndTypedCodes()
+{
+    fx->company("M1", QStringLiteral("제조일"), "5");
+    line(1);
+    line(2);
+    TestDb::exec(fx->db, QStringLiteral("UPDATE L222 SET DEVCDE = ?, JUUHAK = DATE_FORMAT(CURDATE(), '%Y%m%d') "
+                                        "WHERE BACODE = 'TVSCL1'"),
+                 {c("C1")});
+    TfLB5140 s;
+    open(s);   // view 0: line 2
+    Grid::View *g = s.GridView();
+    const int maker = g->ColIndexByName(u"MAKCDE"), carrier = g->ColIndexByName(u"DEVCDE");
+    QCOMPARE(s.GridView()->model()->recordCount(), 1);
+    g->setFocusedCell(0, maker);
+    g->commitValue(0, maker, c("M1"));
+    g->post();
+    QCOMPARE(s.CellText(0, "MAKNME"), QStringLiteral("제조일"));
+    QCOMPARE(fx->rows(QStringLiteral("SELECT MAKCDE FROM L222 WHERE BACODE = 'TVSCL2'")), QStringList{QString()});
+    // A typed carrier: known takes its name and keeps the delivery way, unknown empties both.
+    const QString way = s.CellText(0, "BAEGBN");
+    g->commitValue(0, carrier, c("C2"));
+    QCOMPARE(s.CellText(0, "DEVNME") + "/" + s.CellText(0, "BAEGBN"), QStringLiteral("배송이/") + way);
+    g->commitValue(0, carrier, QStringLiteral("TVSCNONE"));
+    QCOMPARE(messages(*script).last(), QStringLiteral("  존재하지 않는 코드 입니다. 다시 입력해 주세요 "));
+    QCOMPARE(s.CellText(0, "DEVCDE") + "/" + s.CellText(0, "DEVNME"), QStringLiteral("/"));
+    g->cancelEdit();
+
+    // The confirmed view writes the maker at once.
+    child<TRadioGroup>(s, "cxRadio")->SetItemIndex(1);
+    QCOMPARE(s.CellText(0, "BACODE"), QStringLiteral("TVSCL1"));
+    g->setFocusedCell(0, maker);
+    g->commitValue(0, maker, c("M1"));
+    g->post();
+    QCOMPARE(fx->rows(QStringLiteral("SELECT MAKCDE FROM L222 WHERE BACODE = 'TVSCL1'")), QStringList{c("M1")});
+}
+
+void TestLB5140::copyAndLayout()
+{
+    Settings::Store(Settings::Key::TalvorinInfo).setValue(QStringLiteral("LB5140_column_size"),
+                                                         QStringLiteral("GONE:99,BACODE:123"));
+    line(1);
+    TfLB5140 s;
+    open(s);
+    Grid::View *g = s.GridView();
+    QCOMPARE(g->columnWidth(g->ColIndexByName(u"BACODE")), 123);
+    g->setFocusedCell(0, g->ColIndexByName(u"BACODE"));
+    QApplication::clipboard()->clear();
+    QTableView *table = g->tableView();
+    QVERIFY(table);
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("TVSCL1"));
+    g->moveColumn(g->ColIndexByName(u"HPYCAL"), 5);
+    const QString order = Settings::Store(Settings::Key::TalvorinInfo).text(QStringLiteral("LB5140_column_order"));
+    QVERIFY2(order.startsWith(QStringLiteral("COLCNT:0,CHKBOX:1,")), qPrintable(order));
+    QVERIFY2(order.contains(QStringLiteral("HPYCAL:5")), qPrintable(order));
+}
