@@ -153,6 +153,7 @@ TfLB5143::TfLB5143(QWidget *owner) : TSuperForm(owner)
         CAClick(CA, FindB);
     });
     connect(cxButton2, &QPushButton::clicked, this, &TfLB5143::cxButton2Click);
+    connect(cxButton1, &QPushButton::clicked, this, &TfLB5143::cxButton1Click);
     connect(cxButton5, &QPushButton::clicked, this, &TfLB5143::cxButton5Click);
     // The driver lookup lists the active drivers of the company entered.
     connect(DEVCDE_SA, &QLineEdit::textChanged, this,
@@ -206,6 +207,7 @@ void TfLB5143::BuildSearchArea()
     chk_bunruudel = NamedCheckBox(SA, "chk_bunruudel", QStringLiteral("권역지정후 체크 풀림"));
     finda = NamedButton(SA, "finda", QStringLiteral("조회"));
     cxButton2 = NamedButton(SA, "cxButton2", QStringLiteral("권역 자동분류"));
+    cxButton1 = NamedButton(SA, "cxButton1", QStringLiteral("권역 확정"));
     cxButton5 = NamedButton(SA, "cxButton5", QStringLiteral("엑셀저장"));
     NumTotCount = NamedLabel(SA, "NumTotCount", QStringLiteral("0"));
 
@@ -230,6 +232,7 @@ void TfLB5143::BuildSearchArea()
     g->addWidget(cxRadio, 1, 7, 1, 2);
     g->addWidget(chk_bunruudel, 1, 9);
     g->addWidget(cxButton5, 1, 10);
+    g->addWidget(cxButton1, 0, 12);
     g->addWidget(NumTotCount, 1, 11);
 }
 

@@ -36,6 +36,15 @@ public:
     void DoFind() override;
     // "권역 자동분류": proposes drivers and other carriers for the checked rows.
     void cxButton2Click();
+    // "권역 확정": the confirmation below with the button's guards, then a
+    // new search of the open lines.
+    void cxButton1Click();
+    // The confirmation of the checked rows (also for the batch dialogs in
+    // "지정완료"): drivers, allocation dates, rates and the chained lines of
+    // hand-overs in one transaction. No checked row writes nothing; a line
+    // chained already is not chained again. False after a refusal or failure
+    // (shown).
+    bool ConfirmZones();
     // "배송권역해제": empties the confirmed zones of the checked rows.
     void ReleaseZones();
     // "엑셀저장".
@@ -68,6 +77,10 @@ private:
     int Say(const QString &text);
     void WriteUsage(const QString &action);
     QList<int> CheckedRecords() const;
+    // A checked row handed to another carrier that has no chained line yet.
+    bool IsTransfer(int record) const;
+    int RowPosition(int record) const;   // 1-based position in the shown rows
+    double RateOf(int record) const;
     bool ColumnFiltered(const char *code, const char *name) const;
 
     // The classification's two modes over the visited rows.
@@ -83,7 +96,7 @@ private:
             *itmlst_sa = nullptr;
     TRadioGroup *cxRadio = nullptr;
     QCheckBox *chk_bunruudel = nullptr;
-    QPushButton *finda = nullptr, *cxButton2 = nullptr, *cxButton5 = nullptr;
+    QPushButton *finda = nullptr, *cxButton1 = nullptr, *cxButton2 = nullptr, *cxButton5 = nullptr;
     QLabel *NumTotCount = nullptr;
     QWidget *Panel1 = nullptr;
     QProgressBar *Gauge1 = nullptr;

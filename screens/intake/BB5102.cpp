@@ -339,6 +339,25 @@ void TfBB5102::LayoutChosen()
     }
 }
 
+// The malls a sheet's mall code may name, and the company's kind and flag.
+void TfBB5102::ReadCompany()
+{
+    Net::TRequest *db = fKDM->db;
+    const QString company = UploadCompany();
+    // The malls a sheet's mall code may name, and the company's kind.
+    m_malls.clear();
+    const Net::DataSet malls = db->Open(QStringLiteral("SELECT SABUNN FROM I101 WHERE GUUBUN = '4' AND SABUNN <> ''"));
+    for (int r = 0; r < malls.rowCount(); ++r)
+        m_malls.insert(malls.text(r, 0));
+    const Net::DataSet mallCodes = db->Open(QStringLiteral("SELECT CDEKEY FROM J104 WHERE JOBCDE = 'B-002'"));
+    for (int r = 0; r < mallCodes.rowCount(); ++r)
+        m_malls.insert(mallCodes.text(r, 0));
+    const Net::DataSet row =
+        db->Open(QStringLiteral("SELECT GUUBUN, JUNCHK, CMPNME FROM I101 WHERE SABUNN = ? LIMIT 1"), {company});
+    m_kind = row.rowCount() ? row.text(0, 0) : QString();
+    m_junchk = row.rowCount() ? row.text(0, 1) : QString();
+}
+
 // --- Loading -----------------------------------------------------------------
 
 void TfBB5102::laprintClick()
@@ -365,18 +384,7 @@ void TfBB5102::laprintClick()
             DEVSLN_SA->setFocus();
             return;
         }
-        // The malls a sheet's mall code may name, and the company's kind.
-        m_malls.clear();
-        const Net::DataSet malls = db->Open(QStringLiteral("SELECT SABUNN FROM I101 WHERE GUUBUN = '4' AND SABUNN <> ''"));
-        for (int r = 0; r < malls.rowCount(); ++r)
-            m_malls.insert(malls.text(r, 0));
-        const Net::DataSet mallCodes = db->Open(QStringLiteral("SELECT CDEKEY FROM J104 WHERE JOBCDE = 'B-002'"));
-        for (int r = 0; r < mallCodes.rowCount(); ++r)
-            m_malls.insert(mallCodes.text(r, 0));
-        const Net::DataSet row =
-            db->Open(QStringLiteral("SELECT GUUBUN, JUNCHK, CMPNME FROM I101 WHERE SABUNN = ? LIMIT 1"), {company});
-        m_kind = row.rowCount() ? row.text(0, 0) : QString();
-        m_junchk = row.rowCount() ? row.text(0, 1) : QString();
+        ReadCompany();
     } catch (const std::exception &e) {
         ShowProgramError(this, e);
         return;
@@ -399,6 +407,7 @@ void TfBB5102::LoadFile(const QString &path)
 {
     EdFilePath->setText(path);
     m_expected = 0;
+    m_loadedRows = 0;
     m_duplicates = {};
     m_storedKeys.clear();
     m_duplicatesCleared = false;
@@ -409,6 +418,7 @@ void TfBB5102::LoadFile(const QString &path)
     try {
         if (ADDDAT_SA->text().isEmpty())
             ADDDAT_SA->setText(fKDM->GetServerTime(QStringLiteral("YYYYMMDD")));
+        ReadCompany();
         m_layout = Upload::ReadUploadLayout(fKDM->db, UploadCompany(), LayoutNo());
         InitGrid(&m_layout);
         // The workbook is read whole and released before the grid is filled.
@@ -424,6 +434,7 @@ void TfBB5102::LoadFile(const QString &path)
         Progress(QStringLiteral(" 엑셀 불러오기"), 0, int(read.rows.size()));
         FillGrid(read.rows, year);
         m_expected = int(read.rows.size());
+        m_loadedRows = DataRows();
         FindDuplicateRows();
         loaded = true;
     } catch (const std::exception &) {
@@ -704,8 +715,6 @@ void TfBB5102::CAClick(TqdNavigator *sender, TNickName button)
         return;
     TSuperForm::CAClick(sender, button);
 }
-
-void TfBB5102::CreateOrders() {}
 
 void TfBB5102::ClearUpload()
 {

@@ -9,6 +9,7 @@
 #include "screens/intake/duplicatehost.h"
 #include "screens/intake/uploadduplicates.h"
 #include "screens/intake/uploadlayout.h"
+#include "screens/intake/uploadlines.h"
 
 #include <QHash>
 #include <QSet>
@@ -27,6 +28,9 @@ class TqdGrid;
 class TqdNavigator;
 class TqdPanel;
 class TqdPopEdit;
+namespace Net {
+class TRequest;
+}
 
 class TfBB5102 : public TSuperForm, public TDuplicateHost {
     Q_OBJECT
@@ -49,8 +53,10 @@ public:
     // A data row (grid row >= 2) checked again after an edit; the error line
     // is rebuilt and the dialogs are offered once.
     void RecheckRow(int dataRow);
-    // The creation of the orders from the checked rows.
-    virtual void CreateOrders();
+    // The creation of the orders from the checked rows (BB5102create.cpp).
+    void CreateOrders();
+    // The receiver key that bundles kind "1" rows into one match code.
+    static QString BundleKey(const Upload::RowValues &row);
     void InitForm();
 
     // What the dialogs of the upload run through (tests replace it).
@@ -113,6 +119,7 @@ private:
     void BuildGrid();
     void InitGrid(const Upload::UploadLayout *layout);
     void LayoutChosen();
+    void ReadCompany();
     void FillGrid(const QList<QHash<QString, QString>> &rows, int serverYear);
     void CheckRowAt(int r, bool correct, int serverYear);   // buffer row
     QList<Upload::UploadRow> UploadRows() const;
@@ -126,6 +133,10 @@ private:
     void GotoError(int step);
     void ZipButtonClicked(int dataRow);
     bool ShowDialog(TSuperForm *dialog);
+    bool PrepareCreation(QHash<QString, Upload::ItemPrices> *items);
+    bool AssignMatchCodes();
+    bool InsertChunk(Net::TRequest *db, const QList<QList<Upload::LabelRows>> &rows);
+    bool Confirm(const QString &text);
 
     TqdAreaAttr m_saAttr, m_dgAttr;
     Upload::UploadLayout m_layout;
@@ -133,6 +144,7 @@ private:
     QHash<QString, bool> m_storedKeys;
     Upload::DuplicateFind m_duplicates;
     int m_expected = 0;
+    int m_loadedRows = 0;   // the rows the load put into the grid
     bool m_duplicatesCleared = false;
     bool m_offered = false;
     bool m_shown = false;

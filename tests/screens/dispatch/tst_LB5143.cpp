@@ -11,6 +11,10 @@
 #include "screens/masters/radiogroup.h"
 #include "zonefixture.h"
 
+#include "core/data/statushistory.h"
+
+#include <QRegularExpression>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,6 +65,10 @@ private slots:
     void releaseConfirmedZones();
     void layoutAndSpreadsheet();
     void demoLinesFindTheirZones();
+    void confirmationWritesDriversAndChains();
+    void confirmationRefusals();
+    void confirmationFailureWritesNothing();
+    void innerConfirmationNeverChainsTwice();
 
 private:
     QString c(const char *s) const { return fx->code(s); }
@@ -68,7 +76,11 @@ private:
     {
         if (!fx)
             return;
-        for (const char *sql : {"DELETE FROM L222 WHERE BACODE LIKE 'TVZA%'", "DELETE FROM L333 WHERE ORDCDE LIKE 'TVZA%'",
+        TestDb::exec(fx->db, QStringLiteral("DROP TRIGGER IF EXISTS TVZA_L222_FAIL"));
+        for (const char *sql : {"DELETE FROM L222_ITMB WHERE BACODE IN (SELECT BACODE FROM L222 WHERE ORDCDE LIKE 'TVZA%')",
+                                "DELETE FROM L111_JOBS WHERE BACODE IN (SELECT BACODE FROM L222 WHERE ORDCDE LIKE 'TVZA%')",
+                                "DELETE FROM L222 WHERE ORDCDE LIKE 'TVZA%'", "DELETE FROM L222_ITMB WHERE BACODE LIKE 'TVZA%'",
+                                "DELETE FROM L222 WHERE BACODE LIKE 'TVZA%'", "DELETE FROM L333 WHERE ORDCDE LIKE 'TVZA%'",
                                 "DELETE FROM L111_JOBS WHERE BACODE LIKE 'TVZA%'", "DELETE FROM L222_MALL WHERE BACODE LIKE 'TVZA%'",
                                 "DELETE FROM J713 WHERE CUSCDE LIKE 'TVZA%'", "DELETE FROM C006 WHERE CUSCDE LIKE 'TVZA%'"})
             TestDb::exec(fx->db, QString::fromLatin1(sql));
@@ -116,6 +128,13 @@ private:
         return out;
     }
     void checkAll(TfLB5143 &s) { s.SetChecks(true, true); }
+    void check(TfLB5143 &s, int n) { s.GridView()->model()->setBoolean(recordOf(s, n), s.GridView()->ColIndexByName(u"CHKBOX"), true); }
+    QString one(const QString &sql) { return fx->rows(sql).value(0); }
+    // The chained lines made from the fixture's lines.
+    QStringList chained(const QString &columns)
+    {
+        return fx->rows(QStringLiteral("SELECT %1 FROM L222 WHERE NEWSAB LIKE 'TVZAM%' ORDER BY ORDSER").arg(columns));
+    }
 
     QTemporaryDir m_settings;
     std::unique_ptr<TfKDM> m_kdm;
@@ -374,3 +393,137 @@ void TestLB5143::demoLinesFindTheirZones()
 
 QTEST_MAIN(TestLB5143)
 #include "tst_LB5143.moc"
+
+void TestLB5143::confirmationWritesDriversAndChains()
+{
+    // Lines 1 and 2: one order to one receiver (one source match code), handed over.
+    line(1, QStringLiteral("제주특별자치도 TVZA시 가로 1"));
+    line(2, QStringLiteral("제주특별자치도 TVZA시 가로 2"));
+    TestDb::exec(fx->db, QStringLiteral("UPDATE L222 SET ORDCDE = 'TVZAO1', MATCDE = 'TVZAM1' WHERE BACODE = 'TVZAL2'"));
+    TestDb::exec(fx->db, QStringLiteral("DELETE FROM L333 WHERE ORDCDE = 'TVZAO2'"));
+    TestDb::exec(fx->db, QStringLiteral("UPDATE L111_JOBS SET BOXSTR = '1-1', GIOPT1 = 'opt', GIITAR = 'etc' WHERE BACODE = 'TVZAL1'"));
+    TestDb::exec(fx->db, QStringLiteral("INSERT INTO L222_ITMB (BACODE, ITMBUL) VALUES ('TVZAL1', '표시명')"));
+    // Line 3: a driver without a delivery state; line 4: a state keeping its label, a date kept.
+    line(3, QStringLiteral("제주특별자치도 TVZA시 가로 3"));
+    line(4, QStringLiteral("제주특별자치도 TVZA시 가로 4"));
+    TestDb::exec(fx->db, QStringLiteral("DELETE FROM L333 WHERE ORDCDE = 'TVZAO3'"));
+    TestDb::exec(fx->db, QStringLiteral("UPDATE L333 SET BACODE = 'TVZAKEEP' WHERE ORDCDE = 'TVZAO4'"));
+    TestDb::exec(fx->db, QStringLiteral("UPDATE L222 SET CHLHAK = '20260101' WHERE BACODE = 'TVZAL4'"));
+    TfLB5143 s;
+    open(s);
+    find(s);
+    QCOMPARE(labels(s), QStringList({"TVZAL1", "TVZAL2", "TVZAL3", "TVZAL4"}));
+    for (int n : {1, 2}) {
+        s.SetCellText(recordOf(s, n), "TARDEV", c("O1"));
+        check(s, n);
+    }
+    for (int n : {3, 4}) {
+        s.SetCellText(recordOf(s, n), "BAESAB", c("B1"));
+        check(s, n);
+    }
+    s.GridView()->model()->setNumber(recordOf(s, 3), s.GridView()->ColIndexByName(u"JNGRAT"), 12.5);
+    s.SetCellText(recordOf(s, 1), "BAEGBN", QStringLiteral("택배"));
+    child<QPushButton>(s, "cxButton1")->click();
+    QCOMPARE(messages(*script).last(), QStringLiteral(" 완료 되었습니다.  "));
+    QCOMPARE(child<TRadioGroup>(s, "cxRadio")->ItemIndex(), 0);
+
+    const QString today = one(QStringLiteral("SELECT DATE_FORMAT(CURDATE(), '%Y%m%d')"));
+    const QStringList made = chained(QStringLiteral("BACODE, MATCDE, ADMCHH, ADMSER, ORDSER, DEVCDE, CUSCDE, NEWCDE, NEWSAB, "
+                                                    "ADDDAT, REGDAT, JUUHAK, IPPDAT, BAEDAT, ORDCDE, MEMNME, OWNADD, ITMLST, BAEGBN, ENTCDE"));
+    QCOMPARE(made.size(), 2);
+    const QStringList a = made[0].split('|'), b = made[1].split('|');
+    QVERIFY(a[0] != b[0] && a[0].startsWith('6'));   // two labels of one block
+    QCOMPARE(a[1], b[1]);                            // one shared match code
+    QVERIFY2(QRegularExpression(QStringLiteral("^3\\d{9}153$")).match(a[1]).hasMatch(), qPrintable(a[1]));
+    const QString rest = QStringLiteral("800|1|%1|%2|%2|%3|TVZAM1|%4|%4|%4|||TVZAO1|수취인|제주특별자치도 TVZA시 가로 %5|냉장고");
+    QCOMPARE(a.mid(2, 16).join('|'), rest.arg(1).arg(c("O1"), c("C1"), today).arg(1));
+    QCOMPARE(b.mid(2, 16).join('|'), rest.arg(2).arg(c("O1"), c("C1"), today).arg(2));
+    QCOMPARE(a[18] + "/" + b[18], QStringLiteral("1/"));
+    QCOMPARE(a[19], QStringLiteral("tvitems"));   // the signed-in user
+    // The sources point at the chained line.
+    QCOMPARE(fx->rows(QStringLiteral("SELECT CHNSAB, CHNCDE, CHLHAK FROM L222 WHERE BACODE IN ('TVZAL1', 'TVZAL2')")),
+             QStringList(2, QStringLiteral("%1|%2|%3").arg(c("O1"), a[1], today)));
+    QCOMPARE(one(QStringLiteral("SELECT CONCAT(BOXSTR, '/', GIOPT1, '/', GIITAR) FROM L111_JOBS WHERE BACODE = '%1'").arg(a[0])),
+             QStringLiteral("1-1/opt/etc"));
+    QCOMPARE(fx->rows(QStringLiteral("SELECT BACODE, ITMBUL FROM L222_ITMB WHERE BACODE IN ('%1', '%2')").arg(a[0], b[0])),
+             QStringList{a[0] + QStringLiteral("|표시명")});
+    // Drivers, dates and rates.
+    QCOMPARE(fx->rows(QStringLiteral("SELECT BACODE, SABUNN, BAESAB FROM L333 WHERE ORDCDE IN ('TVZAO3', 'TVZAO4') ORDER BY ORDCDE")),
+             QStringList({QStringLiteral("TVZAL3|%1|%2").arg(c("C1"), c("B1")), QStringLiteral("TVZAKEEP|%1|%2").arg(c("C1"), c("B1"))}));
+    QCOMPARE(fx->rows(QStringLiteral("SELECT BACODE, CHLHAK, JNGRAT FROM L222 WHERE BACODE IN ('TVZAL3', 'TVZAL4') ORDER BY BACODE")),
+             QStringList({QStringLiteral("TVZAL3|%1|12.50").arg(today), QStringLiteral("TVZAL4|20260101|0.00")}));
+    // From now on a scan of the source label works on the chained line.
+    const StatusHistory::WorkingLine w = StatusHistory::ResolveLabel(&fx->db, QStringLiteral("TVZAL1"));
+    QVERIFY(w.Chained);
+    QCOMPARE(w.MatCde, a[1]);
+    QCOMPARE(w.OrdCde, QStringLiteral("TVZAO1"));
+}
+
+void TestLB5143::confirmationRefusals()
+{
+    line(1, QStringLiteral("제주특별자치도 TVZA시 가로 1"));
+    line(2, QStringLiteral("제주특별자치도 TVZA시 가로 2"));
+    TfLB5143 s;
+    open(s);
+    find(s);
+    child<QPushButton>(s, "cxButton1")->click();
+    QCOMPARE(messages(*script).last(), QStringLiteral(" 항목을 선택하지 않았습니다. "));
+    const QString before = tables(), drawn = one(QStringLiteral("SELECT GROUP_CONCAT(LSTNUM) FROM NUMSEQ WHERE TAKCDE IN ('01', '77')"));
+    s.SetCellText(recordOf(s, 1), "TARDEV", c("O1"));
+    s.SetCellText(recordOf(s, 1), "BAESAB", c("B1"));
+    s.SetCellText(recordOf(s, 2), "BAESAB", c("B2"));
+    checkAll(s);
+    child<QPushButton>(s, "cxButton1")->click();
+    QCOMPARE(messages(*script).last(), QStringLiteral("타배송사와 배송사원은 동시에 지정될수 없습니다."));
+    QCOMPARE(tables(), before);
+    QCOMPARE(one(QStringLiteral("SELECT GROUP_CONCAT(LSTNUM) FROM NUMSEQ WHERE TAKCDE IN ('01', '77')")), drawn);
+    // A line with a driver is listed as assigned and not assigned again here.
+    TestDb::exec(fx->db, QStringLiteral("UPDATE L333 SET BAESAB = ? WHERE ORDCDE = 'TVZAO2'"), {c("B2")});
+    child<TRadioGroup>(s, "cxRadio")->SetItemIndex(1);
+    find(s);
+    QCOMPARE(labels(s), QStringList{"TVZAL2"});
+    checkAll(s);
+    child<QPushButton>(s, "cxButton1")->click();
+    QCOMPARE(messages(*script).last(), QStringLiteral(" 완료된  데이터는 재지정 할 수 없습니다. "));
+}
+
+void TestLB5143::confirmationFailureWritesNothing()
+{
+    for (int n : {1, 2, 3})
+        line(n, QStringLiteral("제주특별자치도 TVZA시 가로 %1").arg(n));
+    TestDb::exec(fx->db, QStringLiteral("CREATE TRIGGER TVZA_L222_FAIL BEFORE INSERT ON L222 FOR EACH ROW BEGIN "
+                                        "IF NEW.NEWSAB = 'TVZAM3' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; "
+                                        "END IF; END"));
+    TfLB5143 s;
+    open(s);
+    find(s);
+    s.SetCellText(recordOf(s, 1), "BAESAB", c("B1"));
+    s.SetCellText(recordOf(s, 2), "TARDEV", c("O1"));
+    s.SetCellText(recordOf(s, 3), "TARDEV", c("O1"));
+    checkAll(s);
+    const QString before = tables();
+    child<QPushButton>(s, "cxButton1")->click();
+    QCOMPARE(messages(*script).last(), QStringLiteral("작업 도중 에러가 발생하였습니다.다시 작업해 주세요."));
+    QCOMPARE(tables(), before);
+    QVERIFY(chained(QStringLiteral("BACODE")).isEmpty());
+    QCOMPARE(s.CellText(recordOf(s, 2), "TARDEV"), c("O1"));   // the grid keeps its cells
+}
+
+void TestLB5143::innerConfirmationNeverChainsTwice()
+{
+    line(1, QStringLiteral("제주특별자치도 TVZA시 가로 1"));
+    TestDb::exec(fx->db, QStringLiteral("UPDATE L222 SET CHNSAB = ?, CHNCDE = 'TVZACH1', CHLHAK = '20260102' WHERE BACODE = 'TVZAL1'"),
+                 {c("O1")});
+    TfLB5143 s;
+    open(s);
+    child<TRadioGroup>(s, "cxRadio")->SetItemIndex(1);
+    find(s);
+    QCOMPARE(labels(s), QStringList{"TVZAL1"});
+    QVERIFY(s.ConfirmZones());   // nothing checked: nothing written
+    s.SetCellText(0, "BAESAB", c("B2"));
+    s.GridView()->model()->setNumber(0, s.GridView()->ColIndexByName(u"JNGRAT"), 7.5);
+    checkAll(s);
+    QVERIFY(s.ConfirmZones());
+    QCOMPARE(tables(), QStringLiteral("TVZAL1|7.50|TVZACH1|20260102|%1||").arg(c("B2")));
+    QVERIFY(chained(QStringLiteral("BACODE")).isEmpty());
+}

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Starts a private database and middleware of its own (a separate state folder
+# and free ports, as scripts/test.sh does), prints the bulk upload's figures,
+# stops them again and drops the benchmark's database files.
+set -euo pipefail
+ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
+export TALVORIN_STATE_DIR="${TALVORIN_BENCH_STATE_DIR:-$ROOT/.state/bench-intake}"
+. "$ROOT/scripts/lib.sh"
+
+tv_install_packages
+tv_build
+tv_start_isolated fresh
+trap 'tv_server_stop; tv_db_stop; rm -rf "$TALVORIN_STATE_DIR"' EXIT
+LC_ALL=POSIX tv_db_migrate
+LC_ALL=POSIX TALVORIN_DEMO_DATA=0 tv_db_demo
+tv_server_start
+tv_export_env
+QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" "$TV_BUILD/bin/bench_upload" "$@"
