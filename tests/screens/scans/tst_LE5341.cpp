@@ -37,7 +37,7 @@ private slots:
         TALVORIN_QREQUIRE_SERVICES();
         m_fx = std::make_unique<ScanFixture>();
         cleanupTestCase();
-        m_fx->exec("INSERT INTO I101 (SAUPNM, SABUNN, CMPNME, GUUBUN) VALUES ('TW-C1', 'TWC1', 'TW배송', '2')");
+        m_fx->exec("INSERT INTO I101 (SAUPNM, SABUNN, CMPNME, GUUBUN) VALUES ('TQ-C1', 'TQC1', 'TQ배송', '2')");
     }
 
     void init()
@@ -45,15 +45,15 @@ private slots:
         if (!m_fx)
             return;
         clearLines();
-        // Order TWO1: TWL1-TWL3 of the company (TWL3 an installation line),
-        // TWL4 of another carrier, TWL5 handed on to TWL6 of the company.
+        // Order TQO1: TQL1-TQL3 of the company (TQL3 an installation line),
+        // TQL4 of another carrier, TQL5 handed on to TQL6 of the company.
         m_fx->exec("INSERT INTO L222 (BACODE, ORDCDE, MATCDE, DEVCDE, CHNCDE, BAEGBN, DUNCDE, MEMNME, CUSCDE) VALUES "
-                   "('TWL1', 'TWO1', 'TWM1', 'TWC1', '', '1', 'OLD1', 'TW수취', 'TWS'), "
-                   "('TWL2', 'TWO1', 'TWM2', 'TWC1', '', '1', '', 'TW수취', 'TWS'), "
-                   "('TWL3', 'TWO1', 'TWM3', 'TWC1', '', '2', '', 'TW수취', 'TWS'), "
-                   "('TWL4', 'TWO1', 'TWM4', 'TWC9', '', '1', '', 'TW수취', 'TWS'), "
-                   "('TWL5', 'TWO1', 'TWM5', 'TWC9', 'TWM6', '1', '', 'TW수취', 'TWS'), "
-                   "('TWL6', 'TWO1', 'TWM6', 'TWC1', '', '1', '', 'TW수취', 'TWS')");
+                   "('TQL1', 'TQO1', 'TQM1', 'TQC1', '', '1', 'OLD1', 'TQ수취', 'TQS'), "
+                   "('TQL2', 'TQO1', 'TQM2', 'TQC1', '', '1', '', 'TQ수취', 'TQS'), "
+                   "('TQL3', 'TQO1', 'TQM3', 'TQC1', '', '2', '', 'TQ수취', 'TQS'), "
+                   "('TQL4', 'TQO1', 'TQM4', 'TQC9', '', '1', '', 'TQ수취', 'TQS'), "
+                   "('TQL5', 'TQO1', 'TQM5', 'TQC9', 'TQM6', '1', '', 'TQ수취', 'TQS'), "
+                   "('TQL6', 'TQO1', 'TQM6', 'TQC1', '', '1', '', 'TQ수취', 'TQS')");
         m_fx->exec("SET timestamp = UNIX_TIMESTAMP('2026-03-04 10:00:00')");
         ScanFixture::signIn("슈퍼");
     }
@@ -63,17 +63,17 @@ private slots:
         if (!m_fx)
             return;
         clearLines();
-        m_fx->exec("DELETE FROM I101 WHERE SAUPNM LIKE 'TW-C%'");
+        m_fx->exec("DELETE FROM I101 WHERE SAUPNM LIKE 'TQ-C%'");
     }
 
     void importConfirmAndSearch()
     {
-        const QString path = sheet("waybills.xlsx", {{"주문번호", "송장번호"}, {" TWO1 ", " 123-456 "}, {"", "X"},
-                                                     {"TWY9", "999"}});
+        const QString path = sheet("waybills.xlsx", {{"주문번호", "송장번호"}, {" TQO1 ", " 123-456 "}, {"", "X"},
+                                                     {"TQY9", "999"}});
         DialogScript script;
         TfLE5341 w(nullptr);
         w.show();
-        w.DEVCDE_SA->setText("TWC1");
+        w.DEVCDE_SA->setText("TQC1");
         QStringList listed;
         QString csv;
         ModalScript lists([&](QWidget *modal) {
@@ -90,22 +90,22 @@ private slots:
         script.answer(path.toUtf8() + "\n");
         w.cxButton3->click();
         QCOMPARE(JournalTexts(script).last(), QString("완료 하였습니다. "));
-        QCOMPARE(column(w, "BACODE"), (QStringList{"TWL1", "TWL2", "TWL3", "TWL5", "TWL6"}));
+        QCOMPARE(column(w, "BACODE"), (QStringList{"TQL1", "TQL2", "TQL3", "TQL5", "TQL6"}));
         QCOMPARE(column(w, "DUNCDE"), QStringList(5, "123-456"));
         QCOMPARE(column(w, "DUNCD2"), (QStringList{"OLD1", "", "", "", ""}));
-        QCOMPARE(column(w, "DEVCDE"), (QStringList{"TWC1", "TWC1", "TWC1", "TWC1", "TWC1"}));
+        QCOMPARE(column(w, "DEVCDE"), (QStringList{"TQC1", "TQC1", "TQC1", "TQC1", "TQC1"}));
         QCOMPARE(column(w, "BAEGBN"), (QStringList{"택배", "택배", "설치", "택배", "택배"}));
-        QCOMPARE(listed, QStringList{"TWY9"});
+        QCOMPARE(listed, QStringList{"TQY9"});
         QCOMPARE(csv, m_dir.filePath("unmatched.csv"));
         QFile f(csv);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray text = f.readAll();
         QVERIFY(text.startsWith("\xEF\xBB\xBF\"행번\",\"주문번호\""));
-        QVERIFY(text.contains("\"1\",\"TWY9\""));
+        QVERIFY(text.contains("\"1\",\"TQY9\""));
 
         // Unchecked rows write nothing; two parcel rows and the installation row checked.
         w.ConfirmRows();
-        QCOMPARE(m_fx->count("SELECT COUNT(*) FROM M009 WHERE BACODE LIKE 'TWL%'"), 0);
+        QCOMPARE(m_fx->count("SELECT COUNT(*) FROM M009 WHERE BACODE LIKE 'TQL%'"), 0);
         script.answer(path.toUtf8() + "\n");
         w.LoadSheet();
         const int c = w.grd->ColIndexByName("CHKBOX");
@@ -115,25 +115,25 @@ private slots:
         QCOMPARE(JournalTexts(script).last(), QString("완료 되었습니다..\n"));
         QCOMPARE(w.grd->RecordCount(), 0);
         QCOMPARE(m_fx->one("SELECT GROUP_CONCAT(CONCAT_WS('/', BACODE, DUNCDE, ORDCDE, INPDAT, CUSCDE) ORDER BY BACODE) "
-                           "FROM M009 WHERE BACODE LIKE 'TWL%'"),
-                 QString("TWL1/123-456/TWO1/20260304/TWC1,TWL2/123-456/TWO1/20260304/TWC1"));
-        QCOMPARE(m_fx->one("SELECT GROUP_CONCAT(DUNCDE ORDER BY BACODE) FROM L222 WHERE BACODE IN ('TWL1', 'TWL3')"),
+                           "FROM M009 WHERE BACODE LIKE 'TQL%'"),
+                 QString("TQL1/123-456/TQO1/20260304/TQC1,TQL2/123-456/TQO1/20260304/TQC1"));
+        QCOMPARE(m_fx->one("SELECT GROUP_CONCAT(DUNCDE ORDER BY BACODE) FROM L222 WHERE BACODE IN ('TQL1', 'TQL3')"),
                  QString("123-456,"));
 
         // Another waybill replaces the stored one.
-        const QString again = sheet("again.xlsx", {{"TWO1", "777"}});
+        const QString again = sheet("again.xlsx", {{"TQO1", "777"}});
         script.answer(again.toUtf8() + "\n");
         w.LoadSheet();
         w.grd->SetCell("Y", c, 0);
         w.ConfirmRows();
-        QCOMPARE(m_fx->one("SELECT CONCAT_WS('/', DUNCDE, INPDAT) FROM M009 WHERE BACODE = 'TWL1'"),
+        QCOMPARE(m_fx->one("SELECT CONCAT_WS('/', DUNCDE, INPDAT) FROM M009 WHERE BACODE = 'TQL1'"),
                  QString("777/20260304"));
-        QCOMPARE(m_fx->count("SELECT COUNT(*) FROM M009 WHERE BACODE LIKE 'TWL%'"), 2);
+        QCOMPARE(m_fx->count("SELECT COUNT(*) FROM M009 WHERE BACODE LIKE 'TQL%'"), 2);
 
         // A waybill number typed as a label finds its line.
         w.BACODE_SA->setText("777");
         w.Search();
-        QCOMPARE(column(w, "BACODE"), QStringList{"TWL1"});
+        QCOMPARE(column(w, "BACODE"), QStringList{"TQL1"});
         QCOMPARE(column(w, "INPDAT"), QStringList{"20260304"});
         w.BACODE_SA->clear();
         w.DEVCDE_SA->clear();
@@ -144,8 +144,8 @@ private slots:
 private:
     void clearLines()
     {
-        m_fx->exec("DELETE FROM M009 WHERE BACODE LIKE 'TWL%'");
-        m_fx->exec("DELETE FROM L222 WHERE BACODE LIKE 'TWL%'");
+        m_fx->exec("DELETE FROM M009 WHERE BACODE LIKE 'TQL%'");
+        m_fx->exec("DELETE FROM L222 WHERE BACODE LIKE 'TQL%'");
     }
     QString sheet(const char *name, const QList<QStringList> &rows)
     {
