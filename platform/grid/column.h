@@ -7,8 +7,10 @@
 
 namespace Grid {
 
-// How a column stores and compares its values.
-enum class Kind { Text, Integer, Number, Boolean, Date };
+// How a column stores and compares its values. A Picture column holds
+// images (set as a QImage or as JPEG bytes), drawn into the cell keeping
+// their proportions; it is never edited and never exported.
+enum class Kind { Text, Integer, Number, Boolean, Date, Picture };
 
 // The editor a cell opens (or draws, for check boxes, buttons and radio groups).
 enum class Editor {

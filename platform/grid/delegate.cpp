@@ -85,6 +85,24 @@ void Delegate::paint(QPainter *painter, const QStyleOptionViewItem &option, cons
     const QWidget *widget = option.widget;
     QStyle *style = widget ? widget->style() : QApplication::style();
 
+    if (column.kind == Kind::Picture) {
+        // The picture fills the cell as far as its proportions allow, centred.
+        opt.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        const QImage image = m_model->value(record, index.column()).value<QImage>();
+        if (!image.isNull()) {
+            const QRect cell = option.rect.adjusted(1, 1, -1, -1);
+            const QSize size = image.size().scaled(cell.size(), Qt::KeepAspectRatio);
+            const QRect target(cell.left() + (cell.width() - size.width()) / 2,
+                               cell.top() + (cell.height() - size.height()) / 2, size.width(), size.height());
+            painter->save();
+            painter->setRenderHint(QPainter::SmoothPixmapTransform);
+            painter->drawImage(target, image);
+            painter->restore();
+        }
+        return;
+    }
+
     if (column.kind == Kind::Boolean || column.editor == Editor::CheckBox || column.editor == Editor::RadioGroup
         || column.editor == Editor::ButtonOnly) {
         opt.text.clear();

@@ -1,6 +1,7 @@
 #include "platform/grid/model.h"
 
 #include "platform/grid/format.h"
+#include "platform/image/jpeg.h"
 
 #include <QBrush>
 
@@ -208,6 +209,8 @@ QVariant Model::value(int record, int c) const
             return qlonglong(std::llround(v));
         return v;
     }
+    if (store.holdsPicture())
+        return store.picture(record).isNull() ? QVariant() : QVariant(store.picture(record));
     return store.boolean(record);
 }
 
@@ -220,6 +223,11 @@ void Model::setValue(int record, int c, const QVariant &value)
         store.setText(record, value.toString());
     else if (store.holdsNumber())
         store.setNumber(record, parseNumber(value));
+    else if (store.holdsPicture())
+        store.setPicture(record, value.metaType().id() == QMetaType::QImage ? value.value<QImage>()
+                                 : value.metaType().id() == QMetaType::QByteArray
+                                     ? Image::decodeJpeg(value.toByteArray())
+                                     : QImage());
     else
         store.setBoolean(record, parseBoolean(value));
     cellChanged(record, c);
@@ -234,6 +242,8 @@ QString Model::text(int record, int c) const
         return store.text(record).toString();
     if (store.holdsNumber())
         return formatNumber(store.number(record), QString());
+    if (store.holdsPicture())
+        return {};
     return store.boolean(record) ? QStringLiteral("True") : QStringLiteral("False");
 }
 
@@ -331,7 +341,8 @@ void Model::setEditingAllowedHook(std::function<bool(int, int)> hook)
 
 bool Model::isEditingAllowed(int record, int c) const
 {
-    if (record < 0 || c < 0 || c >= columns() || !m_columns[size_t(c)].editable)
+    if (record < 0 || c < 0 || c >= columns() || !m_columns[size_t(c)].editable
+        || m_columns[size_t(c)].kind == Kind::Picture)
         return false;
     return !m_editingAllowedHook || m_editingAllowedHook(record, c);
 }

@@ -18,6 +18,8 @@ void ColumnStore::resize(int n)
         m_cells.resize(size_t(n), 0);
     } else if (holdsNumber()) {
         m_numbers.resize(size_t(n), kNull);
+    } else if (holdsPicture()) {
+        m_pictures.resize(size_t(n));
     } else {
         m_bools.resize(size_t(n), 0);
     }
@@ -30,6 +32,8 @@ void ColumnStore::insert(int at)
         m_cells.insert(m_cells.begin() + at, 0);
     else if (holdsNumber())
         m_numbers.insert(m_numbers.begin() + at, kNull);
+    else if (holdsPicture())
+        m_pictures.insert(m_pictures.begin() + at, QImage());
     else
         m_bools.insert(m_bools.begin() + at, 0);
     ++m_size;
@@ -42,6 +46,8 @@ void ColumnStore::erase(int at)
         m_cells.erase(m_cells.begin() + at);
     } else if (holdsNumber()) {
         m_numbers.erase(m_numbers.begin() + at);
+    } else if (holdsPicture()) {
+        m_pictures.erase(m_pictures.begin() + at);
     } else {
         m_bools.erase(m_bools.begin() + at);
     }
@@ -56,6 +62,7 @@ void ColumnStore::clear()
     m_garbage = 0;
     m_numbers.clear();
     m_bools.clear();
+    m_pictures.clear();
     m_size = 0;
 }
 
@@ -109,6 +116,8 @@ bool ColumnStore::isEmpty(int r) const
         return length(m_cells[size_t(r)]) == 0;
     if (holdsNumber())
         return std::isnan(m_numbers[size_t(r)]);
+    if (holdsPicture())
+        return m_pictures[size_t(r)].isNull();
     return false;
 }
 
@@ -123,6 +132,8 @@ int ColumnStore::compare(int a, int b) const
             return int(ny) - int(nx);   // empty cells first
         return x < y ? -1 : (x > y ? 1 : 0);
     }
+    if (holdsPicture())
+        return int(m_pictures[size_t(b)].isNull()) - int(m_pictures[size_t(a)].isNull());
     return int(m_bools[size_t(a)]) - int(m_bools[size_t(b)]);
 }
 

@@ -4,6 +4,7 @@
 // no allocation per cell; numbers are doubles (NaN for an empty cell).
 #include "platform/grid/column.h"
 
+#include <QImage>
 #include <QStringView>
 
 #include <cstdint>
@@ -31,6 +32,7 @@ public:
     Kind kind() const { return m_kind; }
     bool holdsText() const { return m_kind == Kind::Text || m_kind == Kind::Date; }
     bool holdsNumber() const { return m_kind == Kind::Integer || m_kind == Kind::Number; }
+    bool holdsPicture() const { return m_kind == Kind::Picture; }
 
     int size() const { return m_size; }
     void resize(int n);
@@ -44,6 +46,8 @@ public:
     void setNumber(int r, double v) { m_numbers[size_t(r)] = v; }
     bool boolean(int r) const { return m_bools[size_t(r)] != 0; }
     void setBoolean(int r, bool v) { m_bools[size_t(r)] = v ? 1 : 0; }
+    const QImage &picture(int r) const { return m_pictures[size_t(r)]; }
+    void setPicture(int r, const QImage &image) { m_pictures[size_t(r)] = image; }
     bool isEmpty(int r) const;
 
     // Negative, zero or positive as record a sorts before, with or after b.
@@ -59,6 +63,7 @@ private:
     size_t m_garbage = 0;            // characters of the pool no cell points at
     std::vector<double> m_numbers;
     std::vector<uint8_t> m_bools;
+    std::vector<QImage> m_pictures;
 };
 
 } // namespace Grid::Internal

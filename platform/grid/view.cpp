@@ -525,7 +525,8 @@ public:
     {
         for (int v = 0; v < m_model->columns(); ++v) {
             const int c = view.columnAt(v);
-            if (m_model->column(c).visible)
+            // Pictures are no cell text: exports leave them out.
+            if (m_model->column(c).visible && m_model->column(c).kind != Kind::Picture)
                 m_columns.push_back(c);
         }
     }

@@ -92,13 +92,6 @@ QString NewInterfaceKey()
     return key;
 }
 
-QString ShownBusinessNo(const QString &d)
-{
-    if (d.isEmpty())
-        return {};
-    return d.left(3) + QLatin1Char('-') + d.mid(3, 2) + QLatin1Char('-') + d.mid(5);
-}
-
 } // namespace Admin
 
 TfIE1010::TfIE1010(QWidget *owner) : TSuperForm(owner)

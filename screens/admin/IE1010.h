@@ -8,6 +8,7 @@
 #include "core/framework/attr.h"
 #include "core/framework/qdnavigator.h"
 #include "core/framework/superform.h"
+#include "screens/admin/businessno.h"
 
 class QPushButton;
 class TqdEdit;
@@ -71,6 +72,4 @@ namespace Admin {
 // A fresh interface key: 20 lower-case hexadecimal characters, 80 bits of
 // the system's random source.
 QString NewInterfaceKey();
-// "1234567890" shown "123-45-67890".
-QString ShownBusinessNo(const QString &digits);
 } // namespace Admin

@@ -75,8 +75,12 @@ Offer OfferFor(Profile profile, const Viewer &viewer)
         return offer;
     if (profile == Profile::OperatorIds) {
         if (!partner) {
+            // the operator-only groups: "10" for the super user only, "20"
+            // also for an administrator, neither for other staff (agencies)
             if (viewer.userKind == kOperatorKind)
                 offer.excluded = {"10"};
+            else if (viewer.userKind != kSuperKind)
+                offer.excluded = {"10", "20"};
             return offer;
         }
         offer.prefixes = QStringList{"80"} + partnerGroups(profile, viewer.guubun);
@@ -319,6 +323,17 @@ Outcome Service::Withdraw(const QString &userId, const QString &pronum, QWidget 
 
 // ---------------------------------------------------------------------------
 
+void WriteHeadAdmin(Net::TRequest &db, const QString &userId, bool make)
+{
+    db.Exec(QStringLiteral("DELETE FROM J131 WHERE USERID = ? AND PRDLVL LIKE '30%'"), {userId});
+    if (make)
+        db.Exec(QStringLiteral("INSERT INTO J131 (USERID, PRDLVL, PRDNME) "
+                               "SELECT ?, PRONUM, REPLACE(PRONME, ' ', '') FROM J130 WHERE PRONUM LIKE '30%'"),
+                {userId});
+    db.Exec(QStringLiteral("UPDATE L001 SET SANGWI = ? WHERE USERID = ?"),
+            {make ? QStringLiteral("Y") : QStringLiteral("N"), userId});
+}
+
 HeadOutcome SetHeadAdmin(Net::TRequest &db, const QString &userId, bool make, QWidget *owner)
 {
     bool lastOne = false;
@@ -335,13 +350,7 @@ HeadOutcome SetHeadAdmin(Net::TRequest &db, const QString &userId, bool make, QW
                 return true; // nothing written; the empty unit commits
             }
         }
-        db.Exec(QStringLiteral("DELETE FROM J131 WHERE USERID = ? AND PRDLVL LIKE '30%'"), {userId});
-        if (make)
-            db.Exec(QStringLiteral("INSERT INTO J131 (USERID, PRDLVL, PRDNME) "
-                                   "SELECT ?, PRONUM, REPLACE(PRONME, ' ', '') FROM J130 WHERE PRONUM LIKE '30%'"),
-                    {userId});
-        db.Exec(QStringLiteral("UPDATE L001 SET SANGWI = ? WHERE USERID = ?"),
-                {make ? QStringLiteral("Y") : QStringLiteral("N"), userId});
+        WriteHeadAdmin(db, userId, make);
         return true;
     });
     if (outcome == Outcome::Failed)

@@ -123,6 +123,9 @@ private:
 // one row per "30" program of J130 (in use or not); taking it away deletes
 // them. A company keeps at least one live head administrator.
 enum class HeadOutcome { Done, LastOne, Failed };
+// The statements alone, inside the caller's transaction (no rule checked).
+// Throws NetError.
+void WriteHeadAdmin(Net::TRequest &db, const QString &userId, bool make);
 HeadOutcome SetHeadAdmin(Net::TRequest &db, const QString &userId, bool make, QWidget *owner);
 // Whether the user may be deleted: he is no head administrator, or another
 // live user of his company is one. Throws NetError.

@@ -5,6 +5,7 @@
 #include "core/data/kdm.h"
 #include "core/shell/screenregistry.h"
 #include "platform/grid/view.h"
+#include "screens/afterservice/asmodelfield.h"
 #include "screens/afterservice/aspicklist.h"
 #include "screens/masters/mastersupport.h"
 
@@ -101,6 +102,8 @@ TfAS1000::TfAS1000(QWidget *owner) : TSuperForm(owner)
     sbTicket->setWidget(ticket);
     sbTicket->viewport()->installEventFilter(this);
     body->addWidget(sbTicket, 6);
+    // A .jpg dropped on the screen becomes the ticket's proof photo.
+    setAcceptDrops(true);
 }
 
 void TfAS1000::BuildButtons(QWidget *parent)
@@ -142,6 +145,7 @@ void TfAS1000::BuildButtons(QWidget *parent)
     connect(btnComplete, &QPushButton::clicked, this, &TfAS1000::CompleteRepair);
     connect(btnCancelComplete, &QPushButton::clicked, this, &TfAS1000::CancelCompletion);
     connect(btnShip, &QPushButton::clicked, this, &TfAS1000::Ship);
+    connect(btnAddLine, &QPushButton::clicked, this, &TfAS1000::AddLine);
     connect(btnCancelShip, &QPushButton::clicked, this, &TfAS1000::CancelShipping);
 }
 
@@ -239,12 +243,10 @@ void TfAS1000::BuildTicket(QWidget *parent)
     addr->addWidget(CUSTAD, 1);
     g->addLayout(addr, 1, 1, 1, 3);
     CUSTA2 = place(g, 2, 0, QStringLiteral("상세주소"), edit(MR1, "CUSTA2", QStringLiteral("상세주소"), 200), 3);
-    PRDCDE = place(g, 3, 0, QStringLiteral("접수모델"), Named(new QComboBox(MR1), "PRDCDE", QStringLiteral("접수모델")));
-    PRDCDE->setEditable(true);
-    PRDCDE->setInsertPolicy(QComboBox::NoInsert);
-    PRDCDE->lineEdit()->installEventFilter(this);
+    PRDCDE = place(g, 3, 0, QStringLiteral("접수모델"), Named(new TAsModelField(MR1), "PRDCDE", QStringLiteral("접수모델")));
     PRDNME = place(g, 3, 2, QStringLiteral("모델명"), edit(MR1, "PRDNME", QStringLiteral("모델명")));
     PRDNME->setReadOnly(true);
+    PRDCDE->SetNameEdit(PRDNME);
     JEJOYM = place(g, 4, 0, QStringLiteral("제조번호"), edit(MR1, "JEJOYM", QStringLiteral("제조번호"), 60));
     SALEDT = place(g, 4, 2, QStringLiteral("구입일자"), edit(MR1, "SALEDT", QStringLiteral("구입일자"), 10));
     SALEDT->setPlaceholderText(QStringLiteral("YYYY-MM-DD"));
@@ -266,8 +268,6 @@ void TfAS1000::BuildTicket(QWidget *parent)
     pnlAddr->installEventFilter(this);
     connect(SALEDT, &QLineEdit::textChanged, this, [this] { UpdatePeriod(); });
     connect(CUSTNM, &QLineEdit::returnPressed, this, &TfAS1000::CopyLatestTicket);
-    connect(PRDCDE, &QComboBox::activated, this, &TfAS1000::ModelChosen);
-    connect(PRDCDE->lineEdit(), &QLineEdit::textEdited, this, &TfAS1000::FilterModels);
     box->addWidget(MR1);
 
     MR2 = Named(new QGroupBox(QStringLiteral("수리시작"), parent), "MR2", QStringLiteral("수리시작"));
@@ -305,6 +305,8 @@ void TfAS1000::BuildTicket(QWidget *parent)
     FEEGBN->setEditable(true);
     FEEAMT = place(g, 3, 2, QStringLiteral("공임"), pick(MR3, "FEEAMT", QStringLiteral("공임")));
     box->addWidget(MR3);
+    BuildLines(parent);
+    box->addWidget(grdLines);
     connect(DAMDNG, &QLineEdit::editingFinished, this, &TfAS1000::PresetInstallation);
     connect(SURYST, &QComboBox::activated, this, &TfAS1000::FeeFromResult);
     // The labour fee is chosen for paid repairs only.
@@ -345,6 +347,20 @@ void TfAS1000::BuildTicket(QWidget *parent)
         ++i;
     }
     box->addWidget(pnlAmounts);
+    auto *photo = Named(new QGroupBox(QStringLiteral("증빙사진"), parent), "pnlPhoto", QStringLiteral("증빙사진"));
+    auto *photoBox = new QHBoxLayout(photo);
+    imgPhoto = Named(new QLabel(photo), "imgPhoto", QStringLiteral("증빙사진"));
+    imgPhoto->setFixedSize(100, 72);
+    imgPhoto->setFrameShape(QFrame::Box);
+    imgPhoto->setAlignment(Qt::AlignCenter);
+    imgPhoto->installEventFilter(this);
+    lblProof = Named(new QLabel(QStringLiteral("증빙서류"), photo), "lblProof", QStringLiteral("증빙서류"));
+    lblDrag = Named(new QLabel(QStringLiteral("Drag Drop"), photo), "lblDrag", QStringLiteral("Drag Drop"));
+    photoBox->addWidget(imgPhoto);
+    photoBox->addWidget(lblProof);
+    photoBox->addWidget(lblDrag);
+    photoBox->addStretch(1);
+    box->addWidget(photo);
     box->addStretch(1);
 
     // A change by the user of a loaded ticket enables the save.
@@ -366,6 +382,10 @@ bool TfAS1000::eventFilter(QObject *watched, QEvent *e)
         auto *wheel = static_cast<QWheelEvent *>(e);
         const int steps = wheel->angleDelta().y() / 120;
         sbTicket->verticalScrollBar()->setValue(sbTicket->verticalScrollBar()->value() - steps * 25);
+        return true;
+    }
+    if (watched == imgPhoto && e->type() == QEvent::MouseButtonRelease) {
+        OpenPhoto();
         return true;
     }
     if ((watched == pnlTel || watched == pnlAddr) && e->type() == QEvent::MouseButtonRelease) {
@@ -390,8 +410,5 @@ bool TfAS1000::eventFilter(QObject *watched, QEvent *e)
                 CUSTTL3->setFocus();
         }
     }
-    if (watched == PRDCDE->lineEdit() && e->type() == QEvent::FocusOut && !PRDCDE->view()->isVisible()
-        && !(PRDCDE->completer() && PRDCDE->completer()->popup()->isVisible()))
-        CheckModelTyped();
     return TSuperForm::eventFilter(watched, e);
 }

@@ -5,16 +5,18 @@
 // box. This unit builds the search, the reception (new, receive), the
 // transfer, the save, the cancel of a reception and the delete;
 // every action follows the ticket's state, the user's rights level and who
-// holds the ticket. The repair steps, the photo, the address search, the
-// receipt print are not built yet: their buttons are placed
-// and follow the states. The repair steps (start, completion, shipping and
-// their cancels) are in AS1000repair.cpp.
+// holds the ticket. The repair steps (start, completion, shipping and
+// their cancels) are in AS1000repair.cpp, the repair lines and their dialog
+// in AS1000lines.cpp, the proof photo in AS1000photo.cpp. The address
+// search and the receipt print are not built yet: their buttons are placed
+// and follow the states.
 #include "core/framework/qdnavigator.h"
 #include "core/framework/superform.h"
 
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <functional>
 
 class QCheckBox;
@@ -26,6 +28,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class QWidget;
+class TAsModelField;
 class TAsPickList;
 namespace Grid {
 class View;
@@ -71,12 +74,23 @@ public:
     void CancelCompletion();
     void Ship();
     void CancelShipping();
+    // Repair lines (AS1000lines.cpp): add through the line dialog, and the
+    // "수정" / "삭제" cells of a line.
+    void AddLine();
+    void EditLine(int record);
+    void DeleteLine(int record);
+    // A drop of files on the screen (the drop event calls it): a .jpg
+    // becomes the loaded ticket's proof photo (AS1000photo.cpp).
+    void DropFiles(const QList<QUrl> &urls);
+    void OpenPhoto();
     // The ticket number loaded now ("" when none).
     QString Loaded() const { return m_loaded; }
 
 protected:
     void showEvent(QShowEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
+    void dragEnterEvent(QDragEnterEvent *e) override;
+    void dropEvent(QDropEvent *e) override;
 
 private:
     // Form creation (AS1000.cpp).
@@ -84,12 +98,10 @@ private:
     void BuildList(QWidget *parent);
     void BuildTicket(QWidget *parent);
     void BuildButtons(QWidget *parent);
+    void BuildLines(QWidget *parent);
     // Lists, search and loading (AS1000load.cpp).
     void FillPickLists();
     void FillModels();
-    void FilterModels(const QString &typed);
-    void ModelChosen(int index);
-    bool CheckModelTyped();
     int Search(int selectRow);
     void AppendConditions(QString &sql, QVariantList &params, bool holderOnly) const;
     void LoadRow(int record);
@@ -107,10 +119,21 @@ private:
     QVariantList ReceptionValues() const;
     bool ReRead(QString *state, QString *holder);
     int Say(const QString &text, int kind = 2);
-    // The amounts to store for `feeKind` over the ticket's stored lines;
-    // throws when a statement fails.
-    void StoredAmounts(const QString &feeKind, AsTicket::Amounts *out);
+    // The amounts to store for `feeKind` over the ticket's stored lines:
+    // the labour of the chosen fee code, or with `shownLabour` the labour
+    // field's; throws when a statement fails.
+    void StoredAmounts(const QString &feeKind, AsTicket::Amounts *out, bool shownLabour = false);
+    void LoadLines();
+    void LoadPhoto();
+    void ShowPhoto(const QString &thumbnail);
+    void MarkPhotoInList(bool present);
+    bool MayChangeLines(QString *state);
+    void WriteLine(const struct AsRepairLine &line, bool add);
+    // Runs the writes in one server transaction; false (all rolled back)
+    // when a statement or the commit fails.
+    bool WriteAsOne(const std::function<void()> &writes);
     bool CheckStart();
+    bool CheckResult(bool withFee);
     void PresetInstallation();
     void FeeFromResult();
     void LabourChosen(int index);
@@ -124,7 +147,6 @@ private:
     bool m_inserting = false;
     bool m_shown = false;
     bool m_loading = false;
-    QStringList m_models; // "code) name" of the customer's models in use
 
     TqdNavigator *CA = nullptr;
     // Search area.
@@ -139,7 +161,7 @@ private:
     QWidget *MR1 = nullptr;
     QLineEdit *CUSTNM = nullptr, *CUSTTL1 = nullptr, *CUSTTL2 = nullptr, *CUSTTL3 = nullptr;
     QLineEdit *CUSTZP = nullptr, *CUSTAD = nullptr, *CUSTA2 = nullptr;
-    QComboBox *PRDCDE = nullptr;
+    TAsModelField *PRDCDE = nullptr; // the customer's models in use
     QLineEdit *PRDNME = nullptr, *JEJOYM = nullptr, *SALEDT = nullptr, *CSFAIL = nullptr;
     QComboBox *AS_GBN = nullptr;
     TAsPickList *TAKCDE = nullptr, *SALEGB = nullptr, *YIGSAU = nullptr, *YIGCDE = nullptr;
@@ -164,6 +186,9 @@ private:
     QPlainTextEdit *ASMEMO = nullptr;
     QWidget *pnlAmounts = nullptr;
     QMap<QString, QLineEdit *> m_amounts; // by column: GIMAMT ... TOTAMT
+    Grid::View *grdLines = nullptr;
+    // The proof photo and its hints.
+    QLabel *imgPhoto = nullptr, *lblProof = nullptr, *lblDrag = nullptr;
     // Buttons.
     QPushButton *btnFind = nullptr, *btnNew = nullptr, *btnReceive = nullptr, *btnTransfer = nullptr;
     QPushButton *btnSave = nullptr, *btnCancelRecv = nullptr, *btnDelete = nullptr, *btnExcel = nullptr;

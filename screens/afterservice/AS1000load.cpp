@@ -9,6 +9,7 @@
 #include "core/util/text.h"
 #include "platform/grid/view.h"
 #include "platform/net/request.h"
+#include "screens/afterservice/asmodelfield.h"
 #include "screens/afterservice/aspicklist.h"
 #include "screens/afterservice/asticket.h"
 
@@ -109,7 +110,7 @@ void TfAS1000::FillPickLists()
 // The models in use of the customer (and of the search's brand), by code.
 void TfAS1000::FillModels()
 {
-    m_models.clear();
+    QStringList models;
     try {
         QString sql = QStringLiteral("SELECT PRDCDE, PRDNME FROM TALVR_AS_DB.AS01 WHERE CUSCDE = ? AND NO_USE <> 'Y'");
         QVariantList params{m_customer};
@@ -119,76 +120,11 @@ void TfAS1000::FillModels()
         }
         const Net::DataSet rows = fKDM->db->Open(sql + QStringLiteral(" ORDER BY PRDCDE"), params);
         for (int r = 0; r < rows.rowCount(); ++r)
-            m_models << rows.text(r, 0) + QStringLiteral(") ") + rows.text(r, 1);
+            models << rows.text(r, 0) + QStringLiteral(") ") + rows.text(r, 1);
     } catch (const std::exception &e) {
         ShowProgramError(this, e);
     }
-    const QString typed = PRDCDE->currentText();
-    PRDCDE->blockSignals(true);
-    PRDCDE->clear();
-    PRDCDE->addItems(m_models);
-    PRDCDE->setCurrentIndex(-1);
-    PRDCDE->setEditText(typed);
-    PRDCDE->blockSignals(false);
-    auto *completer = new QCompleter(m_models, PRDCDE);
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    completer->setFilterMode(Qt::MatchContains);
-    completer->setCompletionMode(QCompleter::PopupCompletion);
-    // The completer's own typing trigger is replaced by FilterModels.
-    PRDCDE->setCompleter(completer);
-    disconnect(PRDCDE->lineEdit(), nullptr, completer, nullptr);
-    // The field takes the code once the completer has written its entry.
-    connect(completer, qOverload<const QString &>(&QCompleter::activated), this, [this](const QString &entry) {
-        QTimer::singleShot(0, this, [this, entry] {
-            const qsizetype at = entry.indexOf(QStringLiteral(") "));
-            PRDCDE->setEditText(TAsPickList::CodeOf(entry));
-            PRDNME->setText(at < 0 ? QString() : entry.mid(at + 2));
-        });
-    });
-}
-
-// Two or more typed characters narrow the list to the rows holding them
-// (any letter case); the completer drops them down under the field while the
-// focus stays in it.
-void TfAS1000::FilterModels(const QString &typed)
-{
-    auto *completer = PRDCDE->completer();
-    if (!completer)
-        return;
-    if (typed.size() < 2) {
-        completer->popup()->hide();
-        return;
-    }
-    completer->setCompletionPrefix(typed);
-    if (completer->completionCount() > 1)
-        completer->complete();
-    else
-        completer->popup()->hide();
-}
-
-void TfAS1000::ModelChosen(int index)
-{
-    if (index < 0)
-        return;
-    const QString entry = PRDCDE->itemText(index);
-    const qsizetype at = entry.indexOf(QStringLiteral(") "));
-    PRDCDE->setEditText(TAsPickList::CodeOf(entry));
-    PRDNME->setText(at < 0 ? QString() : entry.mid(at + 2));
-}
-
-// A typed model that is no code of the list is said on leaving the field.
-bool TfAS1000::CheckModelTyped()
-{
-    const QString code = TAsPickList::CodeOf(PRDCDE->currentText());
-    if (code.isEmpty())
-        return true;
-    for (const QString &m : std::as_const(m_models))
-        if (TAsPickList::CodeOf(m) == code) {
-            PRDNME->setText(m.mid(m.indexOf(QStringLiteral(") ")) + 2));
-            return true;
-        }
-    Say(QStringLiteral("모델코드를 정확히 입력하세요"));
-    return false;
+    PRDCDE->SetModels(models);
 }
 
 void TfAS1000::DoFind()
@@ -373,6 +309,8 @@ void TfAS1000::LoadTicket(const Net::DataSet &row)
     for (auto it = m_amounts.begin(); it != m_amounts.end(); ++it)
         it.value()->setText(t(it.key().toLatin1().constData()));
     UpdatePeriod();
+    LoadLines();
+    LoadPhoto();
     m_loading = false;
     btnSave->setEnabled(false);
     ApplyState();
@@ -403,6 +341,8 @@ void TfAS1000::ClearTicket()
     for (QLineEdit *e : std::as_const(m_amounts))
         e->setText(QStringLiteral("0"));
     lblPeriod->clear();
+    LoadLines();
+    ShowPhoto({});
     m_loading = false;
     btnSave->setEnabled(false);
     ApplyState();

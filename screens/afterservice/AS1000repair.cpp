@@ -27,14 +27,20 @@ namespace {
 const QString kSaveFailed = QStringLiteral("데이터 저장중 에러발생 하였습니다.");
 const QString kKey = QStringLiteral(" WHERE CUSCDE = ? AND AS_DAT = ? AND AS_SER = ?");
 
-QString withoutQuotes(QString text)
-{
-    text.remove(QLatin1Char('\''));
-    text.remove(QLatin1Char('"'));
-    return text;
-}
-
 } // namespace
+
+bool TfAS1000::WriteAsOne(const std::function<void()> &writes)
+{
+    try {
+        TServerTransaction unit(fKDM->db);
+        if (!unit.Started())
+            return false;
+        writes();
+        return unit.Commit();
+    } catch (const std::exception &) {
+        return false; // the transaction rolled back
+    }
+}
 
 // The start checks in their order; the first fault is said and its field
 // takes the focus.
@@ -53,6 +59,31 @@ bool TfAS1000::CheckStart()
         {FAIL01->Code().isEmpty(), "증상1를 선택하세요.", FAIL01},
         {FAIL02->Code().isEmpty(), "증상2를 선택하세요.", FAIL02},
         {FAIL03->Code().isEmpty(), "증상3을 선택하세요.", FAIL03},
+    };
+    for (const Check &c : checks)
+        if (c.fault) {
+            Say(QString::fromUtf8(c.message));
+            c.focus->setFocus();
+            return false;
+        }
+    return true;
+}
+
+// The result checks of adding a line (`withFee`: also the free/paid text)
+// and of completing, in their order.
+bool TfAS1000::CheckResult(bool withFee)
+{
+    const QString fee = FEEGBN->currentText();
+    struct Check {
+        bool fault;
+        const char *message;
+        QWidget *focus;
+    };
+    const Check checks[] = {
+        {SURYRM->text().size() <= 2, "수리내역을 입력하세요.", SURYRM},
+        {withFee && fee != QStringLiteral("0) 무상") && fee != QStringLiteral("1) 유상"),
+         "『유/무상』을 정확히 입력하세요.", FEEGBN},
+        {SURYST->Code().isEmpty(), "『수리내역 선택』은 필수 입력사항입니다.", SURYST},
     };
     for (const Check &c : checks)
         if (c.fault) {
@@ -157,18 +188,8 @@ void TfAS1000::CompleteRepair()
 {
     if (fKDM)
         fKDM->WriteErrLog(Session.LocalAddress, Session.LastCaption, btnComplete->text());
-    if (m_loaded.isEmpty())
+    if (m_loaded.isEmpty() || !CheckResult(false))
         return;
-    if (SURYRM->text().size() <= 2) {
-        Say(QStringLiteral("수리내역을 입력하세요."));
-        SURYRM->setFocus();
-        return;
-    }
-    if (SURYST->Code().isEmpty()) {
-        Say(QStringLiteral("『수리내역 선택』은 필수 입력사항입니다."));
-        SURYST->setFocus();
-        return;
-    }
     QString state, holder;
     if (!ReRead(&state, &holder) || (state != QLatin1String("20") && state != QLatin1String("27"))
         || (holder != Session.CompanyCode && m_level != 0))
@@ -202,7 +223,7 @@ void TfAS1000::CompleteRepair()
                                           "EXRAMT = ?, DSCAMT = ?, GONAMT = ?, VATAMT = ?, TOTAMT = ?")
                                + kKey + QStringLiteral(" AND STACDE IN ('20', '27')"),
                            {SURYRM->text(), SURYST->Code(), SURYJS->Code(), SPCLCD->Code(),
-                            withoutQuotes(SPCLNM->text()), feeKind, FEEAMT->Code(), withoutQuotes(ASMEMO->toPlainText()),
+                            AsTicket::WithoutQuotes(SPCLNM->text()), feeKind, FEEAMT->Code(), AsTicket::WithoutQuotes(ASMEMO->toPlainText()),
                             a.labour, a.callOut, a.parts, a.exchange, a.other, a.accessories, a.discount, a.supply,
                             a.vat, a.total, m_customer, m_date, m_serial});
             fKDM->db->Exec(QStringLiteral("UPDATE TALVR_AS_DB.AS11 SET STACDE = '30'") + kKey, key);
@@ -229,22 +250,15 @@ void TfAS1000::CancelCompletion()
     if (!ReRead(&state, &holder) || state != QLatin1String("30") || (holder != Session.CompanyCode && m_level != 0))
         return;
     const QVariantList key{m_customer, m_date, m_serial};
-    bool done = false;
-    try {
-        TServerTransaction unit(fKDM->db);
-        if (unit.Started()) {
-            fKDM->db->Exec(QStringLiteral("DELETE FROM TALVR_AS_DB.AS11") + kKey, key);
-            fKDM->db->Exec(QStringLiteral("UPDATE TALVR_AS_DB.AS10 SET STACDE = '20', SURYDT = NULL, SURYRM = '', "
-                                          "SURYST = '', SURYJS = '', SPCLCD = '', SPCLNM = '', FEEGBN = '', "
-                                          "FEEAMT = '', CHN_YN = 'N', GIMAMT = 0, OUTAMT = 0, PRTAMT = 0, CHNAMT = 0, "
-                                          "ETCAMT = 0, EXRAMT = 0, DSCAMT = 0, GONAMT = 0, VATAMT = 0, TOTAMT = 0")
-                               + kKey + QStringLiteral(" AND STACDE = '30'"),
-                           key);
-            done = unit.Commit();
-        }
-    } catch (const std::exception &) {
-        done = false;
-    }
+    const bool done = WriteAsOne([&] {
+        fKDM->db->Exec(QStringLiteral("DELETE FROM TALVR_AS_DB.AS11") + kKey, key);
+        fKDM->db->Exec(QStringLiteral("UPDATE TALVR_AS_DB.AS10 SET STACDE = '20', SURYDT = NULL, SURYRM = '', "
+                                      "SURYST = '', SURYJS = '', SPCLCD = '', SPCLNM = '', FEEGBN = '', "
+                                      "FEEAMT = '', CHN_YN = 'N', GIMAMT = 0, OUTAMT = 0, PRTAMT = 0, CHNAMT = 0, "
+                                      "ETCAMT = 0, EXRAMT = 0, DSCAMT = 0, GONAMT = 0, VATAMT = 0, TOTAMT = 0")
+                           + kKey + QStringLiteral(" AND STACDE = '30'"),
+                       key);
+    });
     if (!done)
         Say(kSaveFailed);
     Search(std::max(0, grdList->focusedRecord()));
@@ -261,22 +275,15 @@ void TfAS1000::Ship()
         return;
     btnShip->setEnabled(false);
     const QVariantList key{m_customer, m_date, m_serial};
-    bool done = false;
-    try {
-        TServerTransaction unit(fKDM->db);
-        if (unit.Started()) {
-            // The field's hint "송장번호" is never its text, so an untouched
-            // waybill is stored empty.
-            fKDM->db->Exec(QStringLiteral("UPDATE TALVR_AS_DB.AS10 SET STACDE = '40', CHLDAT = NOW(), CHLGBN = ?, "
-                                          "CHLTAK = ?, CHLDUN = ?")
-                               + kKey + QStringLiteral(" AND STACDE = '30'"),
-                           {CHLGBN->text(), CHLTAK->Code(), CHLDUN->text().trimmed(), m_customer, m_date, m_serial});
-            fKDM->db->Exec(QStringLiteral("UPDATE TALVR_AS_DB.AS11 SET STACDE = '40'") + kKey, key);
-            done = unit.Commit();
-        }
-    } catch (const std::exception &) {
-        done = false;
-    }
+    const bool done = WriteAsOne([&] {
+        // The field's hint "송장번호" is never its text, so an untouched
+        // waybill is stored empty.
+        fKDM->db->Exec(QStringLiteral("UPDATE TALVR_AS_DB.AS10 SET STACDE = '40', CHLDAT = NOW(), CHLGBN = ?, "
+                                      "CHLTAK = ?, CHLDUN = ?")
+                           + kKey + QStringLiteral(" AND STACDE = '30'"),
+                       {CHLGBN->text(), CHLTAK->Code(), CHLDUN->text().trimmed(), m_customer, m_date, m_serial});
+        fKDM->db->Exec(QStringLiteral("UPDATE TALVR_AS_DB.AS11 SET STACDE = '40'") + kKey, key);
+    });
     if (!done) {
         Say(kSaveFailed);
         btnShip->setEnabled(true);
@@ -295,19 +302,12 @@ void TfAS1000::CancelShipping()
     if (!ReRead(&state, &holder) || state != QLatin1String("40"))
         return;
     const QVariantList key{m_customer, m_date, m_serial};
-    bool done = false;
-    try {
-        TServerTransaction unit(fKDM->db);
-        if (unit.Started()) {
-            fKDM->db->Exec(QStringLiteral("UPDATE TALVR_AS_DB.AS11 SET STACDE = '30'") + kKey, key);
-            fKDM->db->Exec(QStringLiteral("UPDATE TALVR_AS_DB.AS10 SET STACDE = '30', CHLDAT = NULL") + kKey
-                               + QStringLiteral(" AND STACDE = '40'"),
-                           key);
-            done = unit.Commit();
-        }
-    } catch (const std::exception &) {
-        done = false;
-    }
+    const bool done = WriteAsOne([&] {
+        fKDM->db->Exec(QStringLiteral("UPDATE TALVR_AS_DB.AS11 SET STACDE = '30'") + kKey, key);
+        fKDM->db->Exec(QStringLiteral("UPDATE TALVR_AS_DB.AS10 SET STACDE = '30', CHLDAT = NULL") + kKey
+                           + QStringLiteral(" AND STACDE = '40'"),
+                       key);
+    });
     if (!done)
         Say(kSaveFailed);
     // The list is read again and the row at the same position loaded.

@@ -12,6 +12,7 @@
 #include "platform/grid/view.h"
 #include "platform/net/neterror.h"
 #include "platform/net/request.h"
+#include "screens/afterservice/asmodelfield.h"
 #include "screens/afterservice/aspicklist.h"
 #include "screens/afterservice/asticket.h"
 
@@ -33,14 +34,6 @@ QString digitsOf(const QString &text)
         if (c.isDigit())
             out += c;
     return out;
-}
-
-// Memo and special note are stored without quotes.
-QString withoutQuotes(QString text)
-{
-    text.remove(QLatin1Char('\''));
-    text.remove(QLatin1Char('"'));
-    return text;
 }
 
 double amountOf(const QLineEdit *e) { return QString(e->text()).remove(QLatin1Char(',')).toDouble(); }
@@ -68,10 +61,8 @@ bool TfAS1000::CheckReception()
         QWidget *focus;
     };
     const QString tel = CUSTTL1->text() + CUSTTL2->text() + CUSTTL3->text();
-    bool listed = false;
-    const QString model = TAsPickList::CodeOf(PRDCDE->currentText());
-    for (const QString &m : std::as_const(m_models))
-        listed = listed || TAsPickList::CodeOf(m) == model;
+    const QString model = PRDCDE->Code();
+    const bool listed = !PRDCDE->EntryOf(model).isEmpty();
     const QString bought = digitsOf(SALEDT->text());
     const Check checks[] = {
         {CUSTNM->text().trimmed().size() <= 1, "고객명을 입력하세요.", CUSTNM},
@@ -135,7 +126,7 @@ void TfAS1000::Receive()
             break;
         QVariantList params{m_customer, day, serial, Session.UserId, Session.CompanyCode};
         params += values;
-        params << withoutQuotes(ASMEMO->toPlainText());
+        params << AsTicket::WithoutQuotes(ASMEMO->toPlainText());
         try {
             fKDM->db->Exec(QStringLiteral("INSERT INTO TALVR_AS_DB.AS10 (CUSCDE, AS_DAT, AS_SER, INPUSR, YIGCDE, "
                                           "STACDE, YIGSAU, CUSTNM, CUSTTL, CUSTZP, CUSTAD, CUSTA2, PRDCDE, JEJOYM, "
@@ -224,7 +215,7 @@ void TfAS1000::Save()
                                  "CUSTA2 = ?, PRDCDE = ?, JEJOYM = ?, SALEDT = ?, CSFAIL = ?, AS_GBN = ?, TAKCDE = ?, "
                                  "DUNCDE = ?, CHKAMT = ?, SALEGB = ?, SVCORD = ?, ASMEMO = ?");
     QVariantList params = ReceptionValues();
-    params << withoutQuotes(ASMEMO->toPlainText());
+    params << AsTicket::WithoutQuotes(ASMEMO->toPlainText());
     try {
         if (whole) {
             const QString feeKind = TAsPickList::CodeOf(fee);
@@ -238,7 +229,7 @@ void TfAS1000::Save()
             params << DAMDNG->text() << JOBGBN->Code() << FAILGB->Code() << SUNHUI->Code() << INITST->Code()
                    << QString::fromLatin1(EXSRYN->isChecked() ? "Y" : "N") << EXSRNM->text() << FAIL01->Code()
                    << FAIL02->Code() << FAIL03->Code() << FAIL04->Code() << SURYRM->text() << SURYST->Code()
-                   << SURYJS->Code() << SPCLCD->Code() << withoutQuotes(SPCLNM->text()) << feeKind << FEEAMT->Code()
+                   << SURYJS->Code() << SPCLCD->Code() << AsTicket::WithoutQuotes(SPCLNM->text()) << feeKind << FEEAMT->Code()
                    << a.labour << a.callOut << a.parts << a.exchange << a.other << a.accessories << a.discount
                    << a.supply << a.vat << a.total << CHLGBN->text() << CHLTAK->Code() << CHLDUN->text().trimmed();
         }
@@ -253,11 +244,11 @@ void TfAS1000::Save()
     Search(std::max(0, grdList->focusedRecord()));
 }
 
-void TfAS1000::StoredAmounts(const QString &feeKind, AsTicket::Amounts *out)
+void TfAS1000::StoredAmounts(const QString &feeKind, AsTicket::Amounts *out, bool shownLabour)
 {
-    const int labour = FEEAMT->Code().isEmpty()
-                           ? 0
-                           : fKDM->GetSqlInt(QStringLiteral("SELECT NUMRFD FROM TALVR_AS_DB.AS04 WHERE CUSCDE = ? "
+    const int labour = shownLabour            ? int(amountOf(m_amounts.value(QStringLiteral("GIMAMT"))))
+                       : FEEAMT->Code().isEmpty() ? 0
+                                                  : fKDM->GetSqlInt(QStringLiteral("SELECT NUMRFD FROM TALVR_AS_DB.AS04 WHERE CUSCDE = ? "
                                                             "AND JOBCDE = 'A-S27' AND CDEKEY = ?"),
                                              {m_customer, FEEAMT->Code()});
     QList<AsTicket::LineAmount> lines;

@@ -1,6 +1,12 @@
 #include "screens/afterservice/aspicture.h"
 
+#include "core/dialogs/plainbox.h"
 #include "platform/image/jpeg.h"
+
+#include <QFile>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 
 #include <cmath>
 
@@ -77,6 +83,50 @@ QString ThumbnailText(const QByteArray &jpeg, int narrowerThan, int height)
     if (image.isNull())
         return {};
     return ToBase64(Image::encodeJpeg(Thumbnail(image, narrowerThan, height)));
+}
+
+bool PhotoFromFile(const QString &path, PhotoTexts *out, int narrowerThan, int height)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = f.readAll();
+    const QString thumbnail = ThumbnailText(bytes, narrowerThan, height);
+    if (thumbnail.isEmpty())
+        return false;
+    out->base64 = ToBase64(bytes);
+    out->thumbnail = thumbnail;
+    return true;
+}
+
+QString DroppedJpeg(const QList<QUrl> &urls)
+{
+    if (urls.isEmpty())
+        return {};
+    if (urls.size() > 1) {
+        ShowMessage(QStringLiteral("한 개의 파일만 드롭하세요."));
+        return {};
+    }
+    const QString path = urls.first().toLocalFile();
+    if (!path.endsWith(QLatin1String(".jpg"))) {
+        ShowMessage(QStringLiteral("jpg 파일만 처리 가능합니다.."));
+        return {};
+    }
+    return path;
+}
+
+void AcceptFileDrag(QDragEnterEvent *e)
+{
+    if (e->mimeData() && e->mimeData()->hasUrls())
+        e->acceptProposedAction();
+}
+
+QList<QUrl> DroppedFiles(QDropEvent *e)
+{
+    if (!e->mimeData() || !e->mimeData()->hasUrls())
+        return {};
+    e->acceptProposedAction();
+    return e->mimeData()->urls();
 }
 
 } // namespace AsPicture

@@ -88,4 +88,11 @@ QString PeriodOfUse(const QString &from, const QString &to)
     return text + two(days) + QStringLiteral("일");
 }
 
+QString WithoutQuotes(QString text)
+{
+    text.remove(QLatin1Char('\''));
+    text.remove(QLatin1Char('"'));
+    return text;
+}
+
 } // namespace AsTicket

@@ -43,6 +43,9 @@ Amounts Compute(const QString &feeKind, double labour, const QList<LineAmount> &
 // halves to even (6 shows 1).
 qint64 ShownVat(double total);
 
+// Memo and special note are stored without single and double quotes.
+QString WithoutQuotes(QString text);
+
 // "사용기간 : " and the time from `from` to `to` ("YYYYMMDD" both): years
 // "NN년 ", months "NN개월 " (each left out when zero) and days "NN일"; empty
 // unless both dates have 8 digits.

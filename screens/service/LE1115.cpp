@@ -285,7 +285,7 @@ void TfLE1115::BuildSearchArea()
         a.ParentArea = SA;
         auto *e = Named(new TqdCalEdit(SA), name, QStringLiteral("등록일"));
         ok = e->Init(&a) && ok;
-        e->setFixedWidth(90);
+        e->setFixedWidth(112); // the whole date beside the calendar button
         row->addWidget(e);
         return e;
     };
@@ -570,6 +570,14 @@ void TfLE1115::grdEndRowEdit(int dataRow, bool &cancel)
         if (state == smInsert) {
             grd->SetCell(company, grd->ColIndexByName(QStringLiteral("CUSCDE")), dataRow - 1);
             grd->SetCell(PANNME_SA->text(), grd->ColIndexByName(QStringLiteral("CUSNME")), dataRow - 1);
+            // a receipt without a registration date is registered today; stored
+            // without one it would fall outside every period searched
+            if (Cell(grd, "ADDDAT", dataRow - 1).trimmed().isEmpty()) {
+                const QString today = fKDM->GetServerTime(QStringLiteral("YYYYMMDD"));
+                if (today.isEmpty())
+                    throw std::runtime_error("no server date");
+                grd->SetCell(today, dateCol, dataRow - 1);
+            }
             const int line = ReceiptRows::NextLine(*fKDM->db, company, Cell(grd, "ADDDAT", dataRow - 1));
             grd->SetCell(line, grd->ColIndexByName(QStringLiteral("ATOSLN")), dataRow - 1);
         }

@@ -1,5 +1,6 @@
 // The grid widget under real mouse and key events, unshown from the user.
 #include "platform/grid/view.h"
+#include "platform/image/jpeg.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -453,6 +454,51 @@ private slots:
         QCOMPARE(view->model()->headerFilter(MEMNME), QString("수취인3"));
         QCOMPARE(view->model()->filteredRecords(), std::vector<int>{3});
         QCOMPARE(view->model()->sortColumn(), -1);   // the drop-down is not a sort click
+    }
+
+    // A picture column takes JPEG bytes or an image, draws it into the cell
+    // keeping its proportions, is never edited and stays out of exports.
+    void pictureCells()
+    {
+        View v;
+        v.addColumn({.name = "PRDCDE", .caption = "모델코드", .width = 60});
+        const int pic = v.addColumn({.name = "PRDIMG", .caption = "사진", .width = 100, .editable = true,
+                                     .kind = Kind::Picture});
+        v.setRowHeight(70);
+        QImage red(200, 100, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        Model *m = v.model();
+        m->setRecordCount(3);
+        m->setValue(0, pic, Image::encodeJpeg(red));
+        m->setValue(1, pic, red.scaled(50, 100));
+        QCOMPARE(m->value(0, pic).value<QImage>().size(), QSize(200, 100));
+        QCOMPARE(m->value(1, pic).value<QImage>().size(), QSize(50, 100));
+        QVERIFY(m->value(2, pic).isNull());
+        QCOMPARE(m->text(0, pic), QString());
+        QVERIFY(!m->isEditingAllowed(0, pic));
+        const QList<ExportColumn> exported = v.exportSource(ExportRows::All)->columns();
+        QCOMPARE(exported.size(), 1);
+        QCOMPARE(exported[0].name, QString("PRDCDE"));
+
+        v.resize(300, 300);
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        const QImage shot = v.tableView()->viewport()->grab().toImage();
+        auto isRed = [&](QPoint p) {
+            const QColor c = shot.pixelColor(p);
+            return c.red() > 200 && c.green() < 80 && c.blue() < 80;
+        };
+        auto rect = [&](int record) { return v.tableView()->visualRect(v.model()->index(v.model()->rowOf(record), pic)); };
+        // 200 x 100 in a cell about 98 x 68: full width, half the height, centred.
+        const QRect wide = rect(0);
+        QVERIFY(isRed(wide.center()));
+        QVERIFY(isRed(QPoint(wide.left() + 3, wide.center().y())));
+        QVERIFY(!isRed(QPoint(wide.center().x(), wide.top() + 4)));
+        // 50 x 100: full height, a third of the width, centred.
+        const QRect tall = rect(1);
+        QVERIFY(isRed(tall.center()));
+        QVERIFY(!isRed(QPoint(tall.left() + 4, tall.center().y())));
+        QVERIFY(!isRed(rect(2).center()));
     }
 };
 

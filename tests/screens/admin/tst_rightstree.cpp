@@ -118,6 +118,10 @@ private slots:
                                         << QStringList{"10", "1001"};
         QTest::newRow("operator 슈퍼") << staff << "N" << "" << "슈퍼" << false << QStringList{"10", "20"}
                                       << QStringList{};
+        QTest::newRow("operator 대리점") << staff << "N" << "" << "대리점" << false << QStringList{"30", "40", "8100"}
+                                        << QStringList{"10", "1001", "20"};
+        QTest::newRow("8 operator ids") << staff << "Y" << "8" << "" << false << QStringList{"80", "8001"}
+                                        << QStringList{"40", "70"};
         QTest::newRow("6 operator ids") << staff << "Y" << "6" << "" << false << QStringList{"50", "80"}
                                         << QStringList{"70"};
         QTest::newRow("B operator ids") << staff << "Y" << "B" << "" << false << QStringList{"80"}

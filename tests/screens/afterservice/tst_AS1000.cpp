@@ -1,14 +1,23 @@
 // The ticket screen against the private database through the middleware,
 // the server clock fixed on a day of the test's own: the day's serial over
 // all customers, the reception checks, the rights levels and the holder,
-// transfer, save, cancel and delete.
+// transfer, save, cancel and delete, the repair steps and the repair lines
+// with their dialog.
 #include "asfixture.h"
 #include "platform/grid/view.h"
 #include "screens/afterservice/AS1000.h"
+#include "core/dialogs/msgdialog.h"
+#include "screens/afterservice/AS1000W.h"
+#include "screens/afterservice/AS1101W.h"
+#include "screens/afterservice/aspicture.h"
+#include "platform/image/jpeg.h"
 #include "screens/afterservice/aspicklist.h"
 #include "screens/afterservice/asticket.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QMimeData>
 #include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -70,6 +79,11 @@ private slots:
     void nameCopiesALatestTicketOfTheYear();
     void repairStartCompleteAndShip();
     void repairCancelsOneUnitEach();
+    void lineAmounts_data();
+    void lineAmounts();
+    void exchangeLinesAndTheirNumbers();
+    void lineDialogChecksAndRules();
+    void ticketPhotoDrop();
 
 private:
     void repairCodes()
@@ -82,6 +96,30 @@ private:
         fx->otherCode(C, "A-S27", QStringLiteral("01"), QStringLiteral("공임"), QStringLiteral("기본"), 15000);
         fx->otherCode(C, "A-S11", QStringLiteral("30"), QStringLiteral("접수상태"), QStringLiteral("수리완료"));
         fx->otherCode(C, "A-S11", QStringLiteral("40"), QStringLiteral("접수상태"), QStringLiteral("출고완료"));
+    }
+    // The line dialog's codes, a part, and models of two brands (TM1 and
+    // TM2 of B1, TX9 of B2).
+    void lineCodes()
+    {
+        const QList<QPair<const char *, const char *>> codes{{"A-S30", "01"},  {"A-S31", "01"}, {"A-S32", "A01"},
+                                                             {"A-S32", "T01"}, {"A-S32", "R01"}, {"A-S32", "Q01"},
+                                                             {"A-S33", "01"}};
+        for (const auto &[kind, key] : codes)
+            fx->otherCode(C, kind, QString::fromLatin1(key), QStringLiteral("종류"), QStringLiteral("항목"));
+        fx->exec(QStringLiteral("INSERT INTO TALVR_AS_DB.AS02 (CUSCDE, PARTCD, PARTNM) VALUES (?, 'P1', '필터')"), {C});
+        fx->exec(QStringLiteral("UPDATE TALVR_AS_DB.AS01 SET BRNDCD = 'B1' WHERE CUSCDE = ?"), {C});
+        fx->exec(QStringLiteral("INSERT INTO TALVR_AS_DB.AS01 (CUSCDE, PRDCDE, PRDNME, BRNDCD) VALUES "
+                                "(?, 'TM2', '세탁기', 'B1'), (?, 'TX9', '건조기', 'B2')"),
+                 {C, C});
+    }
+    // Picks the entry of `code` from a list as the user does (the list closes on it).
+    static void choose(QComboBox *list, const char *code)
+    {
+        const int i = list->findText(QString::fromLatin1(code) + QLatin1Char(')'), Qt::MatchStartsWith);
+        if (i < 0)
+            qFatal("no entry %s", code);
+        list->setCurrentIndex(i);
+        emit list->activated(i);
     }
     void clock(const char *at)
     {
@@ -646,6 +684,331 @@ void TestAS1000::repairCancelsOneUnitEach()
     QCOMPARE(stored("STACDE, CHLDAT IS NULL", 6), QStringList{"30|1"});
     QCOMPARE(lineStates(6), QStringList{"1|"});
     QVERIFY(button(s, "btnShip")->isEnabled());
+}
+
+void TestAS1000::lineAmounts_data()
+{
+    QTest::addColumn<QString>("fee");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("added");   // GIMAMT|PRTAMT|CHNAMT|TOTAMT|VATAMT|GONAMT|STACDE|CHN_YN
+    QTest::addColumn<QString>("line");    // the stored line
+    QTest::addColumn<QString>("edited");  // PRTAMT|TOTAMT
+    QTest::addColumn<QString>("deleted"); // PRTAMT|TOTAMT|STACDE|CHN_YN
+    QTest::newRow("paid") << "1" << "유상수리" << "15000|20000|0|40000|3636|36364|20|N"
+                          << "1|01|01|A01|P1|필터|20000|2|1||Y" << "10000|30000" << "0|20000|20|N";
+    QTest::newRow("free") << "0" << "무상수리" << "0|0|0|5000|454|4546|20|N"
+                          << "1|01|01|A01|P1|필터|20000|2|0||Y" << "0|5000" << "0|5000|20|N";
+}
+
+void TestAS1000::lineAmounts()
+{
+    QFETCH(QString, fee);
+    QFETCH(QString, result);
+    QFETCH(QString, added);
+    QFETCH(QString, line);
+    QFETCH(QString, edited);
+    QFETCH(QString, deleted);
+    repairCodes();
+    lineCodes();
+    user("U0", "C", true);
+    ticket(5, C, "C", "U0", "20");
+    fx->exec(QStringLiteral("UPDATE TALVR_AS_DB.AS10 SET FEEGBN = ?, FEEAMT = '01', OUTAMT = 5000, "
+                            "SURYRM = '부품 교체', SURYST = ? WHERE AS_DAT = ? AND AS_SER = 5"),
+             {fee, result, kDay});
+    signIn("U1", "C", true);
+    TfAS1000 s;
+    QVERIFY(showActive(s));
+    button(s, "btnFind")->click();
+
+    // Added through the dialog: the ticket's free/paid, the part's name.
+    QString shownFee;
+    whenModal([&](QWidget *w) {
+        auto &d = *qobject_cast<TfAS1000W *>(w);
+        shownFee = child<QComboBox>(d, "FEEGBN")->currentText();
+        choose(child<QComboBox>(d, "BUWICD"), "01");
+        choose(child<QComboBox>(d, "GOJNCD"), "01");
+        choose(child<QComboBox>(d, "SURYCD"), "A01");
+        choose(child<QComboBox>(d, "PARTCD"), "P1");
+        child<QLineEdit>(d, "GNRAMT")->setText(QStringLiteral("20000"));
+        child<QLineEdit>(d, "PARTQY")->setText(QStringLiteral("2"));
+        child<QCheckBox>(d, "NOWCHL")->setChecked(true);
+        press(d, "btnSave");
+    });
+    button(s, "btnAddLine")->click();
+    QCOMPARE(shownFee, fee == QLatin1String("1") ? QStringLiteral("1) 유료") : QStringLiteral("0) 무료"));
+    QCOMPARE(stored("GIMAMT, PRTAMT, CHNAMT, TOTAMT, VATAMT, GONAMT, STACDE, CHN_YN"), QStringList{added});
+    QCOMPARE(fx->rows(QStringLiteral("SELECT AS_SLN, BUWICD, GOJNCD, SURYCD, PARTCD, PARTNM, GNRAMT, PARTQY, FEEGBN, "
+                                     "CHNMDL, NOWCHL FROM TALVR_AS_DB.AS11 WHERE AS_DAT = ? AND AS_SER = 5"),
+                      {kDay}),
+             QStringList{line});
+
+    // Edited to 10000 from its "수정" cell, in edit mode.
+    auto *lines = child<Grid::View>(s, "grdLines");
+    QCOMPARE(lines->model()->recordCount(), 1);
+    QString title;
+    whenModal([&](QWidget *w) {
+        auto &d = *qobject_cast<TfAS1000W *>(w);
+        title = child<QLabel>(d, "lblTitle")->text();
+        child<QLineEdit>(d, "GNRAMT")->setText(QStringLiteral("10000"));
+        press(d, "btnSave");
+    });
+    emit lines->cellClicked(0, lines->ColIndexByName(u"EDIT"), Qt::LeftButton, QPoint());
+    QCOMPARE(title, QStringLiteral("수리내역 수정"));
+    QCOMPARE(stored("PRTAMT, TOTAMT"), QStringList{edited});
+
+    // Deleted from its "삭제" cell after the question.
+    script->answer("No\nYes\n");
+    emit lines->cellClicked(0, lines->ColIndexByName(u"DELETE"), Qt::LeftButton, QPoint());
+    QCOMPARE(lineStates().size(), 1);
+    emit lines->cellClicked(0, lines->ColIndexByName(u"DELETE"), Qt::LeftButton, QPoint());
+    QCOMPARE(messages(*script).last(), QStringLiteral("해당 수리내역건을 삭제하시겠습니까?"));
+    QCOMPARE(lineStates(), QStringList());
+    QCOMPARE(stored("PRTAMT, TOTAMT, STACDE, CHN_YN"), QStringList{deleted});
+    QCOMPARE(lines->model()->recordCount(), 0);
+}
+
+void TestAS1000::exchangeLinesAndTheirNumbers()
+{
+    repairCodes();
+    lineCodes();
+    user("U0", "C", true);
+    ticket(5, C, "C", "U0", "20");
+    ticket(8, C, "C", "U0", "20");
+    fx->exec(QStringLiteral("UPDATE TALVR_AS_DB.AS10 SET FEEGBN = '1', SURYRM = '교환 처리', SURYST = '유상교환', "
+                            "TOTAMT = 77 WHERE AS_DAT = ?"),
+             {kDay});
+    fx->exec(QStringLiteral("INSERT INTO TALVR_AS_DB.AS11 (CUSCDE, AS_DAT, AS_SER, AS_SLN) VALUES (?, ?, 8, 1), "
+                            "(?, ?, 8, 2)"),
+             {C, kDay, C, kDay});
+    signIn("U1", "C", true);
+    TfAS1000 s;
+    QVERIFY(showActive(s));
+    button(s, "btnFind")->click(); // newest first: 8, then 5
+
+    // The next line number is shown when the dialog opens, again after a cancel.
+    for (int i = 0; i < 2; ++i) {
+        QString number;
+        whenModal([&](QWidget *w) {
+            number = child<QLineEdit>(*w, "AS_SLN")->text();
+            press(*w, "btnClose");
+        });
+        button(s, "btnAddLine")->click();
+        QCOMPARE(number, QStringLiteral("3"));
+    }
+    QCOMPARE(lineStates(8), (QStringList{"1|", "2|"}));
+
+    // An exchange line: the ticket's model preset, state 25, complete off.
+    child<Grid::View>(s, "grdList")->setFocusedRecord(1);
+    QCOMPARE(s.Loaded(), QStringLiteral("20310505-005"));
+    QString model;
+    whenModal([&](QWidget *w) {
+        choose(child<QComboBox>(*w, "BUWICD"), "01");
+        choose(child<QComboBox>(*w, "GOJNCD"), "01");
+        choose(child<QComboBox>(*w, "SURYCD"), "T01");
+        model = child<QComboBox>(*w, "CHNMDL")->currentText() + "|" + child<QLineEdit>(*w, "CHNMNM")->text();
+        choose(child<QComboBox>(*w, "CHNSAU"), "01");
+        child<QLineEdit>(*w, "CHNCHA")->setText(QStringLiteral("3,000"));
+        press(*w, "btnSave");
+    });
+    button(s, "btnAddLine")->click();
+    QCOMPARE(model, QStringLiteral("TM1|냉장고"));
+    QCOMPARE(stored("STACDE, CHN_YN, CHNAMT"), QStringList{"25|Y|3000"});
+    QCOMPARE(fx->rows(QStringLiteral("SELECT SURYCD, CHNMDL, CHNSAU, CHNCHA FROM TALVR_AS_DB.AS11 WHERE AS_DAT = ? "
+                                     "AND AS_SER = 5"),
+                      {kDay}),
+             QStringList{"T01|TM1|01|3000"});
+    QVERIFY(!button(s, "btnComplete")->isEnabled());
+    QVERIFY(button(s, "btnAddLine")->isEnabled());
+
+    // Deleting the only line: back to 20 without an exchange.
+    auto *lines = child<Grid::View>(s, "grdLines");
+    script->answer("Yes\n");
+    emit lines->cellClicked(0, lines->ColIndexByName(u"DELETE"), Qt::LeftButton, QPoint());
+    QCOMPARE(stored("STACDE, CHN_YN, CHNAMT"), QStringList{"20|N|0"});
+    QVERIFY(button(s, "btnComplete")->isEnabled());
+
+    // A line insert the database refuses: the message, no line, the ticket as it was.
+    const QStringList before = stored("STACDE, CHN_YN, TOTAMT, PRTAMT");
+    TestEnv::ownerExec("DROP TRIGGER IF EXISTS TALVR_AS_DB.TVAT_AS11_ADD");
+    TestEnv::ownerExec("CREATE TRIGGER TALVR_AS_DB.TVAT_AS11_ADD BEFORE INSERT ON TALVR_AS_DB.AS11 FOR EACH ROW "
+                       "BEGIN IF NEW.CUSCDE LIKE 'TVAT%' THEN "
+                       "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'injected failure'; END IF; END");
+    whenModal([&](QWidget *w) {
+        choose(child<QComboBox>(*w, "BUWICD"), "01");
+        choose(child<QComboBox>(*w, "GOJNCD"), "01");
+        choose(child<QComboBox>(*w, "SURYCD"), "T01");
+        child<QLineEdit>(*w, "CHNCHA")->setText(QStringLiteral("5000"));
+        press(*w, "btnSave");
+    });
+    button(s, "btnAddLine")->click();
+    TestEnv::ownerExec("DROP TRIGGER IF EXISTS TALVR_AS_DB.TVAT_AS11_ADD");
+    QCOMPARE(messages(*script).last(), QStringLiteral("데이터 저장중 에러발생 하였습니다."));
+    QCOMPARE(lineStates(), QStringList());
+    QCOMPARE(stored("STACDE, CHN_YN, TOTAMT, PRTAMT"), before);
+}
+
+void TestAS1000::lineDialogChecksAndRules()
+{
+    lineCodes();
+    signIn("U1", "C", true);
+    TfAS1000W d;
+    d.LoadLists(C, QStringLiteral("TM1"));
+    d.SetAdd(C, kDay, 5, 1, QStringLiteral("TM1"), QStringLiteral("냉장고"), false);
+    QVERIFY(showActive(d));
+    auto *part = child<QComboBox>(d, "PARTCD");
+    auto *exchange = child<QComboBox>(d, "CHNMDL");
+    QVERIFY(!part->isEnabled() && !exchange->isEnabled() && !child<QLineEdit>(d, "HWNBUL")->isEnabled());
+
+    // The save checks in order; nothing closes meanwhile.
+    press(d, "btnSave");
+    choose(child<QComboBox>(d, "BUWICD"), "01");
+    press(d, "btnSave");
+    choose(child<QComboBox>(d, "GOJNCD"), "01");
+    press(d, "btnSave");
+    choose(child<QComboBox>(d, "SURYCD"), "T01");
+    QCOMPARE(exchange->currentText(), QStringLiteral("TM1"));
+    exchange->setEditText(QString());
+    press(d, "btnSave");
+    QCOMPARE(messages(*script), (QStringList{"부위코드를 입력하세요.", "고장코드를 입력하세요.", "수리코드를 입력하세요.",
+                                             "수리코드가 제품교환일 경우 교환모델을 반드시 입력해야 합니다."}));
+    QCOMPARE(d.ModalResult(), 0);
+
+    // A typed model must be one of the brand's on leaving the field.
+    exchange->setFocus();
+    exchange->setEditText(QStringLiteral("TX9"));
+    child<QLineEdit>(d, "PARTNM")->setFocus();
+    QCOMPARE(messages(*script).last(), QStringLiteral("모델코드를 정확히 입력하세요"));
+    QVERIFY(exchange->hasFocus());
+    exchange->setEditText(QStringLiteral("TM2"));
+    child<QLineEdit>(d, "PARTNM")->setFocus();
+    QCOMPARE(messages(*script).size(), 5);
+    QCOMPARE(child<QLineEdit>(d, "CHNMNM")->text(), QStringLiteral("세탁기"));
+
+    // "A" then "R": the part list back to none, the part name as typed.
+    choose(child<QComboBox>(d, "SURYCD"), "A01");
+    QVERIFY(part->isEnabled() && !exchange->isEnabled());
+    QCOMPARE(exchange->currentText(), QString());
+    choose(part, "P1");
+    QCOMPARE(child<QLineEdit>(d, "PARTNM")->text(), QStringLiteral("필터"));
+    child<QLineEdit>(d, "PARTNM")->setText(QStringLiteral("필터 세트"));
+    choose(child<QComboBox>(d, "SURYCD"), "R01");
+    QVERIFY(!part->isEnabled());
+    QCOMPARE(part->currentText(), QString());
+    press(d, "btnSave");
+    QCOMPARE(d.ModalResult(), int(mrOk));
+    const AsRepairLine v = d.Values();
+    QCOMPARE(QStringList({v.part, v.fault, v.repair, v.partCode, v.partName, v.fee}),
+             (QStringList{"01", "01", "R01", "", "필터 세트", "0"}));
+
+    // Without models of the brand any exchange model passes.
+    TfAS1000W free;
+    free.LoadLists(C, QStringLiteral("NOPE"));
+    free.SetAdd(C, kDay, 5, 1, QStringLiteral("NOPE"), {}, true);
+    QVERIFY(showActive(free));
+    choose(child<QComboBox>(free, "SURYCD"), "T01");
+    child<QComboBox>(free, "CHNMDL")->setFocus();
+    child<QComboBox>(free, "CHNMDL")->setEditText(QStringLiteral("ANY"));
+    child<QLineEdit>(free, "PARTNM")->setFocus();
+    QCOMPARE(messages(*script).size(), 5);
+
+    // Editing a line whose code left the codes: the hint, asked again.
+    AsRepairLine old;
+    old.line = 2;
+    old.part = QStringLiteral("99");
+    old.fault = QStringLiteral("01");
+    old.repair = QStringLiteral("Q01");
+    old.refund = 1200;
+    old.fee = QStringLiteral("1");
+    TfAS1000W edit;
+    edit.LoadLists(C, QStringLiteral("TM1"));
+    edit.SetEdit(C, kDay, 5, QStringLiteral("TM1"), QStringLiteral("냉장고"), old);
+    QVERIFY(showActive(edit));
+    QCOMPARE(child<QComboBox>(edit, "BUWICD")->currentText(), QString());
+    QCOMPARE(child<QComboBox>(edit, "FEEGBN")->currentText(), QStringLiteral("1) 유료"));
+    QCOMPARE(child<QLineEdit>(edit, "HWNBUL")->text(), QStringLiteral("1,200"));
+    QVERIFY(child<QLineEdit>(edit, "HWNBUL")->isEnabled());
+    press(edit, "btnSave");
+    QCOMPARE(messages(*script).last(), QStringLiteral("부위코드를 입력하세요."));
+    choose(child<QComboBox>(edit, "BUWICD"), "01");
+    press(edit, "btnSave");
+    QCOMPARE(edit.ModalResult(), int(mrYes));
+}
+
+void TestAS1000::ticketPhotoDrop()
+{
+    // Photos are kept under the installation's A/S customer, not the ticket's.
+    const QString base = fx->code("B");
+    Settings::write(AsTicket::kBaseCustomerCode, base);
+    QTemporaryDir dir;
+    auto file = [&](const char *name, QSize size) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        f.open(QIODevice::WriteOnly);
+        f.write(Image::encodeJpeg(image));
+        return QUrl::fromLocalFile(f.fileName());
+    };
+    const QUrl photo = file("p.jpg", {140, 100});
+    const QUrl upper = file("x.JPG", {140, 100});
+    const QUrl png = file("x.png", {140, 100});
+    auto rows = [&] {
+        return fx->rows(QStringLiteral("SELECT CUSCDE, AS_SER FROM TALVR_AS_DB.AS10_IMG WHERE AS_DAT = ?"), {kDay});
+    };
+    user("U0", "C", true);
+    ticket(5, C, "C", "U0");
+    signIn("U1", "C", true);
+    TfAS1000 s;
+    QVERIFY(showActive(s));
+
+    // No ticket loaded, two files, ".JPG", ".png": each its message, nothing written.
+    s.DropFiles({photo});
+    s.DropFiles({photo, png});
+    s.DropFiles({upper});
+    s.DropFiles({png});
+    QCOMPARE(messages(*script), (QStringList{"증빙서류를  추가할 접수건을 먼저 선택하세요. ", "한 개의 파일만 드롭하세요.",
+                                             "jpg 파일만 처리 가능합니다..", "jpg 파일만 처리 가능합니다.."}));
+    QCOMPARE(rows(), QStringList());
+
+    // Dropped on the loaded ticket as the desktop drops files.
+    button(s, "btnFind")->click();
+    QVERIFY(child<QLabel>(s, "lblProof")->isVisible());
+    QMimeData mime;
+    mime.setUrls({photo});
+    // The drop goes where the drag entered.
+    QDragEnterEvent enter(QPointF(200, 300).toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&s, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(200, 300), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&s, &drop);
+    QCOMPARE(rows(), QStringList{base + "|5"});
+    QFile bytes(photo.toLocalFile());
+    QVERIFY(bytes.open(QIODevice::ReadOnly));
+    const QStringList texts = fx->rows(QStringLiteral("SELECT BASE64, THUMBN FROM TALVR_AS_DB.AS10_IMG WHERE AS_DAT = ?"),
+                                       {kDay});
+    QCOMPARE(texts.value(0).section(u'|', 0, 0), AsPicture::ToBase64(bytes.readAll()));
+    QCOMPARE(Image::decodeJpeg(AsPicture::FromBase64(texts.value(0).section(u'|', 1))).size(), QSize(98, 70));
+    QCOMPARE(listed(s, 0, "IMGYN"), QStringLiteral("√"));
+    QCOMPARE(child<QLabel>(s, "imgPhoto")->pixmap().size(), QSize(98, 70));
+    QVERIFY(!child<QLabel>(s, "lblProof")->isVisible() && !child<QLabel>(s, "lblDrag")->isVisible());
+    s.DropFiles({photo});
+    QCOMPARE(rows(), QStringList{base + "|5"});
+
+    // Reloaded, the ticket shows it; a click opens the whole picture, whose delete takes it away.
+    button(s, "btnFind")->click();
+    QCOMPARE(child<QLabel>(s, "imgPhoto")->pixmap().size(), QSize(98, 70));
+    QSize shown;
+    whenModal([&](QWidget *w) {
+        auto &d = *qobject_cast<TfAS1101W *>(w);
+        shown = d.ShownSize();
+        script->answer("Yes\n");
+        d.DeletePhoto();
+        d.SetModalResult(mrCancel);
+    });
+    QTest::mouseClick(child<QLabel>(s, "imgPhoto"), Qt::LeftButton);
+    QCOMPARE(shown, QSize(140, 100));
+    QCOMPARE(rows(), QStringList());
+    QCOMPARE(listed(s, 0, "IMGYN"), QString());
+    QVERIFY(child<QLabel>(s, "lblProof")->isVisible());
 }
 
 QTEST_MAIN(TestAS1000)

@@ -143,8 +143,10 @@ void TestLE1115::linesCountWithinTheRowsOwnDate()
 
     enter(s, g, day(0), QStringLiteral("오늘고객"));
     enter(s, g, day(-1), QStringLiteral("어제고객"));
+    // a receipt without a date is today's, not one outside every period
+    enter(s, g, QString(), QStringLiteral("무일자고객"));
     QCOMPARE(stored(K), (QStringList{day(-1) + "|1||", day(-1) + "|2||", day(-1) + "|3|어제고객|접수담당",
-                                     day(0) + "|1|오늘고객|접수담당"}));
+                                     day(0) + "|1|오늘고객|접수담당", day(0) + "|2|무일자고객|접수담당"}));
     QCOMPARE(stored(O, "ATOSLN"), QStringList{"5"});
     QVERIFY(child<QAbstractButton>(s, "finda")->isEnabled());
 
@@ -162,7 +164,7 @@ void TestLE1115::linesCountWithinTheRowsOwnDate()
     child<TqdPopEdit>(s, "PANCDE_SA")->clear();
     press(s, "savea");
     QCOMPARE(messages(*script).last(), kNoCompany);
-    QCOMPARE(stored(K).size(), 4);
+    QCOMPARE(stored(K).size(), 5);
 }
 
 void TestLE1115::searchConditions()

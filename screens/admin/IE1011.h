@@ -1,0 +1,39 @@
+#pragma once
+// TfIE1011 "아이디추가등록-[IE1011]": the login ids of one partner company
+// in a grid, each user's program rights in the tree beside it, the head
+// administrator's box, suspending, unlocking, deleting, adding ids
+// (TfIE1011W) and resetting passwords (TfJWPASS). A partner user works on
+// his own company only.
+#include "screens/admin/loginlist.h"
+
+class QMenu;
+class TqdEdit;
+
+class TfIE1011 : public TLoginListForm {
+    Q_OBJECT
+public:
+    explicit TfIE1011(QWidget *owner);
+
+    void Find() override;
+    // Saves the focused row; false when nothing was written.
+    bool Save(int record);
+    void SaveClick();
+    void DeleteClick();
+    void AddClick();
+    void PasswordClick();
+    void ExcelClick();
+    // The company the screen works on: a partner user's own, else the edit's.
+    QString company() const;
+
+    // The dialogs the screen opens, for the tests: run before ShowModal.
+    std::function<void(QWidget *dialog)> onDialog;
+
+    TqdEdit *USERID_SA = nullptr, *KORNME_SA = nullptr, *CMPNME_SA = nullptr;
+    TPickPopEdit *DAEPOO_SA = nullptr;
+    QPushButton *FindBtn = nullptr, *AddBtn = nullptr, *DeleteBtn = nullptr, *SaveBtn = nullptr, *ExcelBtn = nullptr;
+    QMenu *GridMenu = nullptr;
+
+private:
+    void headToggled(int record, bool checked);
+    void runDialog(class TSuperForm *dialog);
+};

@@ -1,0 +1,34 @@
+#pragma once
+// TfIE1012 "관리자정보관리-[IE1012]": the partner users of every company for
+// the operator, with their rights tree, contact edits, deletion (resetting
+// the company's approval when its only user goes) and the head-administrator
+// succession (TfIE1012W, opened by "관리자승계" with the focused row's
+// business number).
+#include "screens/admin/loginlist.h"
+
+class QCheckBox;
+class TqdEdit;
+class TRadioGroup;
+
+class TfIE1012 : public TLoginListForm {
+    Q_OBJECT
+public:
+    explicit TfIE1012(QWidget *owner);
+
+    void Find() override;
+    bool Save(int record);
+    void SaveClick();
+    void DeleteClick();
+    void ExcelClick();
+    void SuccessionClick();
+
+    // The dialogs the screen opens, for the tests: run before ShowModal.
+    std::function<void(QWidget *dialog)> onDialog;
+
+    TqdEdit *USERID_SA = nullptr, *KORNME_SA = nullptr, *CMPNME_SA = nullptr;
+    TPickPopEdit *SAUPNM_SA = nullptr;
+    QCheckBox *SANGWI_SA = nullptr;
+    TRadioGroup *GUUBUN_SA = nullptr;
+    QPushButton *FindBtn = nullptr, *DeleteBtn = nullptr, *SaveBtn = nullptr, *ExcelBtn = nullptr,
+                *SuccessionBtn = nullptr;
+};
