@@ -93,7 +93,8 @@ void FileService::get(Channel &ch, std::string_view folder, std::string_view nam
     ch.send(Op::FileEnd);
 }
 
-void FileService::put(Channel &ch, std::string_view folder, std::string_view name) const
+void FileService::put(Channel &ch, std::string_view folder, std::string_view name,
+                      const std::function<void(uint64_t size)> &stored) const
 {
     if (!checkNames(ch, folder, name)) return;
     ::mkdir(path(folder).c_str(), 0750);
@@ -107,6 +108,7 @@ void FileService::put(Channel &ch, std::string_view folder, std::string_view nam
     }
     ch.send(Op::Ok);   // ready for the data
     std::string failure;
+    uint64_t size = 0;
     for (;;) {
         Net::Wire::Frame fr;
         try {
@@ -131,6 +133,7 @@ void FileService::put(Channel &ch, std::string_view folder, std::string_view nam
             if (n < 0) failure = sysError("NetServer: file write failed");
             else done += size_t(n);
         }
+        size += done;
     }
     if (failure.empty() && ::fsync(f.fd) != 0) failure = sysError("NetServer: file write failed");
     if (failure.empty() && ::rename(temp.c_str(), target.c_str()) != 0)
@@ -140,6 +143,7 @@ void FileService::put(Channel &ch, std::string_view folder, std::string_view nam
         sendError(ch, 0, failure);
         return;
     }
+    if (stored) stored(size);
     ch.send(Op::Ok);
 }
 
@@ -170,10 +174,13 @@ void FileService::list(Channel &ch, std::string_view folder) const
     ch.send(Op::Ok, w.data());
 }
 
-void FileService::remove(Channel &ch, std::string_view folder, std::string_view name) const
+void FileService::remove(Channel &ch, std::string_view folder, std::string_view name,
+                         const std::function<void()> &removed) const
 {
     if (!checkNames(ch, folder, name)) return;
-    sendBool(ch, ::unlink(path(folder, name).c_str()) == 0);
+    const bool gone = ::unlink(path(folder, name).c_str()) == 0;
+    if (gone && removed) removed();
+    sendBool(ch, gone);
 }
 
 } // namespace Server

@@ -5,6 +5,8 @@
 // reach outside its folder is refused.
 #include "platform/net/wire.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,11 +21,16 @@ public:
 
     // Each answers on the channel: Ok (with its body) or Error.
     void get(Net::Wire::Channel &ch, std::string_view folder, std::string_view name) const;
-    // Reads the upload's FileData frames up to FileEnd from the channel.
-    void put(Net::Wire::Channel &ch, std::string_view folder, std::string_view name) const;
+    // Reads the upload's FileData frames up to FileEnd from the channel;
+    // `stored` runs with the file's size once it is in place, before the
+    // client is told so.
+    void put(Net::Wire::Channel &ch, std::string_view folder, std::string_view name,
+             const std::function<void(uint64_t size)> &stored = {}) const;
     void exists(Net::Wire::Channel &ch, std::string_view folder, std::string_view name) const;
     void list(Net::Wire::Channel &ch, std::string_view folder) const;
-    void remove(Net::Wire::Channel &ch, std::string_view folder, std::string_view name) const;
+    // `removed` runs once the file is gone, before the client is told so.
+    void remove(Net::Wire::Channel &ch, std::string_view folder, std::string_view name,
+                const std::function<void()> &removed = {}) const;
 
 private:
     bool checkNames(Net::Wire::Channel &ch, std::string_view folder, std::string_view name) const;

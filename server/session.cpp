@@ -602,11 +602,44 @@ void Session::fileOp(Op op, Reader &r)
     const FileService &files = m_server.files();
     switch (op) {
     case Op::FileGet: files.get(m_ch, folder, name); break;
-    case Op::FilePut: files.put(m_ch, folder, name); break;
+    case Op::FilePut:
+        files.put(m_ch, folder, name, [&](uint64_t size) { recordFile(folder, name, size); });
+        break;
     case Op::FileExists: files.exists(m_ch, folder, name); break;
     case Op::FileList: files.list(m_ch, folder); break;
-    default: files.remove(m_ch, folder, name); break;
+    default: files.remove(m_ch, folder, name, [&] { forgetFile(folder, name); }); break;
     }
+}
+
+Backend *Session::fileListLink()
+{
+    if (m_fileList && m_fileList->linkStands()) return m_fileList.get();
+    auto link = std::make_unique<Backend>();
+    if (!link->connect(m_server.config(), m_database)) {
+        m_server.log().write("file list link for " + who() + " failed: " + link->error());
+        return nullptr;
+    }
+    m_fileList = std::move(link);
+    return m_fileList.get();
+}
+
+// A file list that cannot be written is logged: the file itself is stored
+// (or gone), which is what the client asked for.
+void Session::recordFile(const std::string &folder, const std::string &name, uint64_t size)
+{
+    Backend *link = fileListLink();
+    if (link && !link->run("REPLACE INTO FILE_LIST (FOLDER, FLNAME, FLSIZE, UPDTME) "
+                           "VALUES (?, ?, ?, DATE_FORMAT(NOW(), '%Y%m%d%H%i%s'))",
+                           {Value::text(folder), Value::text(name), Value::integer(int64_t(size))}))
+        m_server.log().write("file list of " + folder + "/" + name + " not written: " + link->error());
+}
+
+void Session::forgetFile(const std::string &folder, const std::string &name)
+{
+    Backend *link = fileListLink();
+    if (link && !link->run("DELETE FROM FILE_LIST WHERE FOLDER = ? AND FLNAME = ?",
+                           {Value::text(folder), Value::text(name)}))
+        m_server.log().write("file list of " + folder + "/" + name + " not written: " + link->error());
 }
 
 } // namespace Server

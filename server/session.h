@@ -62,6 +62,11 @@ private:
     // The link that runs numbering procedures (server/numbering.h), opened
     // on first use; null with the failure in m_db's error when it cannot be.
     Backend *numberingLink();
+    // The file list behind gm_image_search (FILE_LIST), kept up on a link of
+    // its own so that a client's open transaction never holds or undoes it.
+    void recordFile(const std::string &folder, const std::string &name, uint64_t size);
+    void forgetFile(const std::string &folder, const std::string &name);
+    Backend *fileListLink();
     void sendOk(const Net::Wire::Writer &w) { m_ch.send(Net::Wire::Op::Ok, w.data()); }
 
     Server &m_server;
@@ -75,6 +80,7 @@ private:
     bool m_txLost = false;
     std::string m_database;
     std::unique_ptr<Backend> m_numbering;
+    std::unique_ptr<Backend> m_fileList;
 };
 
 } // namespace Server

@@ -39,6 +39,7 @@ struct Column {
     QString format;                // display format of numbers: "#,#", "#,0", "#,###.00", "%12.0n"
     QString mask;                  // input mask of Editor::Mask
     int maxLength = 0;             // characters the cell editor takes at most; 0: no limit
+    bool hint = false;             // the cell's whole text is its tooltip (texts wider than the column)
     QStringList items;             // drop-down and radio-group captions
     QVariantList itemValues;       // radio-group values, one per item; empty: the item's index
     Qt::Alignment headerAlignment = Qt::AlignLeft | Qt::AlignVCenter;

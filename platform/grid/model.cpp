@@ -106,6 +106,13 @@ void Model::setColumnStyle(int c, const QColor &background, const QColor &foregr
         emit dataChanged(index(0, c), index(rowCount() - 1, c));
 }
 
+void Model::setColumnAlignment(int c, Qt::Alignment cells)
+{
+    m_columns[size_t(c)].cellAlignment = cells;
+    if (!m_rows.empty())
+        emit dataChanged(index(0, c), index(rowCount() - 1, c));
+}
+
 void Model::setHeaderForeground(int c, const QColor &colour)
 {
     m_columns[size_t(c)].headerForeground = colour;
@@ -742,6 +749,8 @@ QVariant Model::data(const QModelIndex &index, int role) const
         return {};
     case Qt::TextAlignmentRole:
         return int(col.cellAlignment);
+    case Qt::ToolTipRole:
+        return col.hint ? QVariant(displayText(record, c)) : QVariant();
     case Qt::BackgroundRole:
     case Qt::ForegroundRole: {
         CellStyle style{col.background, col.foreground};

@@ -42,6 +42,8 @@ public:
     void setColumnVisible(int c, bool visible);
     void setColumnWidth(int c, int width);
     void setColumnStyle(int c, const QColor &background, const QColor &foreground);
+    // The alignment of a column's cells, changed after the column was added.
+    void setColumnAlignment(int c, Qt::Alignment cells);
     void setHeaderForeground(int c, const QColor &colour);
 
     int addBand(const QString &caption);

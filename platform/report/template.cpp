@@ -107,7 +107,9 @@ struct Reader {
             obj.kind = ObjectKind::Frame;
         } else if (type == u"picture") {
             obj.kind = ObjectKind::Picture;
-            obj.picture = picture(o.value(u"source").toString());
+            // a fixed picture from "source", or each record's file named by "field"
+            if (obj.field.isEmpty())
+                obj.picture = picture(o.value(u"source").toString());
         } else if (type == u"barcode") {
             obj.kind = ObjectKind::Barcode;
             const QString sym = o.value(u"symbology").toString(QStringLiteral("code128a"));

@@ -28,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
@@ -144,19 +145,8 @@ TfLE5227::TfLE5227(QWidget *owner) : TSuperForm(owner)
     SetAreaAttr(m_dgAttr, amDG, 2, CA, QStringLiteral("L111"));
     bool ok = DG->Init(&m_dgAttr);
     BuildShipmentGrid();
-    // the lower half: the shipment's history and its consultation lines
-    auto *lower = new QWidget(split);
-    auto *lowerRow = new QHBoxLayout(lower);
-    DDG = Named(new TqdPanel(lower), "DDG", {});
-    SetAreaAttr(m_ddgAttr, amDG, 2, CA, QStringLiteral("L117"));
-    ok = DDG->Init(&m_ddgAttr) && ok;
-    new QVBoxLayout(DDG);
-    MG = Named(new TqdPanel(lower), "MG", {});
-    SetAreaAttr(m_mgAttr, amMG, 3, CA1, QStringLiteral("L114"));
-    ok = MG->Init(&m_mgAttr) && ok;
-    new QVBoxLayout(MG);
-    lowerRow->addWidget(MG, 2);
-    lowerRow->addWidget(DDG, 1);
+    // the lower half: the shipment's consultation lines, history and memos
+    BuildLowerHalf(new QWidget(split));
     page->addWidget(split, 1);
     if (!ok)
         qApp->exit(1);
@@ -220,11 +210,8 @@ void TfLE5227::BuildSearchAreas()
     CSSCDEDSC_SA = TextEdit(SAA, "CSSCDEDSC_SA", "CSSCDEDSC", QStringLiteral("상담유형명"));
     TqdPopEditAttr customer = LookupAttr(QStringLiteral("DEVCDE"), QStringLiteral("배송사코드"), fKDM->GetCustomerSql(),
                                          QStringLiteral("I101"), QStringLiteral("SABUNN"), CUSNM2_SA, SAA);
-    TqdPopEditAttr type = LookupAttr(
-        QStringLiteral("CSSCDE"), QStringLiteral("상담유형"),
-        TLookupSql(QStringLiteral("select CDEKEY[코드], CDENME[코드명], IF(CDENME=\"배송지연\",\"011\",CDEKEY) as SORT "
-                                  "from J104 WHERE JOBCDE = \"C-032\" AND REMARK = \"Y\" ORDER BY 3 ")),
-        QStringLiteral("J104"), QStringLiteral("CDEKEY"), CSSCDEDSC_SA, SAA);
+    TqdPopEditAttr type = LookupAttr(QStringLiteral("CSSCDE"), QStringLiteral("상담유형"), CsProgress::TypeLookup(),
+                                     QStringLiteral("J104"), QStringLiteral("CDEKEY"), CSSCDEDSC_SA, SAA);
     type.CodeKind = QStringLiteral("C-032");
     ok = CUSCD2_SA->Init(&customer) && ok;
     ok = CSSCDE_SA->Init(&type) && ok;
@@ -340,6 +327,15 @@ void TfLE5227::InitForm()
 
 bool TfLE5227::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == grd1 && event->type() == QEvent::FocusIn)
+        CA1->SetCurAreaMode(amMG);
+    if (watched == cxMemo1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        // saved as it stands before the Enter goes in
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            SaveMemo();
+        return TSuperForm::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::KeyPress &&
         (watched == MEMNME_SA || watched == OWNTEL_SA || watched == ORDCDE_SA || watched == BACODE_SA)) {
         const int key = static_cast<QKeyEvent *>(event)->key();
@@ -514,10 +510,5 @@ void TfLE5227::grdDblClick()
                          },
                          "FindShipment");
 }
-
-// The details of the current shipment come with the consultation lines.
-void TfLE5227::LoadDetails() {}
-
-void TfLE5227::ClearDetails() {}
 
 TALVORIN_REGISTER_SCREEN(TfLE5227);

@@ -7,7 +7,11 @@
 #include "core/framework/superform.h"
 #include "screens/status/csstatement.h"
 
+#include <functional>
+#include <memory>
+
 class QCheckBox;
+class QPlainTextEdit;
 class QComboBox;
 class QPushButton;
 class QRadioButton;
@@ -18,6 +22,15 @@ class TqdGrid;
 class TqdNavigator;
 class TqdPanel;
 class TqdPopEdit;
+namespace ConsultLine {
+class Writer;
+}
+namespace Net {
+class TRequest;
+}
+namespace StatusBoard {
+class TrackingBrowser;
+}
 
 class TfLE5227 : public TSuperForm {
     Q_OBJECT
@@ -26,6 +39,10 @@ public:
 
     void InitForm() override;
     void DoFind() override { SearchCsProgress(); }
+    // CA1 on the consultation lines (area mode amMG only).
+    void DoSave() override;
+    void DoCancel() override;
+    void DoDelete() override;
 
     Q_INVOKABLE void SearchCsProgress();
 
@@ -45,6 +62,19 @@ public:
     QRadioButton *RB1 = nullptr, *RB2 = nullptr, *RB3 = nullptr;
     QPushButton *cxButton1 = nullptr, *cxButton2 = nullptr;
     TqdGrid *grd = nullptr;
+    // The lower half: consultation lines, history, memos and the photo page.
+    TqdGrid *grd1 = nullptr, *grd2 = nullptr;
+    QPlainTextEdit *cxMemo1 = nullptr, *cxMemo2 = nullptr;
+    QPushButton *cxButton7 = nullptr;
+    StatusBoard::TrackingBrowser *WebBrowser1 = nullptr;
+
+    // The numbering of new lines; tests hand in a writer of their own.
+    std::function<std::unique_ptr<ConsultLine::Writer>(Net::TRequest *)> MakeLineWriter;
+
+    // Saves the memo box under the selected shipment and the memo owner.
+    void SaveMemo();
+    // Writes the owner's memos of the last three months to a workbook.
+    void ExportMemos();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -66,7 +96,26 @@ private:
     void LoadDetails();
     void ClearDetails();
     int Say(const QString &text);
+    // LE5227lines.cpp: the entry grid of the consultation lines.
+    void BuildLowerHalf(QWidget *lower);
+    void BuildLineGrid();
+    void BuildHistoryGrid();
+    void LoadLines();
+    void LoadHistory();
+    void LoadMemos();
+    void grd1RowCountChanged(int oldCount, int newCount);
+    void grd1EndRowEdit(int dataRow, bool &cancel);
+    bool WriteLine(int dataRow);
+    // The selected shipment's row in grd (0-based), -1 when none.
+    int ShipmentRow() const;
+    QString Shipment(const char *field) const;
+    QString Line(const char *field, int dataRow) const;
+    QString Before(const char *field) const;
+    bool Refuse(const QString &text, std::uint16_t buttons, const QString &title);
+    QString MemoOwner() const;
 
+    // The L222 row of the loaded details: CHNCDE else MATCDE, the photo key.
+    QString m_photoKey;
     TqdAreaAttr m_saAttr, m_saaAttr, m_dgAttr, m_ddgAttr, m_mgAttr;
     bool m_shown = false;
     bool m_labelSearch = false;

@@ -3,16 +3,11 @@
 #include "core/data/kdm.h"
 #include "core/data/session.h"
 #include "core/dialogs/msgdialog.h"
-#include "core/framework/qdcaledit.h"
 #include "core/framework/qdedit.h"
-#include "core/framework/qdnavigator.h"
-#include "core/framework/qdnumedit.h"
 #include "core/framework/qdpanel.h"
 #include "core/lookup/editpopup.h"
 #include "core/shell/screenregistry.h"
-#include "core/shell/screentabs.h"
 #include "platform/net/request.h"
-#include "screens/masters/mastersupport.h"
 #include "screens/status/boardfill.h"
 #include "screens/status/boardstatement.h"
 #include "screens/status/boardstatus.h"
@@ -22,15 +17,7 @@
 #include "screens/status/trackingbrowser.h"
 
 #include <QApplication>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QTabWidget>
 #include <QPushButton>
-#include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -70,59 +57,11 @@ bool ClosedByCreator(const QString &status)
 
 } // namespace
 
-TfLI5126::TfLI5126(QWidget *owner) : TSuperForm(owner)
+TfLI5126::TfLI5126(QWidget *owner)
+    : TTrackingWindow(owner, "fLI5126", QStringLiteral("화물추적조회-"), QStringLiteral("L111"))
 {
-    setObjectName(QStringLiteral("fLI5126"));
-    setWindowTitle(QStringLiteral("화물추적조회-"));
-    move(0, 0);
-    resize(800, 700);
-    CA = NewHiddenNavigator(this, NickBit(FindB));
-
-    auto *page = new QVBoxLayout(this);
-    auto *header = new QHBoxLayout;
-    header->addWidget(NamedLabel(this, "HeaderLB", QStringLiteral("- 배송정보상세조회 -")));
-    header->addStretch();
-    finda = NamedButton(this, "finda", QStringLiteral("조회(F2)"));
-    csbtn = NamedButton(this, "csbtn", QStringLiteral("CS조회"));
-    header->addWidget(finda);
-    header->addWidget(csbtn);
-    page->addLayout(header);
-
-    SA = Named(new TqdPanel(this), "SA", {});
-    SetAreaAttr(m_saAttr, amSA, 1, CA, QStringLiteral("L111"));
-    bool ok = SA->Init(&m_saAttr);
-    auto *search = new QHBoxLayout(SA);
-    const auto hidden = [&](TqdEdit *&edit, const char *name, const char *field) {
-        edit = Named(new TqdEdit(SA), name, QString::fromLatin1(field));
-        ok = InitTextEdit(edit, QString::fromLatin1(field)) && ok;
-        edit->hide();
-    };
-    MATCDE_SA = Named(new TqdEdit(SA), "MATCDE_SA", QStringLiteral("운송장번호"));
-    ok = InitTextEdit(MATCDE_SA, QStringLiteral("MATCDE"), QStringLiteral("운송장번호")) && ok;
-    search->addWidget(NamedLabel(SA, "MATCDE_LB", QStringLiteral("운송장번호")));
-    search->addWidget(MATCDE_SA);
-    search->addStretch();
-    hidden(BACODE_SA, "BACODE_SA", "BACODE");
-    hidden(ORDCDE_SA, "ORDCDE_SA", "ORDCDE");
-    hidden(OWNTEL_SA, "OWNTEL_SA", "OWNTEL");
-    hidden(GUUBUN_SA, "GUUBUN_SA", "GUUBUN");
-    hidden(PIKCHKDSC_SA, "PIKCHKDSC_SA", "PIKCHKDSC");
-    page->addWidget(SA);
-
-    auto *body = new QHBoxLayout;
-    MR = Named(new TqdPanel(this), "MR", {});
-    SetAreaAttr(m_mrAttr, amMR, 2, CA, QStringLiteral("L111"));
-    ok = MR->Init(&m_mrAttr) && ok;
-    StatusBoard::BuildRecordArea(MR, kRows, {"MATCDM"});
-    body->addWidget(MR);
-    WebBrowser1 = Named(StatusBoard::NewTrackingBrowser(this), "WebBrowser1", {});
-    body->addWidget(WebBrowser1, 1);
-    page->addLayout(body, 1);
-    if (!ok)
-        qApp->exit(1);
-
-    MATCDE_SA->installEventFilter(this);
-    BACODE_SA->installEventFilter(this);
+    PIKCHKDSC_SA = AddHiddenField("PIKCHKDSC_SA", "PIKCHKDSC");
+    BuildRecordPane(kRows);
     connect(finda, &QPushButton::clicked, this, [this] {
         fKDM->WriteErrLog(Session.LocalAddress, Session.LastCaption, finda->text());
         FindShipment();
@@ -130,46 +69,8 @@ TfLI5126::TfLI5126(QWidget *owner) : TSuperForm(owner)
     connect(csbtn, &QPushButton::clicked, this, &TfLI5126::CsClick);
 }
 
-void TfLI5126::InitForm()
-{
-    SA->ClearValues();
-    MR->ClearValues();
-    CA->SetCurStateMode(smBrowse);
-}
-
-bool TfLI5126::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress &&
-        (watched == MATCDE_SA || watched == BACODE_SA)) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            LabelOfTypedNumber();
-            return true;
-        }
-    }
-    return TSuperForm::eventFilter(watched, event);
-}
-
-void TfLI5126::changeEvent(QEvent *event)
-{
-    TSuperForm::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_searched)
-        FocusNumber();
-}
-
-void TfLI5126::FocusNumber()
-{
-    MATCDE_SA->setFocus();
-    MATCDE_SA->selectAll();
-    // once more after the key that started the search has moved the focus on
-    QTimer::singleShot(0, this, [this] {
-        MATCDE_SA->setFocus();
-        MATCDE_SA->selectAll();
-    });
-}
-
 // Enter in the number field: the label of the first line of that match code first.
-void TfLI5126::LabelOfTypedNumber()
+void TfLI5126::EnterPressed()
 {
     try {
         const Net::DataSet found = fKDM->db->Open(
@@ -206,19 +107,9 @@ Net::DataSet TfLI5126::Lookup(const QString &column, const QString &value, const
 
 void TfLI5126::FindShipment()
 {
-    try {
-        if (!fKDM->db->Connected())
-            fKDM->db->Connect();
-    } catch (const std::exception &e) {
-        ShowProgramError(this, e);
+    if (!BeginSearch())
         return;
-    }
     const QString label = BACODE_SA->text().trimmed(), number = MATCDE_SA->text().trimmed();
-    if (label.isEmpty() && number.isEmpty()) {
-        FocusNumber();
-        return;
-    }
-    m_searched = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Net::DataSet line;
     QString today;
@@ -290,17 +181,7 @@ void TfLI5126::Empty()
 void TfLI5126::CsClick()
 {
     fKDM->WriteErrLog(Session.LocalAddress, Session.LastCaption, csbtn->text());
-    const QString label = MR->findChild<TqdEdit *>(QStringLiteral("BACODE"))->text();
-    if (label.isEmpty())
-        return;
-    Shell::OpenScreenTab({QStringLiteral("TfLE5227"), QStringLiteral("CS진행내역조회"), QStringLiteral("TfLE5227")}, this,
-                         [&label](QWidget *cs) {
-                             if (auto *pages = cs->findChild<QTabWidget *>(QStringLiteral("PC1")))
-                                 pages->setCurrentIndex(0);
-                             if (auto *field = cs->findChild<QLineEdit *>(QStringLiteral("BACODE_SA")))
-                                 field->setText(label);
-                         },
-                         "SearchCsProgress");
+    OpenCsProgress();
 }
 
 TALVORIN_REGISTER_SCREEN(TfLI5126);

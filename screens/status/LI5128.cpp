@@ -8,23 +8,14 @@
 #include "core/framework/qdpanel.h"
 #include "core/lookup/editpopup.h"
 #include "core/shell/screenregistry.h"
-#include "core/shell/screentabs.h"
 #include "platform/net/request.h"
-#include "screens/masters/mastersupport.h"
 #include "screens/status/partnerscope.h"
 #include "screens/status/phonetext.h"
 #include "screens/status/trackingarea.h"
 #include "screens/status/trackingbrowser.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -44,127 +35,19 @@ const std::vector<std::vector<AreaField>> kRows = {
 
 } // namespace
 
-TfLI5128::TfLI5128(QWidget *owner) : TSuperForm(owner)
+TfLI5128::TfLI5128(QWidget *owner)
+    : TTrackingWindow(owner, "fLI5128", QStringLiteral("오더상황조회-"), QStringLiteral("L222"))
 {
-    setObjectName(QStringLiteral("fLI5128"));
-    setWindowTitle(QStringLiteral("오더상황조회-"));
-    move(0, 0);
-    resize(800, 700);
-    CA = NewHiddenNavigator(this, NickBit(FindB));
-
-    auto *page = new QVBoxLayout(this);
-    auto *header = new QHBoxLayout;
-    header->addWidget(NamedLabel(this, "HeaderLB", QStringLiteral("- 배송정보상세조회 -")));
-    header->addStretch();
-    finda = NamedButton(this, "finda", QStringLiteral("조회(F2)"));
-    csbtn = NamedButton(this, "csbtn", QStringLiteral("CS조회"));
-    header->addWidget(finda);
-    header->addWidget(csbtn);
-    page->addLayout(header);
-
-    SA = Named(new TqdPanel(this), "SA", {});
-    SetAreaAttr(m_saAttr, amSA, 1, CA, QStringLiteral("L111"));
-    bool ok = SA->Init(&m_saAttr);
-    auto *search = new QHBoxLayout(SA);
-    MATCDE_SA = Named(new TqdEdit(SA), "MATCDE_SA", QStringLiteral("운송장번호"));
-    ok = InitTextEdit(MATCDE_SA, QStringLiteral("MATCDE"), QStringLiteral("운송장번호")) && ok;
-    search->addWidget(NamedLabel(SA, "MATCDE_LB", QStringLiteral("운송장번호")));
-    search->addWidget(MATCDE_SA);
-    search->addStretch();
-    const auto hidden = [&](TqdEdit *&edit, const char *name, const char *field) {
-        edit = Named(new TqdEdit(SA), name, QString::fromLatin1(field));
-        ok = InitTextEdit(edit, QString::fromLatin1(field)) && ok;
-        edit->hide();
-    };
-    hidden(BACODE_SA, "BACODE_SA", "BACODE");
-    hidden(ORDCDE_SA, "ORDCDE_SA", "ORDCDE");
-    hidden(OWNTEL_SA, "OWNTEL_SA", "OWNTEL");
-    hidden(GUUBUN_SA, "GUUBUN_SA", "GUUBUN");
-    page->addWidget(SA);
-
-    auto *body = new QHBoxLayout;
-    MR = Named(new TqdPanel(this), "MR", {});
-    SetAreaAttr(m_mrAttr, amMR, 2, CA, QStringLiteral("L222"));
-    ok = MR->Init(&m_mrAttr) && ok;
-    StatusBoard::BuildRecordArea(MR, kRows, {"MATCDM"});
-    body->addWidget(MR);
-    WebBrowser1 = Named(StatusBoard::NewTrackingBrowser(this), "WebBrowser1", {});
-    body->addWidget(WebBrowser1, 1);
-    page->addLayout(body, 1);
-    if (!ok)
-        qApp->exit(1);
-
-    MATCDE_SA->installEventFilter(this);
-    BACODE_SA->installEventFilter(this);
+    BuildRecordPane(kRows);
     connect(finda, &QPushButton::clicked, this, &TfLI5128::FindOrder);
-    connect(csbtn, &QPushButton::clicked, this, [this] {
-        const QString label = MR->findChild<TqdEdit *>(QStringLiteral("BACODE"))->text();
-        if (label.isEmpty())
-            return;
-        Shell::OpenScreenTab({QStringLiteral("TfLE5227"), QStringLiteral("CS진행내역조회"), QStringLiteral("TfLE5227")},
-                             this,
-                             [&label](QWidget *cs) {
-                                 if (auto *pages = cs->findChild<QTabWidget *>(QStringLiteral("PC1")))
-                                     pages->setCurrentIndex(0);
-                                 if (auto *field = cs->findChild<QLineEdit *>(QStringLiteral("BACODE_SA")))
-                                     field->setText(label);
-                             },
-                             "SearchCsProgress");
-    });
-}
-
-void TfLI5128::InitForm()
-{
-    SA->ClearValues();
-    MR->ClearValues();
-    CA->SetCurStateMode(smBrowse);
-}
-
-bool TfLI5128::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress && (watched == MATCDE_SA || watched == BACODE_SA)) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            FindOrder();
-            return true;
-        }
-    }
-    return TSuperForm::eventFilter(watched, event);
-}
-
-void TfLI5128::changeEvent(QEvent *event)
-{
-    TSuperForm::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_searched)
-        FocusNumber();
-}
-
-void TfLI5128::FocusNumber()
-{
-    MATCDE_SA->setFocus();
-    MATCDE_SA->selectAll();
-    // once more after the key that started the search has moved the focus on
-    QTimer::singleShot(0, this, [this] {
-        MATCDE_SA->setFocus();
-        MATCDE_SA->selectAll();
-    });
+    connect(csbtn, &QPushButton::clicked, this, [this] { OpenCsProgress(); });
 }
 
 void TfLI5128::FindOrder()
 {
-    try {
-        if (!fKDM->db->Connected())
-            fKDM->db->Connect();
-    } catch (const std::exception &e) {
-        ShowProgramError(this, e);
+    if (!BeginSearch())
         return;
-    }
     const QString label = BACODE_SA->text().trimmed(), number = MATCDE_SA->text().trimmed();
-    if (label.isEmpty() && number.isEmpty()) {
-        FocusNumber();
-        return;
-    }
-    m_searched = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Net::DataSet line;
     try {

@@ -1,4 +1,5 @@
 #include "screens/status/LI5135.h"
+#include "screens/status/JW7228.h"
 
 #include "core/data/kdm.h"
 #include "core/data/session.h"
@@ -16,21 +17,32 @@
 #include "core/util/dates.h"
 #include "core/util/general.h"
 #include "platform/grid/view.h"
+#include "platform/sheet/writer.h"
 #include "platform/net/neterror.h"
 #include "platform/net/request.h"
 #include "screens/masters/mastersupport.h"
 #include "platform/grid/layout.h"
 #include "platform/settings/store.h"
 #include "screens/status/boardcolumns.h"
+#include "screens/status/boarddelete.h"
+#include "screens/status/boardedits.h"
 #include "screens/status/boardfill.h"
+#include "screens/status/boardmenus.h"
 #include "screens/status/boardpaging.h"
+#include "screens/status/gridcsv.h"
 #include "screens/status/gridlayout.h"
+#include "screens/status/LI5135P.h"
+#include "screens/status/LI5135X.h"
+#include "screens/status/notificationsheet.h"
 #include "screens/status/searchcontrols.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -128,10 +140,21 @@ TfLI5135::TfLI5135(QWidget *owner) : TSuperForm(owner)
 
     const int label = cxGrid2->ColIndexByName(u"BACODE");
     cxGrid2->model()->setColumnStyle(label, cxGrid2->model()->column(label).background, Qt::red);
+    AskDownload = [this] {
+        TfLI5135X chooser(this);
+        chooser.exec();
+        return chooser.Answer();
+    };
+    Edits = new StatusBoard::BoardEdits(this);
+    Menus = new StatusBoard::BoardMenus(this);
     connect(cxGrid2, &Grid::View::filterChanged, this, &TfLI5135::UpdateCounters);
     StatusBoard::KeepColumnLayout(cxGrid2, kColumnOrder, kColumnSize);
     connect(SpeedButton2, &QToolButton::clicked, this, &TfLI5135::NextPageClick);
     connect(cxGrid2, &Grid::View::cellDoubleClicked, this, [this](int record, int) { OpenTracking(record); });
+    connect(cxGrid2, &Grid::View::buttonClicked, this, [this](int record, int column) {
+        if (column == cxGrid2->ColIndexByName(u"JUNBIN"))
+            OpenProofImage(this, m_boardKind, cxGrid2, record);
+    });
     connect(filter_search, &QCheckBox::toggled, this, [](bool on) {
         Settings::Store(Settings::Key::TalvorinInfo).setValue(kFilterSearch, on ? QStringLiteral("Y") : QStringLiteral("N"));
     });
@@ -290,6 +313,10 @@ void TfLI5135::BuildSearchArea()
     connect(finda, &QPushButton::clicked, this, &TfLI5135::FindClick);
     connect(DEVCDE_SA, &TqdPopEdit::PopBtnclick, this, &TfLI5135::CompanyPicked);
     connect(DEVCDE_SA, &QLineEdit::editingFinished, this, &TfLI5135::CompanyPicked);
+    connect(PANCDE_SA, &TqdPopEdit::PopBtnclick, this, &TfLI5135::SellerPicked);
+    connect(cxButton1, &QPushButton::clicked, this, &TfLI5135::ColumnSettingsClick);
+    connect(opena, &QPushButton::clicked, this, &TfLI5135::DownloadClick);
+    connect(altalkbtn, &QPushButton::clicked, this, &TfLI5135::NotificationSheetClick);
     Button1->hide();
 }
 
@@ -342,6 +369,13 @@ void TfLI5135::BindSearchArea()
 void TfLI5135::showEvent(QShowEvent *event)
 {
     TSuperForm::showEvent(event);
+    // the forced delete's right is read on the server at every show
+    try {
+        Button1->setVisible(StatusBoard::MayForceDelete());
+    } catch (const std::exception &e) {
+        Button1->hide();
+        ShowProgramError(this, e);
+    }
     if (m_shown)
         return;
     m_shown = true;
@@ -439,6 +473,89 @@ void TfLI5135::CompanyPicked()
     } catch (const std::exception &e) {
         ShowProgramError(this, e);
     }
+}
+
+// A seller picked in PANCDE_SA: the notification button by his participation.
+void TfLI5135::SellerPicked()
+{
+    try {
+        const Net::DataSet picked = fKDM->db->Open(QStringLiteral("SELECT ALTALK FROM I101 WHERE SABUNN = ?"),
+                                                   {PANCDE_SA->text().trimmed()});
+        altalkbtn->setVisible(FirstText(picked, "ALTALK") == QLatin1String("Y"));
+    } catch (const std::exception &e) {
+        ShowProgramError(this, e);
+    }
+}
+
+void TfLI5135::ColumnSettingsClick()
+{
+    fKDM->WriteErrLog(Session.LocalAddress, Session.LastCaption, cxButton1->text());
+    const QString company = DEVCDE_SA->text().trimmed();
+    if (company.isEmpty()) {
+        Inform(QStringLiteral("업체코드를 등록해 주세요. "));
+        return;
+    }
+    auto *settings = new TfLI5135P(this, company);
+    settings->show();
+}
+
+void TfLI5135::DownloadClick()
+{
+    fKDM->WriteErrLog(Session.LocalAddress, Session.LastCaption, opena->text());
+    const QString answer = AskDownload();
+    if (answer == QStringLiteral("엑셀")) {
+        DoNick1();
+    } else if (answer == QStringLiteral("사진")) {
+        // The photo sheet is a screen of its own, created by class name with
+        // the board as its owner (it reads cxGrid2 and gauge1 from it).
+        QWidget *photos = Shell::createScreen(QStringLiteral("TfLR5327"), this);
+        if (!photos)
+            return;
+        photos->hide();
+        QMetaObject::invokeMethod(photos, "BuildPhotoSheet");
+        photos->close();
+        delete photos;
+    }
+}
+
+void TfLI5135::DoNick1()
+{
+    const QString chosen = StatusBoard::ChooseCsvTarget(this);
+    if (chosen.isEmpty())
+        return;
+    const QFileInfo info(chosen);
+    const QString path = info.dir().filePath(info.completeBaseName() + QStringLiteral(".xls"));
+    QString why;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool written = StatusBoard::WriteGridSheet(cxGrid2, path, Sheet::Format::Xls, &why);
+    QApplication::restoreOverrideCursor();
+    StatusBoard::FinishCsvExport(this, path, written, why);
+}
+
+void TfLI5135::NotificationSheetClick()
+{
+    fKDM->WriteErrLog(Session.LocalAddress, Session.LastCaption, altalkbtn->text());
+    if (cxGrid2->model()->recordCount() == 0) {
+        Inform(QStringLiteral("알림톡으로 생성활 데이터를 먼저 조회해 주세요."));
+        return;
+    }
+    Inform(QStringLiteral("조회된 데이터 중에서 취소확정 또는 배송완료건은 제외됩니다."));
+    const QString path = StatusBoard::ChooseXlsxTarget(this);
+    if (path.isEmpty())
+        return;
+    // year, month and seconds, as the service's sheets have always been named
+    const QString sheet = QStringLiteral("알림톡") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ss"));
+    QString why;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool written = Sheet::writeWorkbook(StatusBoard::NotificationWorkbook(*cxGrid2->model(), sheet), path,
+                                              Sheet::Format::Xlsx, &why);
+    QApplication::restoreOverrideCursor();
+    if (!written) {
+        ShowMsgDialog(QStringLiteral("파일을 저장하지 못했습니다.\n") + path + QStringLiteral("\n") + why, mtError, mbOK, this,
+                      windowTitle());
+        return;
+    }
+    Inform(QStringLiteral("파일 생성이 완료 되었습니다."));
 }
 
 bool TfLI5135::eventFilter(QObject *watched, QEvent *event)

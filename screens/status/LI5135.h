@@ -9,6 +9,8 @@
 #include "platform/net/dataset.h"
 #include "screens/status/boardpaging.h"
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -26,6 +28,10 @@ namespace Grid {
 class View;
 enum class Match;
 } // namespace Grid
+namespace StatusBoard {
+class BoardEdits;
+class BoardMenus;
+}
 
 class TfLI5135 : public TSuperForm {
     Q_OBJECT
@@ -41,6 +47,8 @@ public:
     void DoCancel() override {}
     void DoDelete() override {}
     void DoPrint() override {}
+    // F6 "엑셀데이터저장": every row to a spreadsheet (.xls) under a chosen name.
+    void DoNick1() override;
 
     // The board kind (the menu name it was opened with); creators set it
     // before the first show, the menu through the property "MenuCaption".
@@ -53,6 +61,15 @@ public:
     // The label whose MATCDE, CHNCDE or NEWSAB is the number (within the
     // board's company when one is set); empty when none. Throws NetError.
     QString FindLabelByNumber(const QString &number);
+
+    // "화면설정": the column settings of the company in the search area.
+    void ColumnSettingsClick();
+    // " 파일저장": the download chooser, then the export it names.
+    void DownloadClick();
+    // Asks the chooser (modal); answers its caption. Tests answer it.
+    std::function<QString()> AskDownload;
+    // "알림톡저장": the notification-talk upload sheet of the loaded rows.
+    void NotificationSheetClick();
 
     TqdNavigator *CA = nullptr;
     TqdPanel *SA = nullptr, *DG = nullptr;
@@ -71,6 +88,10 @@ public:
     QTabWidget *pc1 = nullptr;
     QWidget *Panel_Making = nullptr;
     Grid::View *cxGrid2 = nullptr;
+    // The in-grid edits (tests answer their dialogs through it).
+    StatusBoard::BoardEdits *Edits = nullptr;
+    // The right click and the row menus.
+    StatusBoard::BoardMenus *Menus = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -82,6 +103,7 @@ private:
     void LoadCompanySets();
     void ApplyColumnSettings();
     void CompanyPicked();
+    void SellerPicked();
     void FindClick();
     void FilterLoadedRows();
     void ApplyGridFilter(const QString &value, const QString &column);

@@ -145,8 +145,10 @@ void AddBoardColumns(Grid::View *grid, const QColor &editableBackground)
             c.editor = Grid::Editor::ButtonOnly;
             break;
         }
-        if (s.edit)
+        if (s.edit) {
             c.background = editableBackground;
+            c.editable = true;
+        }
         grid->addColumn(c);
     }
 }

@@ -9,7 +9,7 @@ class View;
 namespace StatusBoard {
 
 // Adds every column to the grid. Columns that the in-grid edits write are
-// drawn on `editableBackground`; they stay read-only until those edits exist.
+// editable and drawn on `editableBackground`.
 void AddBoardColumns(Grid::View *grid, const QColor &editableBackground);
 
 } // namespace StatusBoard

@@ -175,4 +175,10 @@ Statement LineStatement(const LineSearch &s, const Restriction &r)
     return b.done();
 }
 
+TLookupSql TypeLookup()
+{
+    return TLookupSql(QStringLiteral("select CDEKEY[코드], CDENME[코드명], IF(CDENME=\"배송지연\",\"011\",CDEKEY) as SORT "
+                                     "from J104 WHERE JOBCDE = \"C-032\" AND REMARK = \"Y\" ORDER BY 3 "));
+}
+
 } // namespace CsProgress

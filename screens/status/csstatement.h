@@ -2,6 +2,8 @@
 // The statements of the CS progress inquiry, built from its conditions
 // alone (no connection, no session), with every value bound by name
 // (":P1", ":P2", ...). The benchmark builds the same statements.
+#include "core/framework/lookupsql.h"
+
 #include <QString>
 #include <QVariantList>
 #include <utility>
@@ -57,5 +59,9 @@ Statement RangeStatement(const ShipmentSearch &s, const Restriction &r, const QS
                          bool byMonth);
 // The consultation-line statement of the second tab.
 Statement LineStatement(const LineSearch &s, const Restriction &r);
+
+// The consultation types a user may choose (J104 "C-032" marked "Y"),
+// "배송지연" sorted first: the lookup of the search field and of the lines.
+TLookupSql TypeLookup();
 
 } // namespace CsProgress

@@ -25,12 +25,27 @@ QString ChooseCsvTarget(QWidget *owner)
     return path;
 }
 
+QString ChooseXlsxTarget(QWidget *owner)
+{
+    QString path = SaveFileDialog(owner, QStringLiteral("Save Excel File"),
+                                  QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+                                  QStringLiteral("Excel Files (*.XLSX)|*.xlsX"));
+    if (!path.isEmpty() && !path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+        path += QStringLiteral(".XLSX");
+    return path;
+}
+
 bool WriteGridCsv(const Grid::View *grid, const QString &path, QString *why)
+{
+    return WriteGridSheet(grid, path, Sheet::Format::Csv, why);
+}
+
+bool WriteGridSheet(const Grid::View *grid, const QString &path, Sheet::Format format, QString *why)
 {
     Grid::ExportModel rows(grid->exportSource(Grid::ExportRows::All));
     Sheet::ExportLayout layout;
     layout.widths = rows.widths();
-    return Sheet::exportTable(rows, layout, path, Sheet::Format::Csv, why);
+    return Sheet::exportTable(rows, layout, path, format, why);
 }
 
 void FinishCsvExport(QWidget *owner, const QString &path, bool written, const QString &why)

@@ -26,7 +26,10 @@ TrackingBrowser *NewTrackingBrowser(QWidget *parent)
     return new TrackingBrowser(parent);
 }
 
-QString TrackingPageUrl(const QString &matchCode)
+namespace {
+
+// The operator's web server with a page of it, or empty when the setting is.
+QString OperatorPage(const QString &path, const QString &matchCode)
 {
     QString base = Settings::Store(Settings::Key::TalvorinInfo).text(QStringLiteral("TrackingPageBase")).trimmed();
     if (base.isEmpty())
@@ -35,8 +38,19 @@ QString TrackingPageUrl(const QString &matchCode)
         base = QStringLiteral("https://") + base;
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
-    return base + QStringLiteral("/TRACKINGVIEW.ASP?matcde=") +
-           QString::fromLatin1(QUrl::toPercentEncoding(matchCode));
+    return base + path + QString::fromLatin1(QUrl::toPercentEncoding(matchCode));
+}
+
+} // namespace
+
+QString TrackingPageUrl(const QString &matchCode)
+{
+    return OperatorPage(QStringLiteral("/TRACKINGVIEW.ASP?matcde="), matchCode);
+}
+
+QString PhotoPageUrl(const QString &matchCode)
+{
+    return OperatorPage(QStringLiteral("/api/talvorin/imageView.asp?matcde="), matchCode);
 }
 
 } // namespace StatusBoard

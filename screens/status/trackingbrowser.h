@@ -31,5 +31,8 @@ TrackingBrowser *NewTrackingBrowser(QWidget *parent);
 // and host, https when it names no scheme) and "/TRACKINGVIEW.ASP?matcde=";
 // empty when the setting is empty.
 QString TrackingPageUrl(const QString &matchCode);
+// The delivery photos of a line on the same web server:
+// "/api/talvorin/imageView.asp?matcde=" and the match code.
+QString PhotoPageUrl(const QString &matchCode);
 
 } // namespace StatusBoard

@@ -6,8 +6,7 @@
 #include "fixturedb.h"
 #include "platform/net/dataset.h"
 #include "platform/net/request.h"
-#include "testenv.h"
-#include "testsignin.h"
+#include "testdesk.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -16,18 +15,11 @@
 
 namespace {
 
-QCoreApplication &app()
-{
-    static int argc = 1;
-    static char name[] = "tst_consultline";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication instance(argc, argv);
-    return instance;
-}
+QCoreApplication &app() { return TestDesk::app("tst_consultline"); }
 
 QString tag()
 {
-    static const QString t = QStringLiteral("CL%1").arg(QCoreApplication::applicationPid() % 100000);
+    static const QString t = TestDesk::tag("CL");
     return t;
 }
 
@@ -48,20 +40,7 @@ protected:
     }
 };
 
-std::unique_ptr<Net::TRequest> connect(const QString &sessionKey = {})
-{
-    auto db = std::make_unique<Net::TRequest>();
-    db->setHost(QString::fromStdString(TestEnv::netHost()));
-    db->setPort(TestEnv::netPort());
-    db->setPassword(QString::fromStdString(TestEnv::netPassword()));
-    db->setPingInterval(0);
-    if (!sessionKey.isEmpty())
-        db->setSessionKey(sessionKey);
-    db->Connect();
-    if (sessionKey.isEmpty())
-        TestEnv::signIn(*db);
-    return db;
-}
+std::unique_ptr<Net::TRequest> connect(const QString &sessionKey = {}) { return TestDesk::connect(sessionKey); }
 
 ConsultLine::Line line(const QString &label, const QString &text)
 {

@@ -8,8 +8,7 @@
 #include "platform/net/dataset.h"
 #include "platform/net/neterror.h"
 #include "platform/net/request.h"
-#include "testenv.h"
-#include "testsignin.h"
+#include "testdesk.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -18,18 +17,11 @@
 
 namespace {
 
-QCoreApplication &app()
-{
-    static int argc = 1;
-    static char name[] = "tst_statushistory";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication instance(argc, argv);
-    return instance;
-}
+QCoreApplication &app() { return TestDesk::app("tst_statushistory"); }
 
 QString tag()
 {
-    static const QString t = QStringLiteral("SH%1").arg(QCoreApplication::applicationPid() % 100000);
+    static const QString t = TestDesk::tag("SH");
     return t;
 }
 
@@ -50,20 +42,7 @@ protected:
     }
 };
 
-std::unique_ptr<Net::TRequest> connect(const QString &sessionKey = {})
-{
-    auto db = std::make_unique<Net::TRequest>();
-    db->setHost(QString::fromStdString(TestEnv::netHost()));
-    db->setPort(TestEnv::netPort());
-    db->setPassword(QString::fromStdString(TestEnv::netPassword()));
-    db->setPingInterval(0);
-    if (!sessionKey.isEmpty())
-        db->setSessionKey(sessionKey);
-    db->Connect();
-    if (sessionKey.isEmpty())
-        TestEnv::signIn(*db);
-    return db;
-}
+std::unique_ptr<Net::TRequest> connect(const QString &sessionKey = {}) { return TestDesk::connect(sessionKey); }
 
 StatusHistory::Row event(const QString &line, const char *number, const QString &text)
 {

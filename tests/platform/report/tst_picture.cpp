@@ -49,6 +49,40 @@ private slots:
                     {"type": "picture", "source": "missing.jpg"}]}}})", dir.path(), &error));
         QVERIFY(error.contains("missing.jpg"));
     }
+
+    // A picture with a field draws the file each record names; an empty,
+    // missing or unreadable file draws nothing.
+    void fieldPictureIsLoadedPerRecord()
+    {
+        QTemporaryDir dir;
+        QImage red(40, 40, QImage::Format_RGB32);
+        red.fill(QColor(255, 0, 0));
+        QFile f(dir.filePath("red.jpg"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(Image::encodeJpeg(red));
+        f.close();
+        QFile bad(dir.filePath("bad.jpg"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("no picture");
+        bad.close();
+        QString error;
+        const auto tpl = Report::parseTemplate(R"({"page": {"paper": [50, 50]}, "data": {"band": {"height": 50,
+                    "startNewPage": true, "objects": [
+                    {"type": "picture", "field": "photo_1", "rect": [10, 10, 20, 20]}]}}})",
+                                               dir.path(), &error);
+        QVERIFY2(tpl, qPrintable(error));
+        std::vector<QHash<QString, QString>> rows = {{{"photo_1", dir.filePath("red.jpg")}},
+                                                     {{"photo_1", QString()}},
+                                                     {{"photo_1", dir.filePath("gone.jpg")}},
+                                                     {{"photo_1", dir.filePath("bad.jpg")}}};
+        Report::RowsDataSet ds(rows);
+        const Report::Document doc = Report::prepare(*tpl, ds);
+        QCOMPARE(int(doc.pages.size()), 4);
+        const QImage first = Report::renderImage(doc, 0, 254);
+        QVERIFY(first.pixelColor(200, 200).red() > 200 && first.pixelColor(200, 200).blue() < 50);
+        for (int page = 1; page < 4; ++page)
+            QCOMPARE(Report::renderImage(doc, page, 254).pixelColor(200, 200), QColor(Qt::white));
+    }
 };
 
 QTEST_MAIN(TstPicture)
