@@ -185,15 +185,7 @@ TfLE5339::TfLE5339(QWidget *owner) : TSuperForm(owner), History(std::make_unique
     grd->SetRowSelect(true);
     page->addWidget(DG, 1);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    PopupMenu1->addAction(QStringLiteral("선택"), this, [this] { CheckSelected(true); });
-    PopupMenu1->addAction(QStringLiteral("취소"), this, [this] { CheckSelected(false); });
-    PopupMenu1->addAction(QStringLiteral("전체선택"), this, [this] { CheckAll(true); });
-    PopupMenu1->addAction(QStringLiteral("전체취소"), this, [this] { CheckAll(false); });
-    grd->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grd, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { PopupMenu1->popup(grd->viewport()->mapToGlobal(at)); });
+    PopupMenu1 = ScanGrid::CheckMenu(this, grd);
 
     connect(finda, &QPushButton::clicked, this, [this] {
         ScanScreen::UsageRow(this, finda->text());
@@ -539,21 +531,9 @@ void TfLE5339::VerifySheet()
 
 // ---- rows -------------------------------------------------------------------------
 
-void TfLE5339::CheckSelected(bool on)
-{
-    const int c = grd->ColIndexByName(QStringLiteral("CHKBOX"));
-    for (int row : grd->SelectedRows())
-        if (row >= 1 && row <= grd->RecordCount())
-            grd->SetCell(on ? QStringLiteral("Y") : QStringLiteral("N"), c, row - 1);
-}
+void TfLE5339::CheckSelected(bool on) { ScanGrid::CheckSelected(grd, on); }
 
-void TfLE5339::CheckAll(bool on)
-{
-    const int c = grd->ColIndexByName(QStringLiteral("CHKBOX"));
-    for (int r = 0; r < grd->RecordCount(); ++r)
-        if (on || grd->GetCell(c, r).toString() == QLatin1String("Y"))
-            grd->SetCell(on ? QStringLiteral("Y") : QStringLiteral("N"), c, r);
-}
+void TfLE5339::CheckAll(bool on) { ScanGrid::CheckAll(grd, on); }
 
 void TfLE5339::DeleteScan()
 {

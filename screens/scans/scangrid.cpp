@@ -2,6 +2,8 @@
 
 #include "core/framework/qdgrid.h"
 
+#include <QMenu>
+
 namespace ScanGrid {
 
 namespace {
@@ -45,6 +47,36 @@ void Fill(TqdGrid *grid, const QList<QVariantMap> &rows)
     if (rows.isEmpty())
         return;
     grid->ShowBuffer();
+}
+
+void CheckSelected(TqdGrid *grid, bool on)
+{
+    const int c = grid->ColIndexByName(QStringLiteral("CHKBOX"));
+    for (int row : grid->SelectedRows())
+        if (row >= 1 && row <= grid->RecordCount())
+            grid->SetCell(on ? QStringLiteral("Y") : QStringLiteral("N"), c, row - 1);
+}
+
+void CheckAll(TqdGrid *grid, bool on)
+{
+    const int c = grid->ColIndexByName(QStringLiteral("CHKBOX"));
+    for (int r = 0; r < grid->RecordCount(); ++r)
+        if (on || grid->GetCell(c, r).toString() == QLatin1String("Y"))
+            grid->SetCell(on ? QStringLiteral("Y") : QStringLiteral("N"), c, r);
+}
+
+QMenu *CheckMenu(QWidget *owner, TqdGrid *grid)
+{
+    auto *menu = new QMenu(owner);
+    menu->setObjectName(QStringLiteral("PopupMenu1"));
+    menu->addAction(QStringLiteral("선택"), owner, [grid] { CheckSelected(grid, true); });
+    menu->addAction(QStringLiteral("취소"), owner, [grid] { CheckSelected(grid, false); });
+    menu->addAction(QStringLiteral("전체선택"), owner, [grid] { CheckAll(grid, true); });
+    menu->addAction(QStringLiteral("전체취소"), owner, [grid] { CheckAll(grid, false); });
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(grid, &QWidget::customContextMenuRequested, menu,
+                     [grid, menu](const QPoint &at) { menu->popup(grid->viewport()->mapToGlobal(at)); });
+    return menu;
 }
 
 void Remove(TqdGrid *grid, int row)

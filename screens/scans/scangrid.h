@@ -7,6 +7,8 @@
 #include <QList>
 #include <QVariantMap>
 
+class QMenu;
+class QWidget;
 class TqdGrid;
 
 namespace ScanGrid {
@@ -17,6 +19,12 @@ int Append(TqdGrid *grid, const QVariantMap &values);
 // Replaces the grid's rows by `rows` (values by field name), numbered, shown
 // once: no empty row before, between or after them.
 void Fill(TqdGrid *grid, const QList<QVariantMap> &rows);
+// The check column CHKBOX ("Y"/"N"): the selected rows, or every row
+// (unchecking every row touches only the checked ones).
+void CheckSelected(TqdGrid *grid, bool on);
+void CheckAll(TqdGrid *grid, bool on);
+// The list's popup menu "선택", "취소", "전체선택", "전체취소" over those, owned by `owner`.
+QMenu *CheckMenu(QWidget *owner, TqdGrid *grid);
 // Removes the record at row (0-based); the last one leaves the grid empty.
 void Remove(TqdGrid *grid, int row);
 // Empties the grid.

@@ -93,3 +93,11 @@ TfLB5100W::TfLB5100W(QWidget *owner, const QStringList &numbers)
                      numbers)
 {
 }
+
+TfLB5200W::TfLB5200W(QWidget *owner, const QStringList &numbers)
+    : TUnmatchedList(owner,
+                     {QStringLiteral("fLB5200W"), QStringLiteral("미등록 주문번호-[LB5200W]"), QStringLiteral("ORDCDE"),
+                      QStringLiteral("주문번호")},
+                     numbers)
+{
+}

@@ -3,7 +3,8 @@
 // "행번" and the number, "파일저장" writes it as CSV (every value quoted,
 // inner quotes doubled, UTF-8 with a byte-order mark, a heading row), then
 // opens the file in the desktop's program except in unattended runs.
-// TfLB5100W "미등록 출고번호-[LB5100W]" of the delivery-complete batch.
+// TfLB5100W "미등록 출고번호-[LB5100W]" of the delivery-complete batch and
+// TfLB5200W "미등록 주문번호-[LB5200W]" of the courier waybill import.
 #include "core/framework/superform.h"
 
 #include <QStringList>
@@ -42,4 +43,10 @@ class TfLB5100W : public TUnmatchedList {
     Q_OBJECT
 public:
     TfLB5100W(QWidget *owner, const QStringList &numbers);
+};
+
+class TfLB5200W : public TUnmatchedList {
+    Q_OBJECT
+public:
+    TfLB5200W(QWidget *owner, const QStringList &numbers);
 };
