@@ -109,7 +109,7 @@ private slots:
         pick(w, "TZD1");
         TfLE5215W popup(&w, run(w));
         popup.show();
-        for (const char *label : {"TZL1", "tdl2 ", "TZL3"})
+        for (const char *label : {"TZL1", "tzl2 ", "TZL3"})
             ScanInto(popup.BACODE_SA, label);
         QCOMPARE(labels(w), (QStringList{"TZL1", "TZL2", "TZL3"}));
         QCOMPARE(popup.Label3->text(), QString("Count:3"));
