@@ -124,7 +124,7 @@ private slots:
     {
         // The orders start on the third row, below two empty ones.
         const QString path = sheet("done.xlsx", {{}, {}, {"주문번호"}, {"KTRO1"}, {}, {"KTRO2"}, {"KTRO3"}, {"KTRO4"},
-                                                 {"KTRO5"}, {"KTRO6"}, {"KTRO7"}, {"KTRO9"}});
+                                                 {"KTRO5"}, {"KTRO6"}, {"KTRO7"}});
         partner("KTRA", "KTR여행");
         DialogScript script;
         TfLE5340 w(nullptr);
@@ -139,30 +139,35 @@ private slots:
         QCOMPARE(JournalTexts(script).size(), 3);
         QCOMPARE(JournalTexts(script).first(), QString("업로드할 때 엑셀파일의 A열은 주문번호로 되어 있어야 합니다.  "));
         QCOMPARE(JournalTexts(script).last(), kDone);
-        QCOMPARE(column(w, "ORDCDE"), (QStringList{"KTRO1", "KTRO2", "KTRO9"}));
-        QCOMPARE(column(w, "BACODE"), (QStringList{"KTRL1", "KTRL2", "KTRL9A"}));
-        QCOMPARE(column(w, "COLCNT"), (QStringList{"1", "2", "3"}));
-        QCOMPARE(column(w, "BAODAT"), QStringList(3, "20260304"));
-        QCOMPARE(column(w, "BAEDAT"), QStringList(3, "20260304"));
+        QCOMPARE(column(w, "ORDCDE"), (QStringList{"KTRO1", "KTRO2"}));
+        QCOMPARE(column(w, "COLCNT"), (QStringList{"1", "2"}));
+        QCOMPARE(column(w, "BAODAT"), QStringList(2, "20260304"));
+        QCOMPARE(column(w, "BAEDAT"), QStringList(2, "20260304"));
         QCOMPARE(ScanGrid::Text(w.grd, 0, "CHLSNO") + "/" + ScanGrid::Text(w.grd, 0, "PRDCDE") + "/"
                      + ScanGrid::Text(w.grd, 0, "MODTEL") + "/" + ScanGrid::Text(w.grd, 0, "DEVNME"),
                  QString("KTRMALL1/KTRP1/010-7777-8888/KTR여행"));
 
-        for (const char *label : {"KTRL1", "KTRL2", "KTRL9A"})
+        for (const char *label : {"KTRL1", "KTRL2"})
             QCOMPARE(state(label, "BAECDE, BAEDAT, BAETIM, BAESAB, SABUNN"), QString("01/20260304/1542/KTRG1/KTRA"));
         QCOMPARE(history("KTRO2"), QString("1/KTRL2/19/배송완료/20260304/1542/KTR여행/KTRG1/010-7777-8888/KTRA//"));
         QCOMPARE(m_fx->one("SELECT STATRD FROM L111_JOBS WHERE BACODE = 'KTRL1'"), QString("2"));
         QCOMPARE(m_fx->one("SELECT GROUP_CONCAT(ORDCDE ORDER BY ORDCDE) FROM L117 WHERE ORDCDE LIKE 'KTRO%'"),
-                 QString("KTRO1,KTRO2,KTRO9"));
-        QCOMPARE(state("KTRL9B", "BAEDAT"), QString("<none>"));
+                 QString("KTRO1,KTRO2"));
         QCOMPARE(state("KTRL6", "BAEDAT, BAETIM"), QString("20260301/"));
 
         script.answer("\n" + path.toUtf8() + "\n\n");
         w.UploadSheet(TfLE5340::Upload::Completion);
         QCOMPARE(JournalTexts(script).last(), kNothing);
         QCOMPARE(w.grd->RecordCount(), 0);
-        QCOMPARE(m_fx->count("SELECT COUNT(*) FROM L117 WHERE ORDCDE LIKE 'KTRO%'"), 3);
+        QCOMPARE(m_fx->count("SELECT COUNT(*) FROM L117 WHERE ORDCDE LIKE 'KTRO%'"), 2);
         QCOMPARE(m_fx->count("SELECT COUNT(*) FROM ERRLOG WHERE SVRIPP = 'KTRUSER' AND CURLOG LIKE '%:완료 업로드'"), 1);
+
+        // An order with two open lines: only the first is completed.
+        script.answer("\n" + sheet("two.xlsx", {{"KTRO9"}}).toUtf8() + "\n\n");
+        w.UploadSheet(TfLE5340::Upload::Completion);
+        QCOMPARE(column(w, "BACODE"), QStringList{"KTRL9A"});
+        QCOMPARE(state("KTRL9A", "BAECDE, BAEDAT"), QString("01/20260304"));
+        QCOMPARE(state("KTRL9B", "BAEDAT"), QString("<none>"));
     }
 
     // A land operator (kind "B") cancels the orders it carries; a line
