@@ -10,17 +10,16 @@
 #include "core/framework/qdgrid.h"
 #include "core/framework/qdnavigator.h"
 #include "core/lookup/editpopup.h"
-#include "gridtyping.h"
 #include "platform/settings/store.h"
 #include "platform/sheet/reader.h"
 #include "screens/status/LE5227.h"
 #include "screens/status/trackingbrowser.h"
+#include "testdesk.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
-using GridTyping::typeCell;
 
 namespace {
 
@@ -135,7 +134,7 @@ private slots:
 
         // no shipment selected: no line is started
         TfLE5227 empty(nullptr);
-        QVERIFY(GridTyping::showActive(empty));
+        QVERIFY(showActive(empty));
         empty.grd1->setFocus();
         empty.grd1->NewRecord();
         QTRY_VERIFY(!empty.grd1->HasPendingRow());
@@ -333,7 +332,7 @@ private slots:
         QTemporaryDir dir;
         signIn("관리자", {}, "TQOWN");
         TfLE5227 w(nullptr);
-        QVERIFY(GridTyping::showActive(w));
+        QVERIFY(showActive(w));
         {
             DialogScript script;
             script.answer("\n" + dir.filePath("새 메모").toUtf8() + "\n");
@@ -378,7 +377,7 @@ private:
     void open(TfLE5227 &w, const QString &label)
     {
         if (!w.isVisible())
-            QVERIFY(GridTyping::showActive(w));
+            QVERIFY(showActive(w));
         w.PC1->setCurrentIndex(0);
         w.BACODE_SA->setText(label);
         w.SearchCsProgress();
