@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -112,14 +113,17 @@ int main(int argc, char **argv)
     screen.BAESAB_SA->setText(kDriver);
     screen.ma_radio->SetItemIndexQuietly(1);
 
-    double loadMs = 0, lookupMs = 0;
+    // A warm-up round of each first, then timed rounds of each in turn; the
+    // fastest of each counts, so that load from other programs on the machine
+    // in one round does not decide the ratio.
+    constexpr int kRounds = 4;
+    double loadMs = 1e300, lookupMs = 1e300;
     QElapsedTimer t;
-    // A warm-up round of each first, then one timed round of each.
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < kRounds; ++round) {
         answerWith();
         t.start();
         screen.LoadSheet();
-        loadMs = double(t.nsecsElapsed()) / 1e6;
+        const double sheetMs = double(t.nsecsElapsed()) / 1e6;
         if (screen.grd->RecordCount() != kNumbers || !screen.Unmatched().isEmpty()) {
             std::fprintf(stderr, "the load listed %d rows of %d, %lld unmatched\n", screen.grd->RecordCount(),
                          kNumbers, static_cast<long long>(screen.Unmatched().size()));
@@ -128,10 +132,16 @@ int main(int argc, char **argv)
         t.restart();
         for (int i = 0; i < kNumbers; ++i)
             kdm.db->Open(QStringLiteral("SELECT BACODE FROM L222_MALL WHERE CHLSNO = ?"), {Stored(i)});
-        lookupMs = double(t.nsecsElapsed()) / 1e6;
+        const double equalityMs = double(t.nsecsElapsed()) / 1e6;
+        if (round == 0)
+            continue;
+        loadMs = std::min(loadMs, sheetMs);
+        lookupMs = std::min(lookupMs, equalityMs);
     }
-    std::printf("delivery-complete load, %d mall numbers of 26 characters: %.0f ms\n", kNumbers, loadMs);
-    std::printf("the same numbers looked up by equality, one after another: %.0f ms\n", lookupMs);
+    std::printf("delivery-complete load, %d mall numbers of 26 characters, fastest of %d rounds: %.0f ms\n", kNumbers,
+                kRounds - 1, loadMs);
+    std::printf("the same numbers looked up by equality, one after another, fastest of %d rounds: %.0f ms\n",
+                kRounds - 1, lookupMs);
     std::printf("ratio load / look-ups: %.2f (target at most 2.00)\n", loadMs / lookupMs);
     try {
         Clear(kdm.db);

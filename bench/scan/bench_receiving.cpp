@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -116,10 +117,13 @@ int main(int argc, char **argv)
     screen.FRMDAT_SA->SetText(QStringLiteral("20260304"));
     screen.TOODAT_SA->SetText(QStringLiteral("20260304"));
 
-    double screenMs = 0, peerMs = 0, searchMs = 0;
+    // A warm-up round of each first, then timed rounds of each in turn; the
+    // fastest of each counts, so that load from other programs on the machine
+    // in one round does not decide the ratio.
+    constexpr int kRounds = 4;
+    double screenMs = 1e300, peerMs = 1e300, searchMs = 0;
     QElapsedTimer t;
-    // A warm-up round of each first, then one timed round of each.
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < kRounds; ++round) {
         Reset(kdm.db);
         screen.Search();
         if (screen.cxGrid2->model()->recordCount() != kLines) {
@@ -129,7 +133,7 @@ int main(int argc, char **argv)
         screen.TickAll(true);
         t.start();
         screen.RegisterBatch();
-        screenMs = double(t.nsecsElapsed()) / 1e6;
+        const double batchMs = double(t.nsecsElapsed()) / 1e6;
         const int received = kdm.db->Open(QStringLiteral("SELECT COUNT(*) FROM L117 WHERE ORDCDE LIKE 'BRL%'")).text(0, 0).toInt();
         if (received != kLines) {
             std::fprintf(stderr, "the batch wrote %d history rows of %d\n", received, kLines);
@@ -138,18 +142,25 @@ int main(int argc, char **argv)
         // The closing search alone, as the batch runs it.
         t.restart();
         screen.Search();
-        searchMs = double(t.nsecsElapsed()) / 1e6;
+        const double closingMs = double(t.nsecsElapsed()) / 1e6;
         screen.cxRadio->SetItemIndexQuietly(0);
         Reset(kdm.db);
         t.restart();
         for (int i = 0; i < kLines; ++i)
             Transaction(kdm.db, i);
-        peerMs = double(t.nsecsElapsed()) / 1e6;
+        const double transactionsMs = double(t.nsecsElapsed()) / 1e6;
+        if (round == 0)
+            continue;
+        if (batchMs < screenMs) {
+            screenMs = batchMs;
+            searchMs = closingMs;
+        }
+        peerMs = std::min(peerMs, transactionsMs);
     }
     // The batch's time includes its closing search of the received lines.
-    std::printf("receiving batch, %d ticked lines: %.0f ms\n", kLines, screenMs);
+    std::printf("receiving batch, %d ticked lines, fastest of %d rounds: %.0f ms\n", kLines, kRounds - 1, screenMs);
     std::printf("  of which its closing search of the received lines about: %.0f ms\n", searchMs);
-    std::printf("the same per-line transactions, one after another: %.0f ms\n", peerMs);
+    std::printf("the same per-line transactions, one after another, fastest of %d rounds: %.0f ms\n", kRounds - 1, peerMs);
     std::printf("ratio batch / transactions: %.2f (target at most 1.30)\n", screenMs / peerMs);
     try {
         Clear(kdm.db);

@@ -26,7 +26,6 @@ namespace {
 
 const QString kInUse = QStringLiteral("사용");
 const QString kStopped = QStringLiteral("중지");
-const QColor kSilver(192, 192, 192);
 
 struct ColumnDef {
     const char *name, *caption;
@@ -57,29 +56,20 @@ TfIE1011::TfIE1011(QWidget *owner) : TLoginListForm(owner, Rights::Profile::Logi
     setObjectName(QStringLiteral("fIE1011"));
     setWindowTitle(QStringLiteral("아이디추가등록-[IE1011]"));
     findChild<QLabel *>(QStringLiteral("TitleLB"))->setText(QStringLiteral(" - 아이디추가등록 -"));
-    FindBtn = addButton("FindBtn", QStringLiteral("조회"));
+    addFindButton();
     AddBtn = addButton("AddBtn", QStringLiteral("추가"));
     DeleteBtn = addButton("DeleteBtn", QStringLiteral("삭제"));
     SaveBtn = addButton("SaveBtn", QStringLiteral("저장"));
-    ExcelBtn = addButton("ExcelBtn", QStringLiteral("엑셀저장"));
-    ExcelBtn->setVisible(Session.ExcelSave);
+    addExcelButton()->setVisible(Session.ExcelSave);
 
     QHBoxLayout *sa = searchLayout();
-    USERID_SA = Named(new TqdEdit(SA), "USERID_SA", QStringLiteral("아이디"));
-    KORNME_SA = Named(new TqdEdit(SA), "KORNME_SA", QStringLiteral("이 름"));
+    addIdNameEdits();
     DAEPOO_SA = Named(new TPickPopEdit(SA), "DAEPOO_SA", QStringLiteral("업체코드"));
     CMPNME_SA = Named(new TqdEdit(SA), "CMPNME_SA", {});
-    sa->addWidget(NamedLabel(SA, "USERID_LB", QStringLiteral("아이디")));
-    sa->addWidget(USERID_SA);
-    sa->addWidget(NamedLabel(SA, "KORNME_LB", QStringLiteral("이 름")));
-    sa->addWidget(KORNME_SA);
     sa->addWidget(NamedLabel(SA, "DAEPOO_LB", QStringLiteral("업체코드")));
     sa->addWidget(DAEPOO_SA);
     sa->addWidget(CMPNME_SA, 1);
-    SetAreaAttr(m_saAttr, amSA, 1, CA, QStringLiteral("L001"));
-    bool ok = SA->Init(&m_saAttr);
-    ok = InitTextEdit(USERID_SA, QStringLiteral("USERID"), QStringLiteral("아이디")) && ok;
-    ok = InitTextEdit(KORNME_SA, QStringLiteral("USERNM"), QStringLiteral("이 름")) && ok;
+    bool ok = initSearchArea();
     TqdPopEditAttr lookup = LookupAttr(QStringLiteral("DAEPOO"), QStringLiteral("업체코드"),
                                        QStringLiteral("Select SABUNN[코드], CMPNME[코드명] from I101 WHERE SABUNN <> '' "),
                                        QStringLiteral("I101"), QStringLiteral("SABUNN"), CMPNME_SA, SA);
@@ -109,35 +99,17 @@ TfIE1011::TfIE1011(QWidget *owner) : TLoginListForm(owner, Rights::Profile::Logi
         c.visible = qstrcmp(d.name, "SUNGIN") != 0;
         cxGrid1->addColumn(c);
     }
-    Grid::Model *m = cxGrid1->model();
-    const int use = col("USEGBN");
-    m->setCellStyleHook([m, use](int record, int, Grid::CellStyle &style) {
-        if (m->text(record, use) != QLatin1String("N"))
-            style.background = kSilver;
-    });
+    paintStoppedRows(QStringLiteral("N"));
     connect(cxGrid1, &Grid::View::checkToggled, this, [this](int record, int column, bool checked) {
         if (column == col("SANGWI"))
             headToggled(record, checked);
     });
 
-    GridMenu = new QMenu(this);
-    GridMenu->setObjectName(QStringLiteral("PopupMenu2"));
-    QAction *password = GridMenu->addAction(QStringLiteral("패스워드 재설정"));
-    password->setObjectName(QStringLiteral("PasswordMenu"));
-    connect(password, &QAction::triggered, this, &TfIE1011::PasswordClick);
-    connect(cxGrid1, &Grid::View::cellClicked, this, [this](int, int, Qt::MouseButton button, const QPoint &at) {
-        if (button == Qt::RightButton)
-            GridMenu->popup(at);
-    });
+    addPasswordMenu([this] { PasswordClick(); });
 
-    connect(FindBtn, &QPushButton::clicked, this, [this] {
-        usage(FindBtn);
-        Find();
-    });
     connect(AddBtn, &QPushButton::clicked, this, &TfIE1011::AddClick);
     connect(DeleteBtn, &QPushButton::clicked, this, &TfIE1011::DeleteClick);
     connect(SaveBtn, &QPushButton::clicked, this, &TfIE1011::SaveClick);
-    connect(ExcelBtn, &QPushButton::clicked, this, &TfIE1011::ExcelClick);
     for (QLineEdit *e : {static_cast<QLineEdit *>(USERID_SA), static_cast<QLineEdit *>(KORNME_SA),
                          static_cast<QLineEdit *>(DAEPOO_SA)})
         connect(e, &QLineEdit::returnPressed, this, &TfIE1011::Find);
@@ -158,52 +130,16 @@ void TfIE1011::Find()
         sql += QStringLiteral(" AND DAEPOO = ?");
         params << code;
     }
-    if (const QString id = USERID_SA->text().trimmed(); !id.isEmpty()) {
-        sql += QStringLiteral(" AND USERID LIKE ?");
-        params << LikeContains(id);
-    }
-    if (const QString name = KORNME_SA->text().trimmed(); !name.isEmpty()) {
-        sql += QStringLiteral(" AND USERNM LIKE ?");
-        params << LikeContains(name);
-    }
+    appendIdNameFilter(sql, params, {});
     sql += QStringLiteral(" ORDER BY USERID");
-    Net::DataSet rows;
-    try {
-        rows = fKDM->db->Open(sql, params);
-    } catch (const std::exception &e) {
-        ShowProgramError(this, e);
-        return;
-    }
-    Grid::Model *m = cxGrid1->model();
-    cxGrid1->cancelEdit();
-    m->beginUpdate();
-    m->clear();
-    m->setRecordCount(rows.rowCount());
-    for (int r = 0; r < rows.rowCount(); ++r) {
-        const auto text = [&](const char *name) { return rows.text(r, rows.columnIndex(name)); };
+    showRows(sql, params, [this](Grid::Model *m, int r, const RowText &text) {
         for (const char *name : {"USERID", "USERNM", "DPTNME", "GIKGUP", "EEMAIL"})
             m->setText(r, col(name), text(name));
-        for (const char *name : {"CMPTEL", "MODTEL"})
-            m->setText(r, col(name), FormatPhoneNo(digits(text(name))));
+        setPhoneCells(m, r, text);
         for (const char *name : {"SANGWI", "PASSCK", "SUNGIN"})
             m->setBoolean(r, col(name), text(name) == QLatin1String("Y"));
         m->setText(r, col("USEGBN"), text("USEGBN") == QLatin1String("N") ? QStringLiteral("N") : QStringLiteral("Y"));
-    }
-    m->endUpdate();
-    if (rows.rowCount() > 0)
-        cxGrid1->setFocusedRecord(0);
-    showFocusedRights();
-}
-
-void TfIE1011::SaveClick()
-{
-    usage(SaveBtn);
-    const int record = cxGrid1->focusedRecord();
-    if (record < 0)
-        return;
-    if (cxGrid1->hasPendingEdit())
-        cxGrid1->post();
-    Save(record);
+    });
 }
 
 bool TfIE1011::Save(int record)
@@ -254,10 +190,8 @@ void TfIE1011::DeleteClick()
     if (area() != GridArea)
         return;
     usage(DeleteBtn);
-    const int record = cxGrid1->focusedRecord();
+    const int record = confirmDeleteFocused();
     if (record < 0)
-        return;
-    if (say(QStringLiteral("Are you sure you want to delete the user?"), mtConfirmation, mbYes | mbNo) != mrYes)
         return;
     const QString id = cell(record, "USERID");
     try {
@@ -269,18 +203,8 @@ void TfIE1011::DeleteClick()
         ShowProgramError(this, e);
         return;
     }
-    if (!deleteUser(id))
-        return;
-    cxGrid1->cancelEdit();
-    cxGrid1->model()->removeRecord(record);
-    showFocusedRights();
-}
-
-void TfIE1011::runDialog(TSuperForm *dialog)
-{
-    if (onDialog)
-        onDialog(dialog);
-    dialog->ShowModal();
+    if (deleteUser(id))
+        dropRecord(record);
 }
 
 void TfIE1011::AddClick()
@@ -323,12 +247,6 @@ void TfIE1011::PasswordClick()
     runDialog(&dialog);
     if (dialog.changed())
         cxGrid1->model()->setBoolean(record, col("PASSCK"), false);
-}
-
-void TfIE1011::ExcelClick()
-{
-    usage(ExcelBtn);
-    SaveGridAsExcel(this, cxGrid1);
 }
 
 TALVORIN_REGISTER_SCREEN(TfIE1011);

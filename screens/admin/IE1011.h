@@ -16,24 +16,18 @@ public:
 
     void Find() override;
     // Saves the focused row; false when nothing was written.
-    bool Save(int record);
-    void SaveClick();
+    bool Save(int record) override;
     void DeleteClick();
     void AddClick();
     void PasswordClick();
-    void ExcelClick();
     // The company the screen works on: a partner user's own, else the edit's.
     QString company() const;
 
-    // The dialogs the screen opens, for the tests: run before ShowModal.
-    std::function<void(QWidget *dialog)> onDialog;
 
-    TqdEdit *USERID_SA = nullptr, *KORNME_SA = nullptr, *CMPNME_SA = nullptr;
+    TqdEdit *CMPNME_SA = nullptr;
     TPickPopEdit *DAEPOO_SA = nullptr;
-    QPushButton *FindBtn = nullptr, *AddBtn = nullptr, *DeleteBtn = nullptr, *SaveBtn = nullptr, *ExcelBtn = nullptr;
-    QMenu *GridMenu = nullptr;
+    QPushButton *AddBtn = nullptr, *DeleteBtn = nullptr;
 
 private:
     void headToggled(int record, bool checked);
-    void runDialog(class TSuperForm *dialog);
 };

@@ -47,16 +47,14 @@ TfIE1012::TfIE1012(QWidget *owner) : TLoginListForm(owner, Rights::Profile::Admi
     setObjectName(QStringLiteral("fIE1012"));
     setWindowTitle(QStringLiteral("관리자정보관리-[IE1012]"));
     findChild<QLabel *>(QStringLiteral("TitleLB"))->setText(QStringLiteral(" - 관리자정보관리 -"));
-    FindBtn = addButton("FindBtn", QStringLiteral("조회"));
+    addFindButton();
     DeleteBtn = addButton("DeleteBtn", QStringLiteral("삭제"));
     SaveBtn = addButton("SaveBtn", QStringLiteral("저장"));
-    ExcelBtn = addButton("ExcelBtn", QStringLiteral("엑셀저장"));
+    addExcelButton()->setVisible(Session.ExcelSave);
     SuccessionBtn = addButton("SuccessionBtn", QStringLiteral("관리자승계"));
-    ExcelBtn->setVisible(Session.ExcelSave);
 
     QHBoxLayout *sa = searchLayout();
-    USERID_SA = Named(new TqdEdit(SA), "USERID_SA", QStringLiteral("아이디"));
-    KORNME_SA = Named(new TqdEdit(SA), "KORNME_SA", QStringLiteral("이 름"));
+    addIdNameEdits();
     SAUPNM_SA = Named(new TPickPopEdit(SA), "SAUPNM_SA", QStringLiteral("사업자번호"));
     CMPNME_SA = Named(new TqdEdit(SA), "CMPNME_SA", {});
     SANGWI_SA = NamedCheckBox(SA, "SANGWI_SA", QStringLiteral("상위관리자"));
@@ -66,19 +64,12 @@ TfIE1012::TfIE1012(QWidget *owner) : TLoginListForm(owner, Rights::Profile::Admi
                                  QStringLiteral("제조/배송"), QStringLiteral("제조/벤더/배송"), QStringLiteral("제조/벤더")},
                                 SA);
     GUUBUN_SA->SetItemIndexQuietly(0);
-    sa->addWidget(NamedLabel(SA, "USERID_LB", QStringLiteral("아이디")));
-    sa->addWidget(USERID_SA);
-    sa->addWidget(NamedLabel(SA, "KORNME_LB", QStringLiteral("이 름")));
-    sa->addWidget(KORNME_SA);
     sa->addWidget(NamedLabel(SA, "SAUPNM_LB", QStringLiteral("사업자번호")));
     sa->addWidget(SAUPNM_SA);
     sa->addWidget(CMPNME_SA, 1);
     sa->addWidget(SANGWI_SA);
     sa->addWidget(GUUBUN_SA);
-    SetAreaAttr(m_saAttr, amSA, 1, CA, QStringLiteral("L001"));
-    bool ok = SA->Init(&m_saAttr);
-    ok = InitTextEdit(USERID_SA, QStringLiteral("USERID"), QStringLiteral("아이디")) && ok;
-    ok = InitTextEdit(KORNME_SA, QStringLiteral("USERNM"), QStringLiteral("이 름")) && ok;
+    bool ok = initSearchArea();
     TqdPopEditAttr lookup = LookupAttr(QStringLiteral("SAUPNM"), QStringLiteral("사업자번호"),
                                        QStringLiteral("Select SAUPNM[코드], CMPNME[코드명] from I101  "),
                                        QStringLiteral("I101"), QStringLiteral("SAUPNM"), CMPNME_SA, SA);
@@ -101,13 +92,8 @@ TfIE1012::TfIE1012(QWidget *owner) : TLoginListForm(owner, Rights::Profile::Admi
         cxGrid1->addColumn(c);
     }
 
-    connect(FindBtn, &QPushButton::clicked, this, [this] {
-        usage(FindBtn);
-        Find();
-    });
     connect(DeleteBtn, &QPushButton::clicked, this, &TfIE1012::DeleteClick);
     connect(SaveBtn, &QPushButton::clicked, this, &TfIE1012::SaveClick);
-    connect(ExcelBtn, &QPushButton::clicked, this, &TfIE1012::ExcelClick);
     connect(SuccessionBtn, &QPushButton::clicked, this, &TfIE1012::SuccessionClick);
     connect(GUUBUN_SA, &TRadioGroup::Changed, this, [this] { Find(); });
     for (QLineEdit *e : {static_cast<QLineEdit *>(USERID_SA), static_cast<QLineEdit *>(KORNME_SA),
@@ -135,29 +121,9 @@ void TfIE1012::Find()
         sql += QStringLiteral(" AND L001.DAEPOO = (SELECT SABUNN FROM I101 WHERE SAUPNM = ? LIMIT 1)");
         params << number;
     }
-    if (const QString id = USERID_SA->text().trimmed(); !id.isEmpty()) {
-        sql += QStringLiteral(" AND L001.USERID LIKE ?");
-        params << LikeContains(id);
-    }
-    if (const QString name = KORNME_SA->text().trimmed(); !name.isEmpty()) {
-        sql += QStringLiteral(" AND L001.USERNM LIKE ?");
-        params << LikeContains(name);
-    }
+    appendIdNameFilter(sql, params, QStringLiteral("L001."));
     sql += QStringLiteral(" ORDER BY L001.DAEPOO, L001.USERID");
-    Net::DataSet rows;
-    try {
-        rows = fKDM->db->Open(sql, params);
-    } catch (const std::exception &e) {
-        ShowProgramError(this, e);
-        return;
-    }
-    Grid::Model *m = cxGrid1->model();
-    cxGrid1->cancelEdit();
-    m->beginUpdate();
-    m->clear();
-    m->setRecordCount(rows.rowCount());
-    for (int r = 0; r < rows.rowCount(); ++r) {
-        const auto text = [&](const char *name) { return rows.text(r, rows.columnIndex(name)); };
+    showRows(sql, params, [this](Grid::Model *m, int r, const RowText &text) {
         for (const ColumnDef &d : kColumns) {
             if (d.box)
                 m->setBoolean(r, col(d.name), text(d.name) == QLatin1String("Y"));
@@ -165,24 +131,8 @@ void TfIE1012::Find()
                 m->setText(r, col(d.name), text(d.name));
         }
         m->setText(r, col("SAUPNM"), Admin::ShownBusinessNo(text("SAUPNM")));
-        for (const char *name : {"CMPTEL", "MODTEL"})
-            m->setText(r, col(name), FormatPhoneNo(digits(text(name))));
-    }
-    m->endUpdate();
-    if (rows.rowCount() > 0)
-        cxGrid1->setFocusedRecord(0);
-    showFocusedRights();
-}
-
-void TfIE1012::SaveClick()
-{
-    usage(SaveBtn);
-    const int record = cxGrid1->focusedRecord();
-    if (record < 0)
-        return;
-    if (cxGrid1->hasPendingEdit())
-        cxGrid1->post();
-    Save(record);
+        setPhoneCells(m, r, text);
+    });
 }
 
 bool TfIE1012::Save(int record)
@@ -209,10 +159,8 @@ void TfIE1012::DeleteClick()
     if (area() != GridArea)
         return;
     usage(DeleteBtn);
-    const int record = cxGrid1->focusedRecord();
+    const int record = confirmDeleteFocused();
     if (record < 0)
-        return;
-    if (say(QStringLiteral("Are you sure you want to delete the user?"), mtConfirmation, mbYes | mbNo) != mrYes)
         return;
     const QString id = cell(record, "USERID");
     const QString number = digits(cell(record, "SAUPNM"));
@@ -233,17 +181,8 @@ void TfIE1012::DeleteClick()
                                           "CMPTEL = '', MODTEL = '', EEMAIL = '', SUNGIN = 'N' WHERE SAUPNM = ?"),
                            {number});
     });
-    if (!done)
-        return;
-    cxGrid1->cancelEdit();
-    cxGrid1->model()->removeRecord(record);
-    showFocusedRights();
-}
-
-void TfIE1012::ExcelClick()
-{
-    usage(ExcelBtn);
-    SaveGridAsExcel(this, cxGrid1);
+    if (done)
+        dropRecord(record);
 }
 
 void TfIE1012::SuccessionClick()
@@ -253,9 +192,7 @@ void TfIE1012::SuccessionClick()
     const QString number = record >= 0 ? digits(cell(record, "SAUPNM")) : digits(SAUPNM_SA->text());
     {
         TfIE1012W dialog(this, number);
-        if (onDialog)
-            onDialog(&dialog);
-        dialog.ShowModal();
+        runDialog(&dialog);
     }
     Find();
 }

@@ -16,19 +16,14 @@ public:
     explicit TfIE1012(QWidget *owner);
 
     void Find() override;
-    bool Save(int record);
-    void SaveClick();
+    bool Save(int record) override;
     void DeleteClick();
-    void ExcelClick();
     void SuccessionClick();
 
-    // The dialogs the screen opens, for the tests: run before ShowModal.
-    std::function<void(QWidget *dialog)> onDialog;
 
-    TqdEdit *USERID_SA = nullptr, *KORNME_SA = nullptr, *CMPNME_SA = nullptr;
+    TqdEdit *CMPNME_SA = nullptr;
     TPickPopEdit *SAUPNM_SA = nullptr;
     QCheckBox *SANGWI_SA = nullptr;
     TRadioGroup *GUUBUN_SA = nullptr;
-    QPushButton *FindBtn = nullptr, *DeleteBtn = nullptr, *SaveBtn = nullptr, *ExcelBtn = nullptr,
-                *SuccessionBtn = nullptr;
+    QPushButton *DeleteBtn = nullptr, *SuccessionBtn = nullptr;
 };

@@ -28,7 +28,6 @@
 
 namespace {
 
-const QColor kSilver(192, 192, 192);
 
 struct ColumnDef {
     const char *name, *caption;
@@ -47,26 +46,17 @@ TfIE1013::TfIE1013(QWidget *owner) : TLoginListForm(owner, Rights::Profile::Oper
     setObjectName(QStringLiteral("fIE1013"));
     setWindowTitle(QStringLiteral("관리자아이디추가등록-[IE1013]"));
     findChild<QLabel *>(QStringLiteral("TitleLB"))->setText(QStringLiteral(" -아이디추가등록 -"));
-    FindBtn = addButton("FindBtn", QStringLiteral("조회"));
+    addFindButton();
     AddBtn = addButton("AddBtn", QStringLiteral("추가"));
     SaveBtn = addButton("SaveBtn", QStringLiteral("저장"));
     DeleteBtn = addButton("DeleteBtn", QStringLiteral("삭제"));
-    ExcelBtn = addButton("ExcelBtn", QStringLiteral("엑셀저장"));
+    addExcelButton();
     HistoryBtn = addButton("HistoryBtn", QStringLiteral("변동 이력 조회"));
 
     QHBoxLayout *sa = searchLayout();
-    USERID_SA = Named(new TqdEdit(SA), "USERID_SA", QStringLiteral("아이디"));
-    KORNME_SA = Named(new TqdEdit(SA), "KORNME_SA", QStringLiteral("이 름"));
-    sa->addWidget(NamedLabel(SA, "USERID_LB", QStringLiteral("아이디")));
-    sa->addWidget(USERID_SA);
-    sa->addWidget(NamedLabel(SA, "KORNME_LB", QStringLiteral("이 름")));
-    sa->addWidget(KORNME_SA);
+    addIdNameEdits();
     sa->addStretch();
-    SetAreaAttr(m_saAttr, amSA, 1, CA, QStringLiteral("L001"));
-    bool ok = SA->Init(&m_saAttr);
-    ok = InitTextEdit(USERID_SA, QStringLiteral("USERID"), QStringLiteral("아이디")) && ok;
-    ok = InitTextEdit(KORNME_SA, QStringLiteral("USERNM"), QStringLiteral("이 름")) && ok;
-    if (!ok)
+    if (!initSearchArea())
         qApp->exit(1);
     AllUsers->setToolTip(QStringLiteral("마우스 우클릭하여 사용하세요."));
 
@@ -83,33 +73,15 @@ TfIE1013::TfIE1013(QWidget *owner) : TLoginListForm(owner, Rights::Profile::Oper
         }
         cxGrid1->addColumn(c);
     }
-    Grid::Model *m = cxGrid1->model();
-    const int use = col("USEGBN");
-    m->setCellStyleHook([m, use](int record, int, Grid::CellStyle &style) {
-        if (m->text(record, use) != QLatin1String("1"))
-            style.background = kSilver;
-    });
+    paintStoppedRows(QStringLiteral("1"));
     // leaving an edited row posts it, and every post saves
     connect(cxGrid1, &Grid::View::beforePost, this, [this](int record) { Save(record); });
 
-    GridMenu = new QMenu(this);
-    GridMenu->setObjectName(QStringLiteral("PopupMenu2"));
-    QAction *password = GridMenu->addAction(QStringLiteral("패스워드 재설정"));
-    password->setObjectName(QStringLiteral("PasswordMenu"));
-    connect(password, &QAction::triggered, this, &TfIE1013::PasswordClick);
-    connect(cxGrid1, &Grid::View::cellClicked, this, [this](int, int, Qt::MouseButton button, const QPoint &at) {
-        if (button == Qt::RightButton)
-            GridMenu->popup(at);
-    });
+    addPasswordMenu([this] { PasswordClick(); });
 
-    connect(FindBtn, &QPushButton::clicked, this, [this] {
-        usage(FindBtn);
-        Find();
-    });
     connect(AddBtn, &QPushButton::clicked, this, &TfIE1013::AddClick);
     connect(SaveBtn, &QPushButton::clicked, this, &TfIE1013::SaveClick);
     connect(DeleteBtn, &QPushButton::clicked, this, &TfIE1013::DeleteClick);
-    connect(ExcelBtn, &QPushButton::clicked, this, &TfIE1013::ExcelClick);
     connect(HistoryBtn, &QPushButton::clicked, this, &TfIE1013::HistoryClick);
     connect(USERID_SA, &QLineEdit::returnPressed, this, &TfIE1013::Find);
 }
@@ -129,39 +101,14 @@ void TfIE1013::Find()
         "LEFT OUTER JOIN L101 ON L101.SABUNN = L001.SABUNN AND L001.SABUNN <> '' "
         "WHERE L001.USERCK <> 'Y' AND L001.CUSCHK <> 'Y' AND L001.DELUSE = 'N'");
     QVariantList params;
-    if (const QString id = USERID_SA->text().trimmed(); !id.isEmpty()) {
-        sql += QStringLiteral(" AND L001.USERID LIKE ?");
-        params << LikeContains(id);
-    }
-    if (const QString name = KORNME_SA->text().trimmed(); !name.isEmpty()) {
-        sql += QStringLiteral(" AND L001.USERNM LIKE ?");
-        params << LikeContains(name);
-    }
+    appendIdNameFilter(sql, params, QStringLiteral("L001."));
     sql += QStringLiteral(" ORDER BY L001.USERID");
-    Net::DataSet rows;
-    try {
-        rows = fKDM->db->Open(sql, params);
-    } catch (const std::exception &e) {
-        ShowProgramError(this, e);
-        return;
-    }
-    Grid::Model *m = cxGrid1->model();
-    cxGrid1->cancelEdit();
-    m->beginUpdate();
-    m->clear();
-    m->setRecordCount(rows.rowCount());
-    for (int r = 0; r < rows.rowCount(); ++r) {
-        const auto text = [&](const char *name) { return rows.text(r, rows.columnIndex(name)); };
+    showRows(sql, params, [this](Grid::Model *m, int r, const RowText &text) {
         for (const char *name : {"USERID", "BIZNME", "USERNM", "DPTNME", "GIKGUP", "EEMAIL"})
             m->setText(r, col(name), text(name));
-        for (const char *name : {"CMPTEL", "MODTEL"})
-            m->setText(r, col(name), FormatPhoneNo(digits(text(name))));
+        setPhoneCells(m, r, text);
         m->setValue(r, col("USEGBN"), text("USEGBN") == QLatin1String("N") ? 1 : 0);
-    }
-    m->endUpdate();
-    if (rows.rowCount() > 0)
-        cxGrid1->setFocusedRecord(0);
-    showFocusedRights();
+    });
 }
 
 void TfIE1013::SaveClick()
@@ -223,10 +170,8 @@ void TfIE1013::DeleteClick()
     usage(DeleteBtn);
     if (area() != GridArea)
         return;
-    const int record = cxGrid1->focusedRecord();
+    const int record = confirmDeleteFocused();
     if (record < 0)
-        return;
-    if (say(QStringLiteral("Are you sure you want to delete the user?"), mtConfirmation, mbYes | mbNo) != mrYes)
         return;
     const QString id = cell(record, "USERID"), name = cell(record, "USERNM");
     Net::TRequest *db = fKDM->db;
@@ -245,16 +190,7 @@ void TfIE1013::DeleteClick()
         say(QStringLiteral("데이타가 저장이 안되었습니다"), mtError);
         return;
     }
-    cxGrid1->cancelEdit();
-    cxGrid1->model()->removeRecord(record);
-    showFocusedRights();
-}
-
-void TfIE1013::runDialog(TSuperForm *dialog)
-{
-    if (onDialog)
-        onDialog(dialog);
-    dialog->ShowModal();
+    dropRecord(record);
 }
 
 void TfIE1013::AddClick()
@@ -279,12 +215,6 @@ void TfIE1013::PasswordClick()
         return;
     TfJWPASS2 dialog(this, cell(record, "USERID"));
     runDialog(&dialog);
-}
-
-void TfIE1013::ExcelClick()
-{
-    usage(ExcelBtn);
-    SaveGridAsExcel(this, cxGrid1);
 }
 
 TALVORIN_REGISTER_SCREEN(TfIE1013);

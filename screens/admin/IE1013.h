@@ -16,26 +16,19 @@ public:
 
     void Find() override;
     // Saves the row with its history row; false when nothing was written.
-    bool Save(int record);
-    void SaveClick();
+    bool Save(int record) override;
+    void SaveClick() override;
     void DeleteClick();
     void AddClick();
     void HistoryClick();
     void PasswordClick();
-    void ExcelClick();
 
-    // The dialogs the screen opens, for the tests: run before ShowModal.
-    std::function<void(QWidget *dialog)> onDialog;
 
-    TqdEdit *USERID_SA = nullptr, *KORNME_SA = nullptr;
-    QPushButton *FindBtn = nullptr, *AddBtn = nullptr, *SaveBtn = nullptr, *DeleteBtn = nullptr, *ExcelBtn = nullptr,
-                *HistoryBtn = nullptr;
-    QMenu *GridMenu = nullptr;
+    QPushButton *AddBtn = nullptr, *DeleteBtn = nullptr, *HistoryBtn = nullptr;
 
 protected:
     void firstShow() override;
 
 private:
-    void runDialog(TSuperForm *dialog);
     bool m_saving = false;
 };

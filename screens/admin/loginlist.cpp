@@ -3,17 +3,22 @@
 #include "core/data/kdm.h"
 #include "core/data/session.h"
 #include "core/dialogs/msgdialog.h"
+#include "core/framework/qdedit.h"
 #include "core/framework/qdpanel.h"
 #include "core/framework/servertransaction.h"
 #include "core/lookup/editpopup.h"
 #include "platform/grid/view.h"
+#include "core/util/general.h"
+#include "core/util/text.h"
 #include "platform/net/request.h"
+#include "screens/admin/gridexport.h"
 #include "screens/masters/mastersupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
@@ -72,6 +77,147 @@ QPushButton *TLoginListForm::addButton(const char *name, const QString &caption)
     b->setFocusPolicy(Qt::NoFocus);
     m_bar->addWidget(b);
     return b;
+}
+
+QPushButton *TLoginListForm::addFindButton()
+{
+    FindBtn = addButton("FindBtn", QStringLiteral("조회"));
+    connect(FindBtn, &QPushButton::clicked, this, [this] {
+        usage(FindBtn);
+        Find();
+    });
+    return FindBtn;
+}
+
+QPushButton *TLoginListForm::addExcelButton()
+{
+    ExcelBtn = addButton("ExcelBtn", QStringLiteral("엑셀저장"));
+    connect(ExcelBtn, &QPushButton::clicked, this, &TLoginListForm::ExcelClick);
+    return ExcelBtn;
+}
+
+void TLoginListForm::SaveClick()
+{
+    usage(SaveBtn);
+    const int record = cxGrid1->focusedRecord();
+    if (record < 0)
+        return;
+    if (cxGrid1->hasPendingEdit())
+        cxGrid1->post();
+    Save(record);
+}
+
+void TLoginListForm::ExcelClick()
+{
+    usage(ExcelBtn);
+    SaveGridAsExcel(this, cxGrid1);
+}
+
+void TLoginListForm::addIdNameEdits()
+{
+    USERID_SA = Named(new TqdEdit(SA), "USERID_SA", QStringLiteral("아이디"));
+    KORNME_SA = Named(new TqdEdit(SA), "KORNME_SA", QStringLiteral("이 름"));
+    m_searchLayout->addWidget(NamedLabel(SA, "USERID_LB", QStringLiteral("아이디")));
+    m_searchLayout->addWidget(USERID_SA);
+    m_searchLayout->addWidget(NamedLabel(SA, "KORNME_LB", QStringLiteral("이 름")));
+    m_searchLayout->addWidget(KORNME_SA);
+}
+
+bool TLoginListForm::initSearchArea()
+{
+    SetAreaAttr(m_saAttr, amSA, 1, CA, QStringLiteral("L001"));
+    bool ok = SA->Init(&m_saAttr);
+    ok = InitTextEdit(USERID_SA, QStringLiteral("USERID"), QStringLiteral("아이디")) && ok;
+    return InitTextEdit(KORNME_SA, QStringLiteral("USERNM"), QStringLiteral("이 름")) && ok;
+}
+
+void TLoginListForm::appendIdNameFilter(QString &sql, QVariantList &params, const QString &table) const
+{
+    if (const QString id = USERID_SA->text().trimmed(); !id.isEmpty()) {
+        sql += QStringLiteral(" AND %1USERID LIKE ?").arg(table);
+        params << LikeContains(id);
+    }
+    if (const QString name = KORNME_SA->text().trimmed(); !name.isEmpty()) {
+        sql += QStringLiteral(" AND %1USERNM LIKE ?").arg(table);
+        params << LikeContains(name);
+    }
+}
+
+void TLoginListForm::showRows(const QString &sql, const QVariantList &params,
+                              const std::function<void(Grid::Model *, int, const RowText &)> &fill)
+{
+    Net::DataSet rows;
+    try {
+        rows = fKDM->db->Open(sql, params);
+    } catch (const std::exception &e) {
+        ShowProgramError(this, e);
+        return;
+    }
+    Grid::Model *m = cxGrid1->model();
+    cxGrid1->cancelEdit();
+    m->beginUpdate();
+    m->clear();
+    m->setRecordCount(rows.rowCount());
+    for (int r = 0; r < rows.rowCount(); ++r)
+        fill(m, r, [&](const char *name) { return rows.text(r, rows.columnIndex(name)); });
+    m->endUpdate();
+    if (rows.rowCount() > 0)
+        cxGrid1->setFocusedRecord(0);
+    showFocusedRights();
+}
+
+void TLoginListForm::setPhoneCells(Grid::Model *m, int record, const RowText &text) const
+{
+    for (const char *name : {"CMPTEL", "MODTEL"})
+        m->setText(record, col(name), FormatPhoneNo(digits(text(name))));
+}
+
+void TLoginListForm::paintStoppedRows(const QString &inUse)
+{
+    static const QColor silver(192, 192, 192);
+    Grid::Model *m = cxGrid1->model();
+    const int use = col("USEGBN");
+    m->setCellStyleHook([m, use, inUse](int record, int, Grid::CellStyle &style) {
+        if (m->text(record, use) != inUse)
+            style.background = silver;
+    });
+}
+
+void TLoginListForm::addPasswordMenu(const std::function<void()> &open)
+{
+    GridMenu = new QMenu(this);
+    GridMenu->setObjectName(QStringLiteral("PopupMenu2"));
+    QAction *password = GridMenu->addAction(QStringLiteral("패스워드 재설정"));
+    password->setObjectName(QStringLiteral("PasswordMenu"));
+    connect(password, &QAction::triggered, this, open);
+    connect(cxGrid1, &Grid::View::cellClicked, this, [this](int, int, Qt::MouseButton button, const QPoint &at) {
+        if (button == Qt::RightButton)
+            GridMenu->popup(at);
+    });
+}
+
+int TLoginListForm::confirmDeleteFocused()
+{
+    const int record = cxGrid1->focusedRecord();
+    if (record < 0)
+        return -1;
+    if (say(QStringLiteral("Are you sure you want to delete the user?"), mtConfirmation, mbYes | mbNo) != mrYes)
+        return -1;
+    return record;
+}
+
+void TLoginListForm::dropRecord(int record)
+{
+    cxGrid1->cancelEdit();
+    cxGrid1->model()->removeRecord(record);
+    showFocusedRights();
+}
+
+void TLoginListForm::runDialog(TSuperForm *dialog)
+{
+    if (onDialog)
+        onDialog(dialog);
+    dialog->ShowModal();
 }
 
 void TLoginListForm::showEvent(QShowEvent *event)

@@ -97,8 +97,19 @@ void TRightsTree::contextMenuEvent(QContextMenuEvent *event)
 {
     if (QTreeWidgetItem *item = itemAt(viewport()->mapFromGlobal(event->globalPos())))
         setCurrentItem(item);
-    if (currentItem())
+    if (currentItem()) {
+        preparePopup();
         m_popup->popup(event->globalPos());
+    }
+}
+
+void TRightsTree::preparePopup()
+{
+    const TRightsNode *node = selectedNode();
+    const bool granted = node && node->image == kGranted;
+    const QList<QAction *> actions = m_popup->actions();
+    for (QAction *a : actions)
+        a->setEnabled(!m_menuFollowsImage || (a->objectName() == QLatin1String("N1") ? granted : node && !granted));
 }
 
 QCheckBox *CreateAllUsersBox(QWidget *parent)

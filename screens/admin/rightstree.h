@@ -43,6 +43,11 @@ public:
     TRightsNode *selectedNode() const;
     QList<TRightsNode *> nodesInOrder() const;
     QMenu *popup() const { return m_popup; }
+    // The pop-up offers only what the node allows: the withdrawal on a node
+    // shown as granted, the grant on one shown as not granted.
+    void setMenuFollowsImage(bool on) { m_menuFollowsImage = on; }
+    // Sets the pop-up's commands for the selected node (as it opens).
+    void preparePopup();
 
     static QIcon imageIcon(int image);
 
@@ -56,6 +61,7 @@ protected:
 private:
     void setImage(TRightsNode *node, int image);
     QMenu *m_popup;
+    bool m_menuFollowsImage = false;
 };
 
 // The box "전체 유저 체크" beside the tree, with its hint.

@@ -15,6 +15,7 @@
 #include "screens/scans/LE5338.h"
 #include "screens/scans/scangrid.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -109,7 +110,7 @@ private slots:
         pick(w, "TZD1");
         TfLE5215W popup(&w, run(w));
         popup.show();
-        for (const char *label : {"TZL1", "tdl2 ", "TZL3"})
+        for (const char *label : {"TZL1", "tzl2 ", "TZL3"})
             ScanInto(popup.BACODE_SA, label);
         QCOMPARE(labels(w), (QStringList{"TZL1", "TZL2", "TZL3"}));
         QCOMPARE(popup.Label3->text(), QString("Count:3"));
@@ -169,6 +170,14 @@ private slots:
         QCOMPARE(JournalTexts(script).last(), kDelivered);
         QCOMPARE(again.BACODE_SA->text(), QString("TZL1"));
         QCOMPARE(w.grd->RecordCount(), 0);
+
+        // "배송완료" searches the delivery date, "배송출발" the start date.
+        w.cxComboBox1->setCurrentIndex(0);
+        w.DoFind();
+        QCOMPARE(labels(w), QStringList{"TZL1"});
+        w.cxComboBox1->setCurrentIndex(1);
+        w.DoFind();
+        QCOMPARE(labels(w), QStringList{});
     }
 
     void refusals()
