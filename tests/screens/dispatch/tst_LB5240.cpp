@@ -159,6 +159,7 @@ void TestLB5240::release()
     TfLB5240 s;
     open(s, "T1", 1);
     QCOMPARE(s.GridView()->model()->recordCount(), 4);
+    QCOMPARE(s.CellText(recordOf(s, 2), "BAODAT"), QStringLiteral("2023/05/01"));
     for (int n : {1, 2, 3})
         check(s, n);
     script->answer("No\n");
