@@ -20,6 +20,7 @@
 #include "screens/masters/mastersupport.h"
 #include "screens/masters/radiogroup.h"
 #include "screens/scans/LE5223W.h"
+#include "screens/scans/scanform.h"
 #include "screens/scans/scanscreen.h"
 
 #include <QApplication>
@@ -92,16 +93,10 @@ TfLB5141::TfLB5141(QWidget *owner) : TSuperForm(owner), History(std::make_unique
     cxButton1 = NamedButton(this, "cxButton1", QStringLiteral("스캔지정선택"));
     cxButton2 = NamedButton(this, "cxButton2", QStringLiteral("입고스캔일괄등록"));
     cxButton6 = NamedButton(this, "cxButton6", QStringLiteral("입고액셀일괄등록"));
-    for (QPushButton *b : {finda, cxButton1, cxButton2, cxButton6}) {
-        b->setAutoDefault(false);
-        bar->addWidget(b);
-    }
+    ScanForm::AddButtons(bar, {finda, cxButton1, cxButton2, cxButton6});
     page->addLayout(bar);
 
-    SA = Named(new TqdPanel(this), "SA", {});
-    SetAreaAttr(m_saAttr, amSA, 1, CA, QStringLiteral("J711"));
-    if (!SA->Init(&m_saAttr))
-        qApp->exit(1);
+    SA = ScanForm::SearchArea(this, "SA", m_saAttr, CA, QStringLiteral("J711"));
     auto *sa = new QGridLayout(SA);
     ComboBox1 = Named(new QComboBox(SA), "ComboBox1", QStringLiteral("ComboBox1"));
     ComboBox1->addItems({QStringLiteral("주문출고일자"), QStringLiteral("사원출고일자"), QStringLiteral("배송완료일자")});
@@ -212,22 +207,10 @@ TfLB5141::TfLB5141(QWidget *owner) : TSuperForm(owner), History(std::make_unique
     connect(cxGrid2, &Grid::View::columnResized, this, [this] {
         Settings::Store(Settings::Key::TalvorinInfo).setValue(kColumnSize, cxGrid2->columnSizeText());
     });
-    connect(finda, &QPushButton::clicked, this, [this] {
-        WriteUsage(finda->text());
-        Search();
-    });
-    connect(cxButton1, &QPushButton::clicked, this, [this] {
-        WriteUsage(cxButton1->text());
-        OpenDesignation();
-    });
-    connect(cxButton2, &QPushButton::clicked, this, [this] {
-        WriteUsage(cxButton2->text());
-        RegisterBatch();
-    });
-    connect(cxButton6, &QPushButton::clicked, this, [this] {
-        WriteUsage(cxButton6->text());
-        LoadSheet();
-    });
+    ScanForm::OnClick(this, finda, [this] { Search(); });
+    ScanForm::OnClick(this, cxButton1, [this] { OpenDesignation(); });
+    ScanForm::OnClick(this, cxButton2, [this] { RegisterBatch(); });
+    ScanForm::OnClick(this, cxButton6, [this] { LoadSheet(); });
 }
 
 void TfLB5141::showEvent(QShowEvent *event)
@@ -249,7 +232,7 @@ void TfLB5141::showEvent(QShowEvent *event)
     cxGrid2->restoreLayout(fits(store.text(kColumnOrder)), fits(store.text(kColumnSize)));
 }
 
-int TfLB5141::Say(const QString &text) { return ShowMsgDialog(text, mtInformation, mbOK, this, windowTitle()); }
+int TfLB5141::Say(const QString &text) { return ScanForm::Say(this, text); }
 
 void TfLB5141::WriteUsage(const QString &button)
 {

@@ -12,6 +12,7 @@
 #include "platform/net/request.h"
 #include "screens/masters/mastersupport.h"
 #include "screens/masters/radiogroup.h"
+#include "screens/scans/scanform.h"
 #include "screens/scans/scangrid.h"
 
 #include <QApplication>
@@ -48,10 +49,7 @@ TfLE5114W::TfLE5114W(QWidget *owner, TqdGrid *host) : TScanEntryPopup(owner, hos
             w->hide();
 
     CA = NewHiddenNavigator(this, 0);
-    SA = Named(new TqdPanel(cxGroupBox1), "SA", {});
-    SetAreaAttr(m_saAttr, amSA, 1, CA, QStringLiteral("A102"));
-    if (!SA->Init(&m_saAttr))
-        qApp->exit(1);
+    SA = ScanForm::SearchArea(cxGroupBox1, "SA", m_saAttr, CA, QStringLiteral("A102"));
     auto *row = new QHBoxLayout(SA);
     row->setContentsMargins(0, 0, 0, 0);
     PUMNME_SA = Named(new TqdEdit(SA), "PUMNME_SA", {});

@@ -15,6 +15,7 @@
 #include "platform/net/request.h"
 #include "screens/masters/mastersupport.h"
 #include "screens/scans/LE5114W.h"
+#include "screens/scans/scanform.h"
 #include "screens/scans/scangrid.h"
 #include "screens/scans/scanscreen.h"
 
@@ -49,10 +50,7 @@ TfLE5137::TfLE5137(QWidget *owner) : TSuperForm(owner)
     CA->show();
     page->addWidget(CA);
 
-    SA = Named(new TqdPanel(this), "SA", {});
-    SetAreaAttr(m_saAttr, amSA, 1, CA, QStringLiteral("A102"));
-    if (!SA->Init(&m_saAttr))
-        qApp->exit(1);
+    SA = ScanForm::SearchArea(this, "SA", m_saAttr, CA, QStringLiteral("A102"));
     auto *sa = new QGridLayout(SA);
     ADDDAT_SA = ScanScreen::DateEdit(SA, "ADDDAT_SA", "ADDDAT");
     ADDDA1_SA = ScanScreen::DateEdit(SA, "ADDDA1_SA", "ADDDA1");
@@ -87,11 +85,7 @@ TfLE5137::TfLE5137(QWidget *owner) : TSuperForm(owner)
     sa->addWidget(NumCurCount, 2, 3);
     page->addWidget(SA);
 
-    DG = Named(new TqdPanel(this), "DG", {});
-    SetAreaAttr(m_dgAttr, amDG, 3, CA, QStringLiteral("L111"));
-    m_dgAttr.ActivationKind = 2;
-    if (!DG->Init(&m_dgAttr))
-        qApp->exit(1);
+    DG = ScanForm::GridArea(this, "DG", m_dgAttr, CA, QStringLiteral("L111"));
     grd = ScanScreen::ListGrid(DG, kColumns, [](TqdGridColAttr &col) {
         col.Visible = col.FieldName != QLatin1String("PUMGBN");
     });

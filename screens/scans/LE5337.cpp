@@ -17,6 +17,7 @@
 #include "screens/masters/mastersupport.h"
 #include "screens/masters/radiogroup.h"
 #include "screens/scans/regionalscan.h"
+#include "screens/scans/scanform.h"
 #include "screens/scans/scangrid.h"
 #include "screens/scans/scanscreen.h"
 
@@ -53,16 +54,10 @@ TfLE5337::TfLE5337(QWidget *owner) : TSuperForm(owner)
     cxButton3 = NamedButton(this, "cxButton3", QStringLiteral("지방하차등록"));
     cxButton1 = NamedButton(this, "cxButton1", QStringLiteral("지방상차등록"));
     finda = NamedButton(this, "finda", QStringLiteral("조회"));
-    for (QPushButton *b : {cxButton3, cxButton1, finda}) {
-        b->setAutoDefault(false);
-        bar->addWidget(b);
-    }
+    ScanForm::AddButtons(bar, {cxButton3, cxButton1, finda});
     page->addLayout(bar);
 
-    SA = Named(new TqdPanel(this), "SA", {});
-    SetAreaAttr(m_saAttr, amSA, 1, CA, QStringLiteral("A102"));
-    if (!SA->Init(&m_saAttr))
-        qApp->exit(1);
+    SA = ScanForm::SearchArea(this, "SA", m_saAttr, CA, QStringLiteral("A102"));
     auto *sa = new QGridLayout(SA);
     FRMDAT_SA = ScanScreen::DateEdit(SA, "FRMDAT_SA", "FRMDAT");
     TOODAT_SA = ScanScreen::DateEdit(SA, "TOODAT_SA", "TOODAT");
@@ -98,18 +93,11 @@ TfLE5337::TfLE5337(QWidget *owner) : TSuperForm(owner)
     sa->addWidget(NumCurCount, 1, 7);
     page->addWidget(SA);
 
-    DG = Named(new TqdPanel(this), "DG", {});
-    SetAreaAttr(m_dgAttr, amDG, 3, CA, QStringLiteral("L333"));
-    m_dgAttr.ActivationKind = 2;
-    if (!DG->Init(&m_dgAttr))
-        qApp->exit(1);
+    DG = ScanForm::GridArea(this, "DG", m_dgAttr, CA, QStringLiteral("L333"));
     grd = ScanScreen::ListGrid(DG, kColumns);
     page->addWidget(DG, 1);
 
-    connect(finda, &QPushButton::clicked, this, [this] {
-        ScanScreen::UsageRow(this, finda->text());
-        Search();
-    });
+    ScanForm::OnClick(this, finda, [this] { Search(); });
     connect(cxButton3, &QPushButton::clicked, this, [this] { OpenPopup(true); });
     connect(cxButton1, &QPushButton::clicked, this, [this] { OpenPopup(false); });
 }
@@ -125,7 +113,7 @@ void TfLE5337::showEvent(QShowEvent *event)
 
 bool TfLE5337::Receiving() const { return Cxradio1->ItemIndex() == 0; }
 
-int TfLE5337::Say(const QString &text) { return ShowMsgDialog(text, mtInformation, mbOK, this, windowTitle()); }
+int TfLE5337::Say(const QString &text) { return ScanForm::Say(this, text); }
 
 TRegionalScanHost TfLE5337::Host() const
 {

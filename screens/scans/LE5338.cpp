@@ -22,6 +22,7 @@
 #include "screens/scans/LE5215W.h"
 #include "screens/scans/LE5216W.h"
 #include "screens/scans/deliverystep.h"
+#include "screens/scans/scanform.h"
 #include "screens/scans/scangrid.h"
 #include "screens/scans/scanscreen.h"
 
@@ -86,16 +87,10 @@ TfLE5338::TfLE5338(QWidget *owner) : TSuperForm(owner), History(std::make_unique
     cxButton1 = NamedButton(this, "cxButton1", QStringLiteral("스캔확정"));
     cxButton2 = NamedButton(this, "cxButton2", QStringLiteral("스캔삭제"));
     cxButton4 = NamedButton(this, "cxButton4", QStringLiteral("전체삭제"));
-    for (QPushButton *b : {finda, cxButton3, cxButton1, cxButton2, cxButton4}) {
-        b->setAutoDefault(false);
-        bar->addWidget(b);
-    }
+    ScanForm::AddButtons(bar, {finda, cxButton3, cxButton1, cxButton2, cxButton4});
     page->addLayout(bar);
 
-    SA = Named(new TqdPanel(this), "SA", {});
-    SetAreaAttr(m_saAttr, amSA, 1, CA, QStringLiteral("A102"));
-    if (!SA->Init(&m_saAttr))
-        qApp->exit(1);
+    SA = ScanForm::SearchArea(this, "SA", m_saAttr, CA, QStringLiteral("A102"));
     auto *sa = new QGridLayout(SA);
     FRMDAT_SA = ScanScreen::DateEdit(SA, "FRMDAT_SA", "FRMDAT");
     TOODAT_SA = ScanScreen::DateEdit(SA, "TOODAT_SA", "TOODAT");
@@ -106,8 +101,7 @@ TfLE5338::TfLE5338(QWidget *owner) : TSuperForm(owner), History(std::make_unique
     BAESAB_SA = Named(new TqdPopEdit(SA), "BAESAB_SA", QStringLiteral("배송사원코드"));
     BAENME_SA = Named(new TqdEdit(SA), "BAENME_SA", {});
     TqdPopEditAttr carrier = ScanScreen::CarrierLookup(DEVNME_SA, SA);
-    TqdPopEditAttr driver = LookupAttr(QStringLiteral("BAESAB"), QStringLiteral("배송사원코드"), ScanScreen::DriverLookup({}, ""),
-                                       QStringLiteral("T101"), QStringLiteral("BASCDE"), BAENME_SA, SA);
+    TqdPopEditAttr driver = ScanScreen::DriverCodeLookup(QStringLiteral("배송사원코드"), BAENME_SA, SA);
     bool ok = DEVCDE_SA->Init(&carrier) && InitTextEdit(DEVNME_SA, QStringLiteral("DEVNME"));
     ok = BAESAB_SA->Init(&driver) && InitTextEdit(BAENME_SA, QStringLiteral("BAENME")) && ok;
     if (!ok)
@@ -115,9 +109,7 @@ TfLE5338::TfLE5338(QWidget *owner) : TSuperForm(owner), History(std::make_unique
     cxComboBox1 = Named(new QComboBox(SA), "cxComboBox1", QStringLiteral("cxComboBox1"));
     cxComboBox1->addItems({QStringLiteral("배송완료"), QStringLiteral("배송출발")});
     cxComboBox1->setCurrentIndex(1);
-    Gauge2 = Named(new QProgressBar(SA), "Gauge2", QStringLiteral("Gauge2"));
-    Gauge2->setRange(0, 100);
-    Gauge2->setValue(0);
+    Gauge2 = ScanForm::Gauge(SA, "Gauge2");
     NumCurCount = NamedLabel(SA, "NumCurCount", QStringLiteral("0"));
 
     sa->addWidget(cxComboBox1, 0, 0);
@@ -139,11 +131,7 @@ TfLE5338::TfLE5338(QWidget *owner) : TSuperForm(owner), History(std::make_unique
     sa->addWidget(Gauge2, 2, 2, 1, 6);
     page->addWidget(SA);
 
-    DG = Named(new TqdPanel(this), "DG", {});
-    SetAreaAttr(m_dgAttr, amDG, 3, CA, QStringLiteral("L333"));
-    m_dgAttr.ActivationKind = 2;
-    if (!DG->Init(&m_dgAttr))
-        qApp->exit(1);
+    DG = ScanForm::GridArea(this, "DG", m_dgAttr, CA, QStringLiteral("L333"));
     grd = ScanScreen::ListGrid(DG, kColumns, [](TqdGridColAttr &col) {
         if (col.No != kDriverColumn)
             return;
@@ -162,10 +150,7 @@ TfLE5338::TfLE5338(QWidget *owner) : TSuperForm(owner), History(std::make_unique
     setTabOrder(DEVCDE_SA, BAESAB_SA);
 
     connect(finda, &QPushButton::clicked, this, &TfLE5338::Search);
-    connect(cxButton3, &QPushButton::clicked, this, [this] {
-        UsageRow(cxButton3->text());
-        StartScanRun();
-    });
+    ScanForm::OnClick(this, cxButton3, [this] { StartScanRun(); });
     connect(cxButton1, &QPushButton::clicked, this, &TfLE5338::ConfirmScans);
     connect(cxButton2, &QPushButton::clicked, this, &TfLE5338::DeleteScan);
     connect(cxButton4, &QPushButton::clicked, this, &TfLE5338::DeleteAll);
@@ -222,7 +207,7 @@ void TfLE5338::UsageRow(const QString &button)
 
 void TfLE5338::SetCount(int n) { NumCurCount->setText(QString::number(n)); }
 
-int TfLE5338::Say(const QString &text) { return ShowMsgDialog(text, mtInformation, mbOK, this, windowTitle()); }
+int TfLE5338::Say(const QString &text) { return ScanForm::Say(this, text); }
 
 // ---- scan run --------------------------------------------------------------
 

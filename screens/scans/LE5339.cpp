@@ -25,6 +25,7 @@
 #include "screens/masters/radiogroup.h"
 #include "screens/scans/deliverystep.h"
 #include "screens/scans/invoicerun.h"
+#include "screens/scans/scanform.h"
 #include "screens/scans/scangrid.h"
 #include "screens/scans/scanscreen.h"
 #include "screens/scans/unmatchedlist.h"
@@ -51,19 +52,14 @@ TALVORIN_REGISTER_SCREEN(TfLE5339);
 
 namespace {
 
-struct GridColumn {
-    ScanScreen::Column column;
-    bool shown;
-};
-
-const GridColumn kColumns[] = {
-    {{"COLCNT", "행번", 40}, true},        {{"CHKBOX", "지정", 35}, true},      {{"BACODE", "입고라벨번호", 90}, true},
-    {{"ORDCDE", "주문번호", 160}, true},   {{"MATCDE", "매칭코드", 90}, false}, {{"ORCDA2", "취소일자", 60}, true},
-    {{"BAEDA2", "기배송일자", 60}, true},  {{"BAEDAT", "배송일자", 60}, true},  {{"BAETIM", "배송시간", 60}, true},
-    {{"SHPCDE", "쇼핑몰", 120}, false},    {{"SHPNME", "쇼핑몰", 120}, true},   {{"CHLSNO", "발주번호", 100}, true},
-    {{"DEVCDE", "배송사", 120}, false},    {{"DEVNME", "배송사", 120}, true},   {{"BAESAB", "배송사원코드", 60}, false},
-    {{"BAENME", "배송사원", 60}, true},    {{"MODTEL", "배송사원번호", 60}, false}, {{"MEMNME", "수취인명", 90}, true},
-    {{"OWNADD", "수취인주소", 280}, true},
+const ScanScreen::Column kColumns[] = {
+    {"COLCNT", "행번", 40, true},        {"CHKBOX", "지정", 35, true},      {"BACODE", "입고라벨번호", 90, true},
+    {"ORDCDE", "주문번호", 160, true},   {"MATCDE", "매칭코드", 90, false}, {"ORCDA2", "취소일자", 60, true},
+    {"BAEDA2", "기배송일자", 60, true},  {"BAEDAT", "배송일자", 60, true},  {"BAETIM", "배송시간", 60, true},
+    {"SHPCDE", "쇼핑몰", 120, false},    {"SHPNME", "쇼핑몰", 120, true},   {"CHLSNO", "발주번호", 100, true},
+    {"DEVCDE", "배송사", 120, false},    {"DEVNME", "배송사", 120, true},   {"BAESAB", "배송사원코드", 60, false},
+    {"BAENME", "배송사원", 60, true},    {"MODTEL", "배송사원번호", 60, false}, {"MEMNME", "수취인명", 90, true},
+    {"OWNADD", "수취인주소", 280, true},
 };
 constexpr int kDriverColumn = 15;   // BAESAB, 1-based
 
@@ -105,16 +101,10 @@ TfLE5339::TfLE5339(QWidget *owner) : TSuperForm(owner), History(std::make_unique
     cxButton2 = NamedButton(this, "cxButton2", QStringLiteral("스캔삭제"));
     cxButton4 = NamedButton(this, "cxButton4", QStringLiteral("전체삭제"));
     cxButton5 = NamedButton(this, "cxButton5", QStringLiteral("송장 수동발번    "));
-    for (QPushButton *b : {finda, cxButton3, cxButton6, cxButton1, cxButton2, cxButton4, cxButton5}) {
-        b->setAutoDefault(false);
-        bar->addWidget(b);
-    }
+    ScanForm::AddButtons(bar, {finda, cxButton3, cxButton6, cxButton1, cxButton2, cxButton4, cxButton5});
     page->addLayout(bar);
 
-    SA = Named(new TqdPanel(this), "SA", {});
-    SetAreaAttr(m_saAttr, amSA, 1, CA, QStringLiteral("A102"));
-    if (!SA->Init(&m_saAttr))
-        qApp->exit(1);
+    SA = ScanForm::SearchArea(this, "SA", m_saAttr, CA, QStringLiteral("A102"));
     auto *sa = new QGridLayout(SA);
     ComboBox1 = Named(new QComboBox(SA), "ComboBox1", QStringLiteral("ComboBox1"));
     ComboBox1->addItems({QStringLiteral("등록일자"), QStringLiteral("배송완료일자")});
@@ -126,8 +116,7 @@ TfLE5339::TfLE5339(QWidget *owner) : TSuperForm(owner), History(std::make_unique
     BAESAB_SA = Named(new TqdPopEdit(SA), "BAESAB_SA", QStringLiteral("배송사원코드"));
     BAENME_SA = Named(new TqdEdit(SA), "BAENME_SA", {});
     TqdPopEditAttr carrier = ScanScreen::CarrierLookup(DEVNME_SA, SA);
-    TqdPopEditAttr driver = LookupAttr(QStringLiteral("BAESAB"), QStringLiteral("배송사원코드"), ScanScreen::DriverLookup({}, ""),
-                                       QStringLiteral("T101"), QStringLiteral("BASCDE"), BAENME_SA, SA);
+    TqdPopEditAttr driver = ScanScreen::DriverCodeLookup(QStringLiteral("배송사원코드"), BAENME_SA, SA);
     bool ok = DEVCDE_SA->Init(&carrier) && InitTextEdit(DEVNME_SA, QStringLiteral("DEVNME"));
     ok = BAESAB_SA->Init(&driver) && InitTextEdit(BAENME_SA, QStringLiteral("BAENME")) && ok;
     if (!ok)
@@ -143,9 +132,7 @@ TfLE5339::TfLE5339(QWidget *owner) : TSuperForm(owner), History(std::make_unique
     cxpik2 = Named(new QRadioButton(QStringLiteral("반품"), SA), "cxpik2", QStringLiteral("반품"));
     cxpik1->setChecked(true);
     NumCurCount = NamedLabel(SA, "NumCurCount", QStringLiteral("0"));
-    Gauge2 = Named(new QProgressBar(SA), "Gauge2", QStringLiteral("Gauge2"));
-    Gauge2->setRange(0, 100);
-    Gauge2->setValue(0);
+    Gauge2 = ScanForm::Gauge(SA, "Gauge2");
 
     sa->addWidget(ComboBox1, 0, 0);
     sa->addWidget(FRMDAT_SA, 0, 1);
@@ -170,16 +157,8 @@ TfLE5339::TfLE5339(QWidget *owner) : TSuperForm(owner), History(std::make_unique
     sa->addWidget(Gauge2, 3, 2, 1, 6);
     page->addWidget(SA);
 
-    DG = Named(new TqdPanel(this), "DG", {});
-    SetAreaAttr(m_dgAttr, amDG, 3, CA, QStringLiteral("L333"));
-    m_dgAttr.ActivationKind = 2;
-    if (!DG->Init(&m_dgAttr))
-        qApp->exit(1);
-    QList<ScanScreen::Column> columns;
-    for (const GridColumn &c : kColumns)
-        columns << c.column;
-    grd = ScanScreen::ListGrid(DG, columns.constData(), int(columns.size()), [](TqdGridColAttr &col) {
-        col.Visible = kColumns[col.No - 1].shown;
+    DG = ScanForm::GridArea(this, "DG", m_dgAttr, CA, QStringLiteral("L333"));
+    grd = ScanScreen::ListGrid(DG, kColumns, [](TqdGridColAttr &col) {
         if (col.No == 1)
             col.Align = 2;
         if (col.No == kDriverColumn) {
@@ -192,31 +171,13 @@ TfLE5339::TfLE5339(QWidget *owner) : TSuperForm(owner), History(std::make_unique
 
     PopupMenu1 = ScanGrid::CheckMenu(this, grd);
 
-    connect(finda, &QPushButton::clicked, this, [this] {
-        ScanScreen::UsageRow(this, finda->text());
-        Search();
-    });
-    connect(cxButton3, &QPushButton::clicked, this, [this] {
-        ScanScreen::UsageRow(this, cxButton3->text());
-        LoadSheet();
-    });
-    connect(cxButton6, &QPushButton::clicked, this, [this] {
-        ScanScreen::UsageRow(this, cxButton6->text());
-        VerifySheet();
-    });
-    connect(cxButton1, &QPushButton::clicked, this, [this] {
-        ScanScreen::UsageRow(this, cxButton1->text());
-        ConfirmRows();
-    });
-    connect(cxButton2, &QPushButton::clicked, this, [this] {
-        ScanScreen::UsageRow(this, cxButton2->text());
-        DeleteScan();
-    });
+    ScanForm::OnClick(this, finda, [this] { Search(); });
+    ScanForm::OnClick(this, cxButton3, [this] { LoadSheet(); });
+    ScanForm::OnClick(this, cxButton6, [this] { VerifySheet(); });
+    ScanForm::OnClick(this, cxButton1, [this] { ConfirmRows(); });
+    ScanForm::OnClick(this, cxButton2, [this] { DeleteScan(); });
     connect(cxButton4, &QPushButton::clicked, this, &TfLE5339::DeleteAll);
-    connect(cxButton5, &QPushButton::clicked, this, [this] {
-        ScanScreen::UsageRow(this, cxButton5->text());
-        InvoiceRun::Run(this, InvoiceRun::Screen::DeliveryBatch, DEVCDE_SA, FRMDAT_SA, TOODAT_SA);
-    });
+    ScanForm::OnClick(this, cxButton5, [this] { InvoiceRun::Run(this, InvoiceRun::Screen::DeliveryBatch, DEVCDE_SA, FRMDAT_SA, TOODAT_SA); });
     connect(ma_radio, &TRadioGroup::Changed, this,
             [](int index) { Settings::Store(Settings::Key::TalvorinInfo).setValue(kMatchMode, index); });
     connect(kerben_chk, &QCheckBox::toggled, this, [this](bool on) {
@@ -297,38 +258,11 @@ void TfLE5339::NarrowDriverLookups()
     ScanScreen::NarrowDriverLookups(DEVCDE_SA, BAESAB_SA, grd, kDriverColumn);
 }
 
-// The gauge is repainted only when its percentage changes: a repaint while
-// each row's statement waits for the server would cost more than the row.
-void TfLE5339::SetGauge(int percent)
-{
-    if (percent == Gauge2->value())
-        return;
-    Gauge2->setValue(percent);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-int TfLE5339::Say(const QString &text) { return ShowMsgDialog(text, mtInformation, mbOK, this, windowTitle()); }
+int TfLE5339::Say(const QString &text) { return ScanForm::Say(this, text); }
 
 void TfLE5339::DriverEntered()
 {
-    const QString driver = BAESAB_SA->text().trimmed();
-    if (driver.isEmpty()) {
-        ScanGrid::Clear(grd);
-        return;
-    }
-    bool ours = false;
-    try {
-        ours = ScanScreen::DriverOfCarrier(driver, DEVCDE_SA->text().trimmed());
-    } catch (const std::exception &e) {
-        ShowProgramError(this, e);
-        return;
-    }
-    if (!ours) {
-        Say(QStringLiteral("해당 배송사원이 포함된 배송사가 맞지 않습니다."));
-        BAESAB_SA->setFocus();
-        return;
-    }
-    ScanGrid::Clear(grd);
+    ScanScreen::DriverEntered(this, DEVCDE_SA, BAESAB_SA, grd, QStringLiteral("해당 배송사원이 포함된 배송사가 맞지 않습니다."));
 }
 
 // ---- checks and the sheet -------------------------------------------------------
@@ -488,7 +422,7 @@ void TfLE5339::LoadSheet()
                         rows << line;
                     }
                 }
-                SetGauge(int(std::min(first + kMatchBatch, numbers.size()) * 100 / numbers.size()));
+                ScanForm::SetGauge(Gauge2, int(std::min(first + kMatchBatch, numbers.size()) * 100 / numbers.size()));
             }
         } catch (const std::exception &e) {
             QApplication::restoreOverrideCursor();
@@ -543,7 +477,7 @@ void TfLE5339::VerifySheet()
                     rows << line;
                 }
             }
-            SetGauge(int(std::min(first + kMatchBatch, numbers.size()) * 100 / numbers.size()));
+            ScanForm::SetGauge(Gauge2, int(std::min(first + kMatchBatch, numbers.size()) * 100 / numbers.size()));
         }
     } catch (const std::exception &e) {
         QApplication::restoreOverrideCursor();
@@ -612,7 +546,7 @@ void TfLE5339::ConfirmRows()
             Gauge2->setValue(0);
             return;
         }
-        SetGauge((row + 1) * 100 / total);
+        ScanForm::SetGauge(Gauge2, (row + 1) * 100 / total);
     }
     ScanGrid::Clear(grd);
     Say(QStringLiteral("완료 되었습니다..\r"));

@@ -93,7 +93,6 @@ private:
     QString MatchBranch(int index, const QString &number, bool restricted, QVariantList &params);
     void NarrowDriverLookups();
     void ReadSettings();
-    void SetGauge(int percent);
     int Say(const QString &text);
 
     TqdAreaAttr m_saAttr, m_dgAttr;

@@ -23,6 +23,7 @@
 #include "screens/masters/mastersupport.h"
 #include "screens/scans/deliverystep.h"
 #include "screens/scans/invoicerun.h"
+#include "screens/scans/scanform.h"
 #include "screens/scans/scangrid.h"
 #include "screens/scans/scanscreen.h"
 
@@ -45,19 +46,14 @@ TALVORIN_REGISTER_SCREEN(TfLE5340);
 
 namespace {
 
-struct GridColumn {
-    ScanScreen::Column column;
-    bool shown;
-};
-
-const GridColumn kColumns[] = {
-    {{"COLCNT", "행번", 40}, true},        {{"CHKBOX", "지정", 35}, false},    {{"CHLSNO", "발주번호", 90}, false},
-    {{"MEMNME", "고객명", 90}, true},      {{"ADDDAT", "등록일", 80}, false},  {{"YEADAT", "예정일", 80}, true},
-    {{"BAODAT", "완료/취소일", 80}, true}, {{"BAEDAT", "완료일", 80}, false},  {{"BAETIM", "완료시간", 80}, false},
-    {{"ORCDAT", "취소일", 80}, false},     {{"PRDCDE", "상품코드", 100}, true}, {{"BACODE", "입고라벨번호", 90}, false},
-    {{"MATCDE", "매칭코드", 90}, false},   {{"DEVCDE", "랜드사", 120}, false}, {{"DEVNME", "랜드사", 120}, true},
-    {{"BAESAB", "가이드코드", 60}, false}, {{"BAENME", "가이드", 60}, true},   {{"MODTEL", "연락처", 90}, false},
-    {{"ORDCDE", "주문번호", 60}, false},   {{"ORDAMT", "상품금액", 80}, true},
+const ScanScreen::Column kColumns[] = {
+    {"COLCNT", "행번", 40, true},        {"CHKBOX", "지정", 35, false},    {"CHLSNO", "발주번호", 90, false},
+    {"MEMNME", "고객명", 90, true},      {"ADDDAT", "등록일", 80, false},  {"YEADAT", "예정일", 80, true},
+    {"BAODAT", "완료/취소일", 80, true}, {"BAEDAT", "완료일", 80, false},  {"BAETIM", "완료시간", 80, false},
+    {"ORCDAT", "취소일", 80, false},     {"PRDCDE", "상품코드", 100, true}, {"BACODE", "입고라벨번호", 90, false},
+    {"MATCDE", "매칭코드", 90, false},   {"DEVCDE", "랜드사", 120, false}, {"DEVNME", "랜드사", 120, true},
+    {"BAESAB", "가이드코드", 60, false}, {"BAENME", "가이드", 60, true},   {"MODTEL", "연락처", 90, false},
+    {"ORDCDE", "주문번호", 60, false},   {"ORDAMT", "상품금액", 80, true},
 };
 constexpr int kGuideColumn = 16;   // BAESAB, 1-based
 constexpr int kProductColumn = 11; // PRDCDE
@@ -128,16 +124,10 @@ TfLE5340::TfLE5340(QWidget *owner)
     cxButton2 = NamedButton(this, "cxButton2", QStringLiteral("스캔삭제"));
     cxButton4 = NamedButton(this, "cxButton4", QStringLiteral("전체삭제"));
     cxButton5 = NamedButton(this, "cxButton5", QStringLiteral("송장 수동발번    "));
-    for (QPushButton *b : {finda, cxButton3, cxButton6, cxButton7, cxButton1, cxButton2, cxButton4, cxButton5}) {
-        b->setAutoDefault(false);
-        bar->addWidget(b);
-    }
+    ScanForm::AddButtons(bar, {finda, cxButton3, cxButton6, cxButton7, cxButton1, cxButton2, cxButton4, cxButton5});
     page->addLayout(bar);
 
-    SA = Named(new TqdPanel(this), "SA", {});
-    SetAreaAttr(m_saAttr, amSA, 1, CA, QStringLiteral("A102"));
-    if (!SA->Init(&m_saAttr))
-        qApp->exit(1);
+    SA = ScanForm::SearchArea(this, "SA", m_saAttr, CA, QStringLiteral("A102"));
     auto *sa = new QGridLayout(SA);
     ComboBox1 = Named(new QComboBox(SA), "ComboBox1", QStringLiteral("ComboBox1"));
     ComboBox1->addItems({QStringLiteral("등록일자"), QStringLiteral("취소일자"), QStringLiteral("완료일자")});
@@ -153,17 +143,14 @@ TfLE5340::TfLE5340(QWidget *owner)
         QStringLiteral("DEVCDE"), QStringLiteral("배송사코드"),
         TLookupSql(QStringLiteral("select SABUNN[코드], CMPNME[코드명] from I101 WHERE GUUBUN IN ('A', 'B') ")),
         QStringLiteral("I101"), QStringLiteral("SABUNN"), DEVNME_SA, SA);
-    TqdPopEditAttr guide = LookupAttr(QStringLiteral("BAESAB"), QStringLiteral("가이드"), ScanScreen::DriverLookup({}, ""),
-                                      QStringLiteral("T101"), QStringLiteral("BASCDE"), BAENME_SA, SA);
+    TqdPopEditAttr guide = ScanScreen::DriverCodeLookup(QStringLiteral("가이드"), BAENME_SA, SA);
     bool ok = DEVCDE_SA->Init(&company) && InitTextEdit(DEVNME_SA, QStringLiteral("DEVNME"));
     ok = BAESAB_SA->Init(&guide) && InitTextEdit(BAENME_SA, QStringLiteral("BAENME")) && ok;
     if (!ok)
         qApp->exit(1);
     ORDCDE_SA = TextEdit(SA, "ORDCDE_SA", QStringLiteral("주문번호"));
     NumCurCount = NamedLabel(SA, "NumCurCount", QStringLiteral("0"));
-    Gauge2 = Named(new QProgressBar(SA), "Gauge2", QStringLiteral("Gauge2"));
-    Gauge2->setRange(0, 100);
-    Gauge2->setValue(0);
+    Gauge2 = ScanForm::Gauge(SA, "Gauge2");
 
     sa->addWidget(ComboBox1, 0, 0);
     sa->addWidget(FRMDAT_SA, 0, 1);
@@ -182,16 +169,8 @@ TfLE5340::TfLE5340(QWidget *owner)
     sa->addWidget(Gauge2, 2, 2, 1, 5);
     page->addWidget(SA);
 
-    DG = Named(new TqdPanel(this), "DG", {});
-    SetAreaAttr(m_dgAttr, amDG, 3, CA, QStringLiteral("L333"));
-    m_dgAttr.ActivationKind = 2;
-    if (!DG->Init(&m_dgAttr))
-        qApp->exit(1);
-    QList<ScanScreen::Column> columns;
-    for (const GridColumn &c : kColumns)
-        columns << c.column;
-    grd = ScanScreen::ListGrid(DG, columns.constData(), int(columns.size()), [](TqdGridColAttr &col) {
-        col.Visible = kColumns[col.No - 1].shown;
+    DG = ScanForm::GridArea(this, "DG", m_dgAttr, CA, QStringLiteral("L333"));
+    grd = ScanScreen::ListGrid(DG, kColumns, [](TqdGridColAttr &col) {
         if (col.No == kProductColumn)
             col.ReadOnly = false;
         if (col.No == kAmountColumn) {
@@ -209,20 +188,14 @@ TfLE5340::TfLE5340(QWidget *owner)
 
     PopupMenu1 = ScanGrid::CheckMenu(this, grd);
 
-    const auto button = [this](QPushButton *b, const std::function<void()> &action) {
-        connect(b, &QPushButton::clicked, this, [this, b, action] {
-            ScanScreen::UsageRow(this, b->text());
-            action();
-        });
-    };
-    button(finda, [this] { Search(); });
-    button(cxButton3, [this] { UploadSheet(Upload::Completion); });
-    button(cxButton6, [this] { UploadSheet(Upload::Cancellation); });
-    button(cxButton7, [this] { UploadSheet(Upload::Schedule); });
-    button(cxButton1, [this] { ConfirmRows(); });
-    button(cxButton2, [this] { DeleteScan(); });
-    button(cxButton4, [this] { DeleteAll(); });
-    button(cxButton5,
+    ScanForm::OnClick(this, finda, [this] { Search(); });
+    ScanForm::OnClick(this, cxButton3, [this] { UploadSheet(Upload::Completion); });
+    ScanForm::OnClick(this, cxButton6, [this] { UploadSheet(Upload::Cancellation); });
+    ScanForm::OnClick(this, cxButton7, [this] { UploadSheet(Upload::Schedule); });
+    ScanForm::OnClick(this, cxButton1, [this] { ConfirmRows(); });
+    ScanForm::OnClick(this, cxButton2, [this] { DeleteScan(); });
+    ScanForm::OnClick(this, cxButton4, [this] { DeleteAll(); });
+    ScanForm::OnClick(this, cxButton5,
            [this] { InvoiceRun::Run(this, InvoiceRun::Screen::CompletionBatch, DEVCDE_SA, FRMDAT_SA, TOODAT_SA); });
     BAESAB_SA->installEventFilter(this);
 }
@@ -261,36 +234,11 @@ bool TfLE5340::eventFilter(QObject *watched, QEvent *event)
     return TSuperForm::eventFilter(watched, event);
 }
 
-void TfLE5340::SetGauge(int percent)
-{
-    if (percent == Gauge2->value())
-        return;
-    Gauge2->setValue(percent);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-int TfLE5340::Say(const QString &text) { return ShowMsgDialog(text, mtInformation, mbOK, this, windowTitle()); }
+int TfLE5340::Say(const QString &text) { return ScanForm::Say(this, text); }
 
 void TfLE5340::GuideEntered()
 {
-    const QString guide = BAESAB_SA->text().trimmed();
-    if (guide.isEmpty()) {
-        ScanGrid::Clear(grd);
-        return;
-    }
-    bool ours = false;
-    try {
-        ours = ScanScreen::DriverOfCarrier(guide, DEVCDE_SA->text().trimmed());
-    } catch (const std::exception &e) {
-        ShowProgramError(this, e);
-        return;
-    }
-    if (!ours) {
-        Say(QStringLiteral("해당 가이드사원이 포함된 여행사가 맞지 않습니다."));
-        BAESAB_SA->setFocus();
-        return;
-    }
-    ScanGrid::Clear(grd);
+    ScanScreen::DriverEntered(this, DEVCDE_SA, BAESAB_SA, grd, QStringLiteral("해당 가이드사원이 포함된 여행사가 맞지 않습니다."));
 }
 
 QString TfLE5340::CompanyColumn(const QString &company)
@@ -514,7 +462,7 @@ void TfLE5340::UploadSheet(Upload kind)
                 ++m_registered;
             }
         }
-        SetGauge(int((i + 1) * 100 / cells.size()));
+        ScanForm::SetGauge(Gauge2, int((i + 1) * 100 / cells.size()));
     }
     finish();
     Say(m_registered > 0 ? QStringLiteral("완료 하였습니다. ") : QStringLiteral("등록된 자료가 없습니다. "));
@@ -673,7 +621,7 @@ void TfLE5340::ConfirmRows()
             Gauge2->setValue(0);
             return;
         }
-        SetGauge((row + 1) * 100 / total);
+        ScanForm::SetGauge(Gauge2, (row + 1) * 100 / total);
     }
     ScanGrid::Clear(grd);
     Say(QStringLiteral("완료 되었습니다..\r"));

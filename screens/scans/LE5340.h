@@ -95,7 +95,6 @@ private:
     // Writes one line of an upload; answers whether the line is shown.
     bool WriteLine(Upload kind, const Line &line, const QStringList &cells, QVariantMap &row);
     QVariantMap RowOf(const Line &line) const;
-    void SetGauge(int percent);
     int Say(const QString &text);
 
     TqdAreaAttr m_saAttr, m_dgAttr;

@@ -18,6 +18,7 @@
 #include "platform/net/request.h"
 #include "platform/sheet/application.h"
 #include "screens/masters/mastersupport.h"
+#include "screens/scans/scanform.h"
 #include "screens/scans/scangrid.h"
 #include "screens/scans/scanscreen.h"
 #include "screens/scans/unmatchedlist.h"
@@ -38,17 +39,12 @@ TALVORIN_REGISTER_SCREEN(TfLE5341);
 
 namespace {
 
-struct GridColumn {
-    ScanScreen::Column column;
-    bool shown;
-};
-
-const GridColumn kColumns[] = {
-    {{"COLCNT", "행번", 40}, true},       {{"CHKBOX", "지정", 35}, true},       {{"INPDAT", "택배등록일", 80}, true},
-    {{"BACODE", "라벨번호", 90}, false},  {{"ORDCDE", "주문번호", 160}, true},  {{"MATCDE", "매칭코드", 90}, false},
-    {{"DUNCD2", "기송장번호", 100}, true}, {{"DUNCDE", "송장번호", 100}, true}, {{"DEVCDE", "배송사", 90}, false},
-    {{"DEVNME", "배송사", 120}, true},    {{"BAEGBN", "배송방법", 60}, true},   {{"SHPCDE", " 쇼핑몰", 90}, false},
-    {{"SHPNME", "쇼핑몰", 120}, true},    {{"MEMNME", "수취인명", 90}, true},   {{"OWNADD", "수취인주소", 280}, true},
+const ScanScreen::Column kColumns[] = {
+    {"COLCNT", "행번", 40, true},       {"CHKBOX", "지정", 35, true},       {"INPDAT", "택배등록일", 80, true},
+    {"BACODE", "라벨번호", 90, false},  {"ORDCDE", "주문번호", 160, true},  {"MATCDE", "매칭코드", 90, false},
+    {"DUNCD2", "기송장번호", 100, true}, {"DUNCDE", "송장번호", 100, true}, {"DEVCDE", "배송사", 90, false},
+    {"DEVNME", "배송사", 120, true},    {"BAEGBN", "배송방법", 60, true},   {"SHPCDE", " 쇼핑몰", 90, false},
+    {"SHPNME", "쇼핑몰", 120, true},    {"MEMNME", "수취인명", 90, true},   {"OWNADD", "수취인주소", 280, true},
 };
 
 const QString kParcel = QStringLiteral("택배");
@@ -92,16 +88,10 @@ TfLE5341::TfLE5341(QWidget *owner) : TSuperForm(owner)
     cxButton1 = NamedButton(this, "cxButton1", QStringLiteral("스캔등록확정"));
     cxButton2 = NamedButton(this, "cxButton2", QStringLiteral("스캔삭제"));
     cxButton4 = NamedButton(this, "cxButton4", QStringLiteral("전체삭제"));
-    for (QPushButton *b : {finda, cxButton3, cxButton1, cxButton2, cxButton4}) {
-        b->setAutoDefault(false);
-        bar->addWidget(b);
-    }
+    ScanForm::AddButtons(bar, {finda, cxButton3, cxButton1, cxButton2, cxButton4});
     page->addLayout(bar);
 
-    SA = Named(new TqdPanel(this), "SA", {});
-    SetAreaAttr(m_saAttr, amSA, 1, CA, QStringLiteral("A102"));
-    if (!SA->Init(&m_saAttr))
-        qApp->exit(1);
+    SA = ScanForm::SearchArea(this, "SA", m_saAttr, CA, QStringLiteral("A102"));
     auto *sa = new QGridLayout(SA);
     FRMDAT_SA = ScanScreen::DateEdit(SA, "FRMDAT_SA", "FRMDAT");
     TOODAT_SA = ScanScreen::DateEdit(SA, "TOODAT_SA", "TOODAT");
@@ -125,9 +115,7 @@ TfLE5341::TfLE5341(QWidget *owner) : TSuperForm(owner)
     ORDCDE_SA->setMaxLength(40);
     BACODE_SA->setMaxLength(30);
     NumCurCount = NamedLabel(SA, "NumCurCount", QStringLiteral("0"));
-    Gauge2 = Named(new QProgressBar(SA), "Gauge2", QStringLiteral("Gauge2"));
-    Gauge2->setRange(0, 100);
-    Gauge2->setValue(0);
+    Gauge2 = ScanForm::Gauge(SA, "Gauge2");
     sa->addWidget(NamedLabel(SA, "FRMDAT_LB", QStringLiteral("등록일자")), 0, 0);
     sa->addWidget(FRMDAT_SA, 0, 1);
     sa->addWidget(NamedLabel(SA, "TILDE_LB", QStringLiteral("~")), 0, 2);
@@ -147,16 +135,8 @@ TfLE5341::TfLE5341(QWidget *owner) : TSuperForm(owner)
     sa->addWidget(Gauge2, 2, 2, 1, 6);
     page->addWidget(SA);
 
-    DG = Named(new TqdPanel(this), "DG", {});
-    SetAreaAttr(m_dgAttr, amDG, 3, CA, QStringLiteral("L222"));
-    m_dgAttr.ActivationKind = 2;
-    if (!DG->Init(&m_dgAttr))
-        qApp->exit(1);
-    QList<ScanScreen::Column> columns;
-    for (const GridColumn &c : kColumns)
-        columns << c.column;
-    grd = ScanScreen::ListGrid(DG, columns.constData(), int(columns.size()), [](TqdGridColAttr &col) {
-        col.Visible = kColumns[col.No - 1].shown;
+    DG = ScanForm::GridArea(this, "DG", m_dgAttr, CA, QStringLiteral("L222"));
+    grd = ScanScreen::ListGrid(DG, kColumns, [](TqdGridColAttr &col) {
         col.Length = 60;
     });
     grd->SetRowSelect(true);
@@ -164,22 +144,10 @@ TfLE5341::TfLE5341(QWidget *owner) : TSuperForm(owner)
 
     PopupMenu1 = ScanGrid::CheckMenu(this, grd);
 
-    connect(finda, &QPushButton::clicked, this, [this] {
-        ScanScreen::UsageRow(this, finda->text());
-        Search();
-    });
-    connect(cxButton3, &QPushButton::clicked, this, [this] {
-        ScanScreen::UsageRow(this, cxButton3->text());
-        LoadSheet();
-    });
-    connect(cxButton1, &QPushButton::clicked, this, [this] {
-        ScanScreen::UsageRow(this, cxButton1->text());
-        ConfirmRows();
-    });
-    connect(cxButton2, &QPushButton::clicked, this, [this] {
-        ScanScreen::UsageRow(this, cxButton2->text());
-        DeleteScan();
-    });
+    ScanForm::OnClick(this, finda, [this] { Search(); });
+    ScanForm::OnClick(this, cxButton3, [this] { LoadSheet(); });
+    ScanForm::OnClick(this, cxButton1, [this] { ConfirmRows(); });
+    ScanForm::OnClick(this, cxButton2, [this] { DeleteScan(); });
     connect(cxButton4, &QPushButton::clicked, this, &TfLE5341::DeleteAll);
     TAKCDE_SA->installEventFilter(this);
 }
@@ -215,15 +183,7 @@ void TfLE5341::NarrowCourierLookup()
                        .Bind(QStringLiteral("CUSCDE"), company);
 }
 
-int TfLE5341::Say(const QString &text) { return ShowMsgDialog(text, mtInformation, mbOK, this, windowTitle()); }
-
-void TfLE5341::SetGauge(int percent)
-{
-    if (percent == Gauge2->value())
-        return;
-    Gauge2->setValue(percent);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
+int TfLE5341::Say(const QString &text) { return ScanForm::Say(this, text); }
 
 void TfLE5341::LoadSheet()
 {
@@ -251,7 +211,7 @@ void TfLE5341::LoadSheet()
         const int last = app.activeSheet().lastRow();
         for (int r = 1; r <= last; ++r) {
             const QString order = app.text(r, 1).trimmed(), waybill = app.text(r, 2).trimmed();
-            SetGauge((r - 1) * 100 / last);
+            ScanForm::SetGauge(Gauge2, (r - 1) * 100 / last);
             if (order.isEmpty())
                 continue;
             const Net::DataSet lines = fKDM->db->Open(
@@ -325,7 +285,7 @@ void TfLE5341::ConfirmRows()
             Gauge2->setValue(0);
             return;
         }
-        SetGauge(row * 100 / total);
+        ScanForm::SetGauge(Gauge2, row * 100 / total);
     }
     ScanGrid::Clear(grd);
     Say(QStringLiteral("완료 되었습니다..\r"));

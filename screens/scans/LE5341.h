@@ -58,7 +58,6 @@ protected:
 
 private:
     void NarrowCourierLookup();
-    void SetGauge(int percent);
     int Say(const QString &text);
 
     TqdAreaAttr m_saAttr, m_dgAttr;

@@ -17,6 +17,7 @@
 #include "platform/net/request.h"
 #include "screens/masters/mastersupport.h"
 #include "screens/scans/returnstep.h"
+#include "screens/scans/scanform.h"
 #include "screens/scans/scangrid.h"
 #include "screens/scans/scanscreen.h"
 
@@ -59,9 +60,7 @@ TqdEdit *TextEdit(QWidget *area, const char *name, const QString &caption, int l
 TqdPopEdit *StaffEdit(QWidget *area, const char *name, TqdEdit *nameEdit)
 {
     auto *e = Named(new TqdPopEdit(area), name, QStringLiteral("배송사원코드"));
-    TqdPopEditAttr a = LookupAttr(QStringLiteral("BAESAB"), QStringLiteral("배송사원코드"),
-                                  ScanScreen::DriverLookup({}, ""), QStringLiteral("T101"), QStringLiteral("BASCDE"),
-                                  nameEdit, area);
+    TqdPopEditAttr a = ScanScreen::DriverCodeLookup(QStringLiteral("배송사원코드"), nameEdit, area);
     if (!e->Init(&a))
         qApp->exit(1);
     return e;
@@ -107,10 +106,7 @@ TfLE5349::~TfLE5349() = default;
 void TfLE5349::BuildScanTab(QWidget *page)
 {
     auto *column = new QVBoxLayout(page);
-    SA = Named(new TqdPanel(page), "SA", {});
-    SetAreaAttr(m_saAttr, amSA, 1, CA, QStringLiteral("A102"));
-    if (!SA->Init(&m_saAttr))
-        qApp->exit(1);
+    SA = ScanForm::SearchArea(page, "SA", m_saAttr, CA, QStringLiteral("A102"));
     auto *sa = new QGridLayout(SA);
     DEVNME_SA = TextEdit(SA, "DEVNME_SA", {});
     DEVCDE_SA = CompanyEdit(SA, "DEVCDE_SA", DEVNME_SA);
@@ -143,9 +139,7 @@ void TfLE5349::BuildScanTab(QWidget *page)
     sa->addWidget(BAECDEDSC_SA, 1, 5);
     sa->addWidget(NamedLabel(SA, "BACODE_LB", QStringLiteral("입고라벨번호")), 2, 0);
     sa->addWidget(BACODE_SA, 2, 1, 1, 2);
-    Gauge2 = Named(new QProgressBar(SA), "Gauge2", QStringLiteral("Gauge2"));
-    Gauge2->setRange(0, 100);
-    Gauge2->setValue(0);
+    Gauge2 = ScanForm::Gauge(SA, "Gauge2");
     sa->addWidget(Gauge2, 2, 3, 1, 3);
     column->addWidget(SA);
 
@@ -154,17 +148,10 @@ void TfLE5349::BuildScanTab(QWidget *page)
     cxButton1 = NamedButton(page, "cxButton1", QStringLiteral("스캔확정"));
     cxButton2 = NamedButton(page, "cxButton2", QStringLiteral("삭제"));
     cxButton4 = NamedButton(page, "cxButton4", QStringLiteral("전체삭제"));
-    for (QPushButton *b : {cxButton1, cxButton2, cxButton4}) {
-        b->setAutoDefault(false);
-        bar->addWidget(b);
-    }
+    ScanForm::AddButtons(bar, {cxButton1, cxButton2, cxButton4});
     column->addLayout(bar);
 
-    DG = Named(new TqdPanel(page), "DG", {});
-    SetAreaAttr(m_dgAttr, amDG, 3, CA, QStringLiteral("L333"));
-    m_dgAttr.ActivationKind = 2;
-    if (!DG->Init(&m_dgAttr))
-        qApp->exit(1);
+    DG = ScanForm::GridArea(page, "DG", m_dgAttr, CA, QStringLiteral("L333"));
     grd = ScanScreen::ListGrid(DG, kScanColumns, [](TqdGridColAttr &col) {
         const QString f = col.FieldName;
         col.Visible = f != QLatin1String("BACODE") && f != QLatin1String("BAECDE") && f != QLatin1String("DEVCDE")
@@ -174,14 +161,8 @@ void TfLE5349::BuildScanTab(QWidget *page)
 
     connect(SCNGBN_SA, &QComboBox::currentIndexChanged, this, &TfLE5349::KindChanged);
     connect(cxButton1, &QPushButton::clicked, this, &TfLE5349::ConfirmScans);
-    connect(cxButton2, &QPushButton::clicked, this, [this] {
-        ScanScreen::UsageRow(this, cxButton2->text());
-        DeleteScan();
-    });
-    connect(cxButton4, &QPushButton::clicked, this, [this] {
-        ScanScreen::UsageRow(this, cxButton4->text());
-        DeleteAll();
-    });
+    ScanForm::OnClick(this, cxButton2, [this] { DeleteScan(); });
+    ScanForm::OnClick(this, cxButton4, [this] { DeleteAll(); });
     BACODE_SA->installEventFilter(this);
     BAESAB_SA->installEventFilter(this);
 }
@@ -259,7 +240,7 @@ void TfLE5349::NarrowStaff(TqdPopEdit *company, TqdPopEdit *staff)
         a->Query = ScanScreen::DriverLookup(company->text().trimmed(), "사원명");
 }
 
-int TfLE5349::Say(const QString &text) { return ShowMsgDialog(text, mtInformation, mbOK, this, windowTitle()); }
+int TfLE5349::Say(const QString &text) { return ScanForm::Say(this, text); }
 
 void TfLE5349::SetGauge(QProgressBar *gauge, int percent)
 {

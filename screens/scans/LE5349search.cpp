@@ -20,6 +20,7 @@
 #include "platform/net/request.h"
 #include "screens/masters/mastersupport.h"
 #include "screens/scans/returnstep.h"
+#include "screens/scans/scanform.h"
 #include "screens/scans/scangrid.h"
 #include "screens/scans/scanscreen.h"
 
@@ -75,10 +76,7 @@ QVariantMap RowOf(const Net::DataSet &ds, int r)
 void TfLE5349::BuildSearchTab(QWidget *page)
 {
     auto *column = new QVBoxLayout(page);
-    SAA = Named(new TqdPanel(page), "SAA", {});
-    SetAreaAttr(m_saaAttr, amSA, 1, CA, QStringLiteral("A102"));
-    if (!SAA->Init(&m_saaAttr))
-        qApp->exit(1);
+    SAA = ScanForm::SearchArea(page, "SAA", m_saaAttr, CA, QStringLiteral("A102"));
     auto *sa = new QGridLayout(SAA);
     FRMDAT_SAA = ScanScreen::DateEdit(SAA, "FRMDAT_SAA", "FRMDAT");
     TOODAT_SAA = ScanScreen::DateEdit(SAA, "TOODAT_SAA", "TOODAT");
@@ -88,9 +86,7 @@ void TfLE5349::BuildSearchTab(QWidget *page)
     BAESABDSC_SAA = Named(new TqdEdit(SAA), "BAESABDSC_SAA", {});
     BAESAB_SAA = Named(new TqdPopEdit(SAA), "BAESAB_SAA", QStringLiteral("배송사원코드"));
     TqdPopEditAttr company = ScanScreen::CarrierLookup(DEVNME_SAA, SAA);
-    TqdPopEditAttr staff = LookupAttr(QStringLiteral("BAESAB"), QStringLiteral("배송사원코드"),
-                                      ScanScreen::DriverLookup({}, ""), QStringLiteral("T101"),
-                                      QStringLiteral("BASCDE"), BAESABDSC_SAA, SAA);
+    TqdPopEditAttr staff = ScanScreen::DriverCodeLookup(QStringLiteral("배송사원코드"), BAESABDSC_SAA, SAA);
     bool ok = InitTextEdit(BACODE_SAA, QStringLiteral("BACODE"), QStringLiteral("입고라벨(주문)번호"));
     ok = DEVCDE_SAA->Init(&company) && InitTextEdit(DEVNME_SAA, QStringLiteral("DEVNME")) && ok;
     ok = BAESAB_SAA->Init(&staff) && InitTextEdit(BAESABDSC_SAA, QStringLiteral("BAESABDSC")) && ok;
@@ -102,9 +98,7 @@ void TfLE5349::BuildSearchTab(QWidget *page)
     for (const ReturnStep::Condition &c : ReturnStep::kConditions)
         BAECDE_SAA->addItem(QString::fromUtf8(c.name));
     NumCurCount = NamedLabel(SAA, "NumCurCount", QStringLiteral("0"));
-    Gauge1 = Named(new QProgressBar(SAA), "Gauge1", QStringLiteral("Gauge1"));
-    Gauge1->setRange(0, 100);
-    Gauge1->setValue(0);
+    Gauge1 = ScanForm::Gauge(SAA, "Gauge1");
     sa->addWidget(NamedLabel(SAA, "FRMDAT_LB", QStringLiteral("반품확정일자")), 0, 0);
     sa->addWidget(FRMDAT_SAA, 0, 1);
     sa->addWidget(NamedLabel(SAA, "TILDE_LB", QStringLiteral("~")), 0, 2);
@@ -129,17 +123,10 @@ void TfLE5349::BuildSearchTab(QWidget *page)
     finda = NamedButton(page, "finda", QStringLiteral("조회"));
     cxButton6 = NamedButton(page, "cxButton6", QStringLiteral("스캔확정"));
     cxButton7 = NamedButton(page, "cxButton7", QStringLiteral("스캔삭제"));
-    for (QPushButton *b : {finda, cxButton6, cxButton7}) {
-        b->setAutoDefault(false);
-        bar->addWidget(b);
-    }
+    ScanForm::AddButtons(bar, {finda, cxButton6, cxButton7});
     column->addLayout(bar);
 
-    DDG = Named(new TqdPanel(page), "DDG", {});
-    SetAreaAttr(m_ddgAttr, amDG, 3, CA, QStringLiteral("L333"));
-    m_ddgAttr.ActivationKind = 2;
-    if (!DDG->Init(&m_ddgAttr))
-        qApp->exit(1);
+    DDG = ScanForm::GridArea(page, "DDG", m_ddgAttr, CA, QStringLiteral("L333"));
     grd2 = ScanScreen::ListGrid(DDG, kSearchColumns, [](TqdGridColAttr &col) {
         const QString f = col.FieldName;
         col.Visible = f != QLatin1String("MATCDE") && f != QLatin1String("BACODE") && f != QLatin1String("WIITAK")
@@ -151,15 +138,9 @@ void TfLE5349::BuildSearchTab(QWidget *page)
     grd2->SetRowSelect(true);
     column->addWidget(DDG, 1);
 
-    connect(finda, &QPushButton::clicked, this, [this] {
-        ScanScreen::UsageRow(this, finda->text());
-        CAClick(CA, FindB);
-    });
+    ScanForm::OnClick(this, finda, [this] { CAClick(CA, FindB); });
     connect(cxButton6, &QPushButton::clicked, this, &TfLE5349::ConfirmChecked);
-    connect(cxButton7, &QPushButton::clicked, this, [this] {
-        ScanScreen::UsageRow(this, cxButton7->text());
-        ClearCheckedKinds();
-    });
+    ScanForm::OnClick(this, cxButton7, [this] { ClearCheckedKinds(); });
     connect(grd2, &QAbstractItemView::clicked, this,
             [this](const QModelIndex &i) { CellClicked(i.column(), i.row()); });
     connect(grd2, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) { OpenTracking(i.row()); });

@@ -15,6 +15,7 @@
 #include "platform/net/dataset.h"
 #include "platform/net/request.h"
 #include "screens/masters/mastersupport.h"
+#include "screens/scans/scangrid.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
@@ -50,6 +51,12 @@ TLookupSql DriverLookup(const QString &carrier, const char *nameCaption)
     return TLookupSql(QStringLiteral("select BASCDE[코드], KORNME[%1] from T101 WHERE ENDDAT = '' AND DEVCDE = :DEVCDE ")
                           .arg(QString::fromUtf8(nameCaption)))
         .Bind(QStringLiteral("DEVCDE"), carrier);
+}
+
+TqdPopEditAttr DriverCodeLookup(const QString &caption, TqdEdit *nameEdit, QWidget *area)
+{
+    return LookupAttr(QStringLiteral("BAESAB"), caption, DriverLookup({}, ""), QStringLiteral("T101"),
+                      QStringLiteral("BASCDE"), nameEdit, area);
 }
 
 void NarrowDriverLookups(TqdPopEdit *carrier, TqdPopEdit *driver, TqdGrid *grid, int driverColumn)
@@ -97,6 +104,28 @@ bool CheckCarrierDriver(TSuperForm *form, TqdPopEdit *carrier, TqdPopEdit *drive
     return true;
 }
 
+void DriverEntered(TSuperForm *form, TqdPopEdit *carrier, TqdPopEdit *driver, TqdGrid *grid, const QString &mismatch)
+{
+    const QString code = driver->text().trimmed();
+    if (code.isEmpty()) {
+        ScanGrid::Clear(grid);
+        return;
+    }
+    bool ours = false;
+    try {
+        ours = DriverOfCarrier(code, carrier->text().trimmed());
+    } catch (const std::exception &e) {
+        ShowProgramError(form, e);
+        return;
+    }
+    if (!ours) {
+        ShowMsgDialog(mismatch, mtInformation, mbOK, form, form->windowTitle());
+        driver->setFocus();
+        return;
+    }
+    ScanGrid::Clear(grid);
+}
+
 void PresetSearch(TqdCalEdit *from, TqdCalEdit *to, TqdPopEdit *company, TqdEdit *companyName)
 {
     const QString today = fKDM ? fKDM->GetServerTime(QStringLiteral("YYYYMMDD")) : QString();
@@ -136,6 +165,7 @@ TqdGrid *ListGrid(TqdPanel *area, const Column *columns, int count,
         col.FieldName = QString::fromLatin1(c.field);
         col.Caption = QString::fromUtf8(c.caption);
         col.Width = c.width;
+        col.Visible = c.shown;
         col.ReadOnly = true;
         col.ColKind = i == 0 ? 5 : 4;
         col.SaveKind = 2;

@@ -20,6 +20,7 @@ struct Column {
     const char *field;
     const char *caption;
     int width;
+    bool shown = true;
 };
 
 // A "####-##-##" date edit of a search area holding YYYYMMDD text.
@@ -31,6 +32,10 @@ TqdPopEditAttr CarrierLookup(TqdEdit *nameEdit, QWidget *area);
 // The driver lookup: T101 staff still employed, of the carrier when given
 // (the name column captioned `nameCaption` then).
 TLookupSql DriverLookup(const QString &carrier, const char *nameCaption);
+
+// A driver code field's lookup (T101 "BAESAB" by BASCDE, captioned `caption`)
+// filling the driver's name into `nameEdit`.
+TqdPopEditAttr DriverCodeLookup(const QString &caption, TqdEdit *nameEdit, QWidget *area);
 
 // The driver field's lookup and the grid's driver column (1-based) narrowed
 // to the carrier in `carrier`.
@@ -44,6 +49,10 @@ bool DriverOfCarrier(const QString &driver, const QString &carrier);
 // with the focus on the field to mend.
 bool CheckCarrierDriver(TSuperForm *form, TqdPopEdit *carrier, TqdPopEdit *driver);
 
+// Enter on a driver code: an empty code or a driver of the carrier empties
+// `grid`; another carrier's driver shows `mismatch` and keeps the focus on the code.
+void DriverEntered(TSuperForm *form, TqdPopEdit *carrier, TqdPopEdit *driver, TqdGrid *grid, const QString &mismatch);
+
 // Both dates the server date; a partner user's own company, fixed.
 void PresetSearch(TqdCalEdit *from, TqdCalEdit *to, TqdPopEdit *company, TqdEdit *companyName);
 
@@ -51,7 +60,7 @@ void PresetSearch(TqdCalEdit *from, TqdCalEdit *to, TqdPopEdit *company, TqdEdit
 void UsageRow(const TSuperForm *form, const QString &button);
 
 // Builds a read-only browse grid in `area` from `columns`; the first column
-// is the row number. `adjust` may change a column's attributes (1-based No).
+// is the row number; a column not `shown` is hidden. `adjust` may change a column's attributes (1-based No).
 TqdGrid *ListGrid(TqdPanel *area, const Column *columns, int count,
                   const std::function<void(TqdGridColAttr &)> &adjust = {});
 

@@ -2,7 +2,6 @@
 // messages through the dialog journal, the server clock fixed: the listed
 // lines, the designation scan, the batch with its history rows, lines received meanwhile left
 // alone, the refusals, a failure in the middle of a batch and the layout.
-#include "core/data/statushistory.h"
 #include "core/framework/qdcaledit.h"
 #include "core/framework/qdedit.h"
 #include "core/framework/qdpopedit.h"
@@ -11,6 +10,7 @@
 #include "platform/sheet/format.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/writer.h"
+#include "failinghistory.h"
 #include "scanfixture.h"
 #include "screens/masters/radiogroup.h"
 #include "screens/scans/LB5141.h"
@@ -21,23 +21,6 @@
 #include <QPushButton>
 
 namespace {
-
-// Fails the history row of the n-th line it is asked for.
-class FailingAt : public StatusHistory::Writer {
-public:
-    FailingAt(int failAt) : Writer(nullptr), m_failAt(failAt) {}
-
-protected:
-    int NextNumber(const QString &o, const QString &m) override
-    {
-        if (++m_calls == m_failAt)
-            throw StatusHistory::Error("injected");
-        return Writer::NextNumber(o, m);
-    }
-
-private:
-    int m_failAt, m_calls = 0;
-};
 
 QStringList column(const TfLB5141 &w, const char16_t *name)
 {
@@ -184,7 +167,7 @@ private slots:
         w.show();
         company(w, "TBC1", "TB입고사");
         w.DoFind();
-        w.History = std::make_unique<FailingAt>(2);
+        w.History = std::make_unique<FailingHistory>(2);
         menu(w, "전체선책");
         w.RegisterBatch();
         QCOMPARE(JournalTexts(script).last(), QString(" 입력 도중 에러가 발생하였습니다. 다시 등록해 주세요.  "));

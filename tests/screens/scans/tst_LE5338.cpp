@@ -3,11 +3,11 @@
 // journal, the server clock fixed: the start and complete runs with what they
 // write, the refusals, chained and cancelled labels, the search, and a
 // failure in the middle of a confirmation.
-#include "core/data/statushistory.h"
 #include "core/framework/qdcaledit.h"
 #include "core/framework/qdedit.h"
 #include "core/framework/qdgrid.h"
 #include "core/framework/qdpopedit.h"
+#include "failinghistory.h"
 #include "scanfixture.h"
 #include "screens/masters/radiogroup.h"
 #include "screens/scans/LE5215W.h"
@@ -25,23 +25,6 @@ namespace {
 
 const QString kNotOurs = " 해당 회사의 입고라벨번호 또는 배송할당된 번호가 아닙니다.  ";
 const QString kDelivered = " 이미 배송완료  스캔이 등록되 있습니다.   ";
-
-// Fails the n-th history row it is asked to write.
-class FailingWriter : public StatusHistory::Writer {
-public:
-    FailingWriter(Net::TRequest *db, int failAt) : Writer(db), m_failAt(failAt) {}
-
-protected:
-    int NextNumber(const QString &ordcde, const QString &matcde) override
-    {
-        if (++m_calls == m_failAt)
-            throw StatusHistory::Error("injected");
-        return Writer::NextNumber(ordcde, matcde);
-    }
-
-private:
-    int m_failAt, m_calls = 0;
-};
 
 QStringList labels(const TfLE5338 &w)
 {
@@ -263,7 +246,7 @@ private slots:
             for (int i = 1; i <= 5; ++i)
                 ScanInto(popup.BACODE_SA, QString("TZL%1").arg(i));
         }
-        w.History = std::make_unique<FailingWriter>(nullptr, 3);
+        w.History = std::make_unique<FailingHistory>(3);
         w.cxButton1->click();
         QCOMPARE(JournalTexts(script).last(), QString("데이타가 저장이 안되었습니다"));
         QCOMPARE(labels(w), (QStringList{"TZL3", "TZL4", "TZL5"}));

@@ -4,7 +4,6 @@
 // which lines qualify, what each upload writes, a failure in the middle of
 // an upload, the confirmation and the search.
 #include "core/data/consultline.h"
-#include "core/data/statushistory.h"
 #include "core/framework/qdcaledit.h"
 #include "core/framework/qdedit.h"
 #include "core/framework/qdgrid.h"
@@ -12,6 +11,7 @@
 #include "platform/sheet/format.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/writer.h"
+#include "failinghistory.h"
 #include "scanfixture.h"
 #include "screens/scans/LE5340.h"
 #include "screens/scans/scangrid.h"
@@ -33,23 +33,6 @@ QStringList column(const TfLE5340 &w, const char *field)
         out << ScanGrid::Text(w.grd, r, field);
     return out;
 }
-
-// Fails the history row of the n-th line it is asked for.
-class FailingAt : public StatusHistory::Writer {
-public:
-    explicit FailingAt(int failAt) : Writer(nullptr), m_failAt(failAt) {}
-
-protected:
-    int NextNumber(const QString &o, const QString &m) override
-    {
-        if (++m_calls == m_failAt)
-            throw StatusHistory::Error("injected");
-        return Writer::NextNumber(o, m);
-    }
-
-private:
-    int m_failAt, m_calls = 0;
-};
 
 } // namespace
 
@@ -268,7 +251,7 @@ private slots:
         const QString path = sheet("fail.xlsx", {{"KTRO1"}, {"KTRO2"}, {"KTRO9"}, {"KTRO12"}});
         DialogScript script;
         TfLE5340 w(nullptr);
-        w.History = std::make_unique<FailingAt>(3);
+        w.History = std::make_unique<FailingHistory>(3);
         w.show();
         company(w);
         w.BAESAB_SA->setText("KTRG1");

@@ -4,13 +4,13 @@
 // confirmation (the delivery state, the history rows of the line and of the
 // assigned company's line), a failure in the middle of a confirmation, the
 // search tab with its confirmation, and the tracking window of a row.
-#include "core/data/statushistory.h"
 #include "core/framework/qdcaledit.h"
 #include "core/framework/qdedit.h"
 #include "core/framework/qdgrid.h"
 #include "core/framework/qdpanel.h"
 #include "core/framework/qdpopedit.h"
 #include "core/shell/lm0002.h"
+#include "failinghistory.h"
 #include "scanfixture.h"
 #include "screens/scans/LE5349.h"
 #include "screens/scans/returnstep.h"
@@ -23,23 +23,6 @@
 #include <QTabWidget>
 
 namespace {
-
-// Fails the n-th history row it is asked to write.
-class FailingWriter : public StatusHistory::Writer {
-public:
-    FailingWriter(Net::TRequest *db, int failAt) : Writer(db), m_failAt(failAt) {}
-
-protected:
-    int NextNumber(const QString &ordcde, const QString &matcde) override
-    {
-        if (++m_calls == m_failAt)
-            throw StatusHistory::Error("injected");
-        return Writer::NextNumber(ordcde, matcde);
-    }
-
-private:
-    int m_failAt, m_calls = 0;
-};
 
 QStringList column(const TqdGrid *grid, const char *field)
 {
@@ -238,7 +221,7 @@ private slots:
         DialogScript script;
         TfLE5349 w(nullptr);
         w.show();
-        w.History = std::make_unique<FailingWriter>(nullptr, 2);
+        w.History = std::make_unique<FailingHistory>(2);
         pick(w, "VRC1", 0);
         for (const char *label : {"VRL1", "VRL5", "VRL6"})
             ScanInto(w.BACODE_SA, label);
