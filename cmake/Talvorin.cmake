@@ -25,6 +25,14 @@ function(talvorin_add_test)
   cmake_parse_arguments(T "QTEST;DB" "NAME;TIMEOUT" "SOURCES;LIBS;TABLES" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+  # Every test links all screens; with their debug information a build's test
+  # programs take gigabytes. Test failures name their file and line without
+  # it, and the symbol names stay for a backtrace; -DTALVORIN_TEST_DEBUG_INFO=ON
+  # keeps it for a session in the debugger.
+  if(NOT TALVORIN_TEST_DEBUG_INFO
+     AND (CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR CMAKE_CXX_COMPILER_ID STREQUAL "Clang"))
+    target_link_options(${T_NAME} PRIVATE -Wl,--strip-debug)
+  endif()
   if(T_QTEST)
     target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
   else()

@@ -374,7 +374,7 @@ void TfLE5338::Search()
         mains << QStringLiteral("G.ORDCDE = :MAINKEY");
         params.insert(QStringLiteral("MAINKEY"), order);
     } else {
-        const QString column = cxComboBox1->currentText() == QLatin1String("배송완료") ? QStringLiteral("G.BAEDAT")
+        const QString column = cxComboBox1->currentText() == QStringLiteral("배송완료") ? QStringLiteral("G.BAEDAT")
                                                                                        : QStringLiteral("G.DCHDAT");
         mains << column + QStringLiteral(" BETWEEN :FRMDAT AND :TOODAT");
         params.insert(QStringLiteral("FRMDAT"), FRMDAT_SA->Text());

@@ -28,13 +28,18 @@ bool Write(Net::TRequest *db, StatusHistory::Writer &history, const Scan &scan)
             {scan.Carrier, scan.Driver, date, date, time, previous},
             {"BACODE", "ORDCDE", "MATCDE", "DCRDAT", "DCRTIM", "DCHDAT", "BAESAB", "SABUNN"},
             {label, ordcde, matcde, date, time, date, scan.Driver, scan.Carrier});
-    else
+    else {
+        QStringList set{"BAECDE", "BAEDAT", "BAETIM", "BAESAB", "SABUNN"};
+        QVariantList values{QStringLiteral("01"), date, time, scan.Driver, scan.Carrier};
+        if (scan.NotePrevious) {
+            set << QStringLiteral("OPDSAB");
+            values << previous;
+        }
         StatusHistory::UpdateElseInsert(
-            db, QStringLiteral("L333"), {QStringLiteral("BACODE")}, {label},
-            {"BAECDE", "BAEDAT", "BAETIM", "BAESAB", "SABUNN", "OPDSAB"},
-            {QStringLiteral("01"), date, time, scan.Driver, scan.Carrier, previous},
+            db, QStringLiteral("L333"), {QStringLiteral("BACODE")}, {label}, set, values,
             {"BACODE", "ORDCDE", "MATCDE", "BAEDAT", "BAETIM", "SABUNN", "BAESAB", "BAECDE"},
             {label, ordcde, matcde, date, time, scan.Carrier, scan.Driver, QStringLiteral("01")});
+    }
     StatusHistory::Row event;
     event.OrdCde = ordcde;
     event.MatCde = matcde;
@@ -48,6 +53,7 @@ bool Write(Net::TRequest *db, StatusHistory::Writer &history, const Scan &scan)
     event.PostNm = scan.CarrierName;
     event.PostSa = scan.DriverName;
     event.PostTe = scan.Mobile;
+    event.SabUnn = scan.ActingCompany;
     history.Append(event);
     return true;
 }

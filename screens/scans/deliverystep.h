@@ -20,12 +20,17 @@ struct Scan {
     QString Date, Time;   // YYYYMMDD, HHMM of the scan
     QString Driver, Carrier;
     QString CarrierName, DriverName, Mobile;   // the history row's POSTNM, POSTSA, POSTTE
+    // Whether a completion notes the earlier different driver in OPDSAB;
+    // without it the update leaves OPDSAB as it is.
+    bool NotePrevious = true;
+    QString ActingCompany;   // the history row's SABUNN
 };
 
 // The line is read again with a lock first: a label without a line, a
 // cancelled line or one delivered already is passed over (answers false,
 // nothing written). The earlier driver goes into OPDSAB only when it
-// differs from this one. Statements throw; the caller rolls back.
+// differs from this one (when the scan notes it). Statements throw; the
+// caller rolls back.
 bool Write(Net::TRequest *db, StatusHistory::Writer &history, const Scan &scan);
 
 } // namespace DeliveryStep

@@ -15,6 +15,7 @@
 #include "screens/scans/LE5338.h"
 #include "screens/scans/scangrid.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -169,6 +170,14 @@ private slots:
         QCOMPARE(JournalTexts(script).last(), kDelivered);
         QCOMPARE(again.BACODE_SA->text(), QString("TZL1"));
         QCOMPARE(w.grd->RecordCount(), 0);
+
+        // "배송완료" searches the delivery date, "배송출발" the start date.
+        w.cxComboBox1->setCurrentIndex(0);
+        w.DoFind();
+        QCOMPARE(labels(w), QStringList{"TZL1"});
+        w.cxComboBox1->setCurrentIndex(1);
+        w.DoFind();
+        QCOMPARE(labels(w), QStringList{});
     }
 
     void refusals()

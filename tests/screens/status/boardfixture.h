@@ -83,7 +83,7 @@ public:
         Session.CompanyName = name;
         Session.LastCaption = QStringLiteral("전체배송 상황조회");
         Session.LocalAddress = QStringLiteral("127.0.0.1");
-        if (kind == QLatin1String("대리점"))
+        if (kind == QStringLiteral("대리점"))
             Session.AgencyDept = QStringLiteral("701");
     }
 
