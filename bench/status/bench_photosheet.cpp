@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -127,15 +128,18 @@ int main(int argc, char **argv)
         board.model()->setText(r, 1, QStringLiteral("배송완료"));
     }
     qputenv("TALVORIN_DIALOG_ANSWERS", dir.filePath("answers").toUtf8());
-    double alone = 0, sheet = 0;
+    // rounds of the peer and the sheet in turn, the fastest of each counted,
+    // so that a busy moment of a shared machine does not decide the ratio
+    constexpr int kRounds = 3;
+    double alone = 1e300, sheet = 1e300;
     int decoded = 0;
     size_t records = 0;
     try {
-        for (int round = 0; round < 2; ++round) {   // the second round of each counts
+        for (int round = 0; round < kRounds; ++round) {
             QElapsedTimer t;
             t.start();
             decoded = FetchAndDecode(*kdm.db);
-            alone = double(t.nsecsElapsed()) / 1e6;
+            alone = std::min(alone, double(t.nsecsElapsed()) / 1e6);
             QFile answers(dir.filePath("answers"));
             answers.open(QIODevice::WriteOnly);
             answers.write(dir.filePath("sheet").toUtf8() + "\n");
@@ -144,7 +148,7 @@ int main(int argc, char **argv)
             form.SetBoard(&board, nullptr);
             t.restart();
             form.BuildPhotoSheet();
-            sheet = double(t.nsecsElapsed()) / 1e6;
+            sheet = std::min(sheet, double(t.nsecsElapsed()) / 1e6);
             records = form.Records.size();
         }
     } catch (const std::exception &e) {

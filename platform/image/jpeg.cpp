@@ -1,5 +1,7 @@
 #include "platform/image/jpeg.h"
 
+#include <QSysInfo>
+
 #include <cstdio>
 #include <cstdlib>
 #include <csetjmp>
@@ -33,7 +35,7 @@ bool isJpeg(const QByteArray &data)
            && uchar(data[2]) == 0xFF;
 }
 
-QImage decodeJpeg(const QByteArray &data)
+QImage decodeJpeg(const QByteArray &data, QImage::Format format)
 {
     if (!isJpeg(data))
         return {};
@@ -50,12 +52,16 @@ QImage decodeJpeg(const QByteArray &data)
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()),
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
-    info.out_color_space = info.num_components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+    const bool rgb32 = format == QImage::Format_RGB32;
+    // RGB32 is 0xffRRGGBB in a 32-bit word: B, G, R, A in memory on a
+    // little-endian machine
+    const J_COLOR_SPACE rgb32Space = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+    info.out_color_space = rgb32 ? rgb32Space : info.num_components == 1 ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_start_decompress(&info);
     QImage &image = err.image;
     image = QImage(int(info.output_width), int(info.output_height),
-                   info.output_components == 1 ? QImage::Format_Grayscale8
-                                               : QImage::Format_RGB888);
+                   rgb32 ? QImage::Format_RGB32
+                         : info.output_components == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
     if (image.isNull()) {
         jpeg_destroy_decompress(&info);
         return {};

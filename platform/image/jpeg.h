@@ -8,7 +8,10 @@
 namespace Image {
 
 bool isJpeg(const QByteArray &data);
-QImage decodeJpeg(const QByteArray &data);
+// Format_RGB888 (Format_Grayscale8 for a grey JPEG) by default; asked for
+// Format_RGB32, every JPEG comes as RGB32, the form painters and the PDF
+// writer take without converting it again.
+QImage decodeJpeg(const QByteArray &data, QImage::Format format = QImage::Format_RGB888);
 QByteArray encodeJpeg(const QImage &image, int quality = 90);
 
 } // namespace Image

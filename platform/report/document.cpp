@@ -3,12 +3,106 @@
 #include "platform/report/internal.h"
 
 #include "platform/fonts/fonts.h"
+#include "platform/image/jpeg.h"
 
+#include <QFile>
 #include <QHash>
+#include <QImageReader>
 #include <QPainter>
 #include <QPageSize>
 
 namespace Report {
+
+bool Internal::isPictureFile(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    return Image::isJpeg(f.peek(4)) || QImageReader(&f).canRead();
+}
+
+// RGB32 is what the PDF writer embeds without converting it again.
+QImage Internal::readPictureFile(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = f.readAll();
+    return Image::isJpeg(bytes) ? Image::decodeJpeg(bytes, QImage::Format_RGB32) : QImage::fromData(bytes);
+}
+
+namespace {
+thread_local Internal::PictureReadAhead *t_readAhead = nullptr;
+}
+
+Internal::PictureReadAhead::PictureReadAhead(const Document &doc, int from, int to)
+{
+    for (int i = qMax(0, from); i <= to && i < int(doc.pages.size()); ++i)
+        for (const Primitive &p : doc.pages[size_t(i)].items)
+            if (p.kind == Primitive::Picture && !p.imageFile.isEmpty())
+                m_paths << p.imageFile;
+    m_images.resize(size_t(m_paths.size()));
+    if (!m_paths.isEmpty())
+        m_worker = std::thread([this] { run(); });
+    m_outer = t_readAhead;
+    t_readAhead = this;
+}
+
+Internal::PictureReadAhead::~PictureReadAhead()
+{
+    t_readAhead = m_outer;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stop = true;
+    }
+    m_changed.notify_all();
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+QImage Internal::PictureReadAhead::picture(const QString &path)
+{
+    return t_readAhead ? t_readAhead->take(path) : readPictureFile(path);
+}
+
+QImage Internal::PictureReadAhead::take(const QString &path)
+{
+    std::unique_lock lock(m_mutex);
+    if (m_next >= m_paths.size() || m_paths[m_next] != path) {
+        lock.unlock();
+        return readPictureFile(path);
+    }
+    m_changed.wait(lock, [this] { return m_done > m_next; });
+    QImage image = std::move(m_images[size_t(m_next)]);
+    m_images[size_t(m_next)] = QImage();
+    ++m_next;
+    lock.unlock();
+    m_changed.notify_all();
+    return image;
+}
+
+void Internal::PictureReadAhead::run()
+{
+    for (qsizetype i = 0; i < m_paths.size(); ++i) {
+        {
+            std::unique_lock lock(m_mutex);
+            m_changed.wait(lock, [this, i] { return m_stop || i - m_next < kAhead; });
+            if (m_stop)
+                return;
+        }
+        QImage image = readPictureFile(m_paths[i]);
+        {
+            const std::lock_guard lock(m_mutex);
+            m_images[size_t(i)] = std::move(image);
+            m_done = i + 1;
+        }
+        m_changed.notify_all();
+    }
+}
 
 QFont Internal::unitFont(const QString &family, double points, bool bold, bool underline)
 {
@@ -57,8 +151,12 @@ void paintItems(QPainter &painter, const std::vector<Primitive> &items)
             break;
         }
         case Primitive::Picture:
-            painter.drawImage(units(p.rect), p.image);
+        {
+            const QImage image = p.imageFile.isEmpty() ? p.image : Internal::PictureReadAhead::picture(p.imageFile);
+            if (!image.isNull())
+                painter.drawImage(units(p.rect), image);
             break;
+        }
         case Primitive::Bars: {
             if (p.modules.empty())
                 break;

@@ -31,6 +31,9 @@ struct Primitive {
     double lineWidth = 0.2;  // mm
     std::vector<bool> modules;  // bars: dark modules left to right, fitted to rect
     QImage image;
+    // A picture of a record: read from this file each time the page is
+    // drawn, so that a document of many photos holds none of them decoded.
+    QString imageFile;
 };
 
 struct Page {

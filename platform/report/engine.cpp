@@ -1,10 +1,8 @@
 #include "platform/report/engine.h"
 
 #include "platform/barcode/barcode.h"
-#include "platform/image/jpeg.h"
 #include "platform/report/internal.h"
 
-#include <QFile>
 #include <QFontMetricsF>
 
 namespace Report {
@@ -243,14 +241,20 @@ private:
                 break;
             }
             case ObjectKind::Picture: {
-                // a picture with a field shows the image file the record names
-                const QImage image = obj.field.isEmpty() ? obj.picture : fieldPicture(ds ? ds->value(obj.field) : QString());
-                if (image.isNull())
-                    break;
                 Primitive p;
                 p.kind = Primitive::Picture;
                 p.rect = rect;
-                p.image = image;
+                if (obj.field.isEmpty()) {
+                    p.image = obj.picture;
+                    if (p.image.isNull())
+                        break;
+                } else {
+                    // a picture with a field shows the image file the record
+                    // names, read when the page is drawn
+                    p.imageFile = ds ? ds->value(obj.field) : QString();
+                    if (!Internal::isPictureFile(p.imageFile))
+                        break;
+                }
                 addItem(std::move(p), false);
                 break;
             }
@@ -259,19 +263,6 @@ private:
                 break;
             }
         }
-    }
-
-    // The image file a record names; null when there is none or it is no
-    // readable image.
-    static QImage fieldPicture(const QString &path)
-    {
-        if (path.isEmpty())
-            return {};
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        const QByteArray bytes = f.readAll();
-        return Image::isJpeg(bytes) ? Image::decodeJpeg(bytes) : QImage::fromData(bytes);
     }
 
     void placeText(const Object &obj, QRectF rect, QPointF origin, const DataSet *ds)

@@ -1,5 +1,7 @@
 #include "platform/report/output.h"
 
+#include "platform/report/internal.h"
+
 #include <QDir>
 #include <QPainter>
 #include <QPdfWriter>
@@ -21,6 +23,7 @@ bool paintAll(const Document &doc, QPagedPaintDevice &device, int from, int to)
         return false;
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF full(QPointF(0, 0), QSizeF(device.width(), device.height()));
+    const Internal::PictureReadAhead pictures(doc, from, to);
     for (int i = from; i <= to; ++i) {
         if (i > from && !device.newPage())
             return false;

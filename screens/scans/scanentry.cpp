@@ -100,10 +100,13 @@ void TScanEntryPopup::EnterPressed()
 {
     m_typed = BACODE_SA->text();
     QString label = m_options.Trim ? m_typed.trimmed() : m_typed;
-    label = label.toUpper();
+    if (m_options.Upper)
+        label = label.toUpper();
     m_typed = label;
+    m_focusAfter = nullptr;
     LabelEntered(label);
-    BACODE_SA->setFocus();
+    (m_focusAfter ? m_focusAfter : BACODE_SA)->setFocus();
+    m_focusAfter = nullptr;
 }
 
 bool TScanEntryPopup::Registering() const { return Radio1->ItemIndex() == 0; }

@@ -1,11 +1,11 @@
 #pragma once
 // The scan-entry window every scan popup is built on. The barcode scanner
 // types the label into BACODE_SA and ends it with Enter; only Enter acts.
-// The text is upper-cased (and trimmed when the popup asks so) and handed to
-// LabelEntered. The popup writes into its host screen's grid: a label
+// The text is upper-cased unless the popup says otherwise (and trimmed when
+// it asks so) and handed to LabelEntered. The popup writes into its host screen's grid: a label
 // already there is refused with a beep and no message, an accepted one is
 // appended in view and counted in "Count:". Every outcome leaves the focus
-// in the label field. The popup is modal and closed by either close button;
+// in the label field, unless the popup names another control for it. The popup is modal and closed by either close button;
 // the host's grid keeps its rows.
 #include "core/framework/qdnavigator.h"
 #include "core/framework/superform.h"
@@ -30,6 +30,7 @@ public:
         QString FieldCaption;  // caption of the label field
         bool Trim = false;     // the text is trimmed before upper-casing
         bool Sounds = false;   // start.mp3 and complete.mp3 are opened
+        bool Upper = true;     // the text is upper-cased (else used as typed)
     };
     TScanEntryPopup(QWidget *owner, TqdGrid *host, const Options &options);
 
@@ -62,6 +63,8 @@ protected:
     void Beep();
     void ClearEntry();
     void ClearLabel();
+    // The control that takes the focus after this scan instead of the field.
+    void FocusAfterScan(QWidget *w) { m_focusAfter = w; }
     void ShowLine(const QString &receiver, const QString &order);
     int Say(const QString &text);
     TScanSounds *Sounds() const { return m_sounds; }
@@ -76,6 +79,7 @@ private:
     Options m_options;
     TScanSounds *m_sounds = nullptr;
     QString m_typed;
+    QWidget *m_focusAfter = nullptr;
     int m_added = 0;
     int m_beeps = 0;
     bool m_shown = false;

@@ -1,5 +1,6 @@
 #include "screens/status/LI5135.h"
 #include "screens/status/JW7228.h"
+#include "screens/status/LR5327.h"
 
 #include "core/data/kdm.h"
 #include "core/data/session.h"
@@ -506,15 +507,12 @@ void TfLI5135::DownloadClick()
     if (answer == QStringLiteral("엑셀")) {
         DoNick1();
     } else if (answer == QStringLiteral("사진")) {
-        // The photo sheet is a screen of its own, created by class name with
-        // the board as its owner (it reads cxGrid2 and gauge1 from it).
-        QWidget *photos = Shell::createScreen(QStringLiteral("TfLR5327"), this);
-        if (!photos)
-            return;
-        photos->hide();
-        QMetaObject::invokeMethod(photos, "BuildPhotoSheet");
-        photos->close();
-        delete photos;
+        // the photo sheet is never shown: it reads the board's rows, moves
+        // the board's progress bar and is freed when done
+        TfLR5327 photos(this);
+        photos.hide();
+        photos.SetBoard(cxGrid2, gauge1);
+        photos.BuildPhotoSheet();
     }
 }
 

@@ -34,6 +34,19 @@ constexpr int kPhotos = 5;
 constexpr qsizetype kShortName = 45;       // a stored value this long or shorter names a file
 constexpr qsizetype kLongest = 1000000;    // Base64 texts above this are left out
 
+// A photo of this run's temporary folder, written whole or not kept. No
+// flush to disk: the folder is emptied at every sheet, and a thousand
+// synced writes took most of a sheet's time.
+bool WritePhoto(const QString &path, const QByteArray &jpeg)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(jpeg) == jpeg.size() && file.flush())
+        return true;
+    file.close();
+    QFile::remove(path);
+    return false;
+}
+
 } // namespace
 
 TfLR5327::TfLR5327(QWidget *owner) : TSuperForm(owner)
@@ -75,13 +88,23 @@ void TfLR5327::BuildPhotoSheet()
         folder.remove(stale);
     const int rows = m_grid ? m_grid->model()->recordCount() : 0;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    for (int r = 0; r < rows; ++r) {
-        const Grid::Model *m = m_grid->model();
-        LoadLinePhotos(m->text(r, m->ColIndexByName(u"BACODE")), m->text(r, m->ColIndexByName(u"STATUS")));
-        if (m_progress) {
-            m_progress->setValue(r * 100 / rows + 1);
-            QApplication::processEvents();
+    try {
+        for (int r = 0; r < rows; ++r) {
+            const Grid::Model *m = m_grid->model();
+            LoadLinePhotos(m->text(r, m->ColIndexByName(u"BACODE")), m->text(r, m->ColIndexByName(u"STATUS")));
+            if (m_progress) {
+                m_progress->setValue(r * 100 / rows + 1);
+                QApplication::processEvents();
+            }
         }
+    } catch (const std::exception &e) {
+        // a statement that fails stops the sheet: no PDF of half the lines
+        if (m_progress)
+            m_progress->setValue(0);
+        QApplication::restoreOverrideCursor();
+        Records.clear();
+        ShowProgramError(this, e);
+        return;
     }
     if (m_progress)
         m_progress->setValue(0);
@@ -116,61 +139,64 @@ bool TfLR5327::LoadLinePhotos(const QString &label, const QString &status)
     if (!SafeName(label))
         return false;
     TPhotoSheetRec rec;
-    try {
-        const Net::DataSet line = fKDM->db->Open(
-            QStringLiteral("SELECT A.ORDCDE, CASE WHEN A.CHNCDE <> '' THEN A.CHNCDE ELSE A.MATCDE END AS MATCDE, "
-                           "(SELECT CMPNME FROM I101 WHERE A.PANCDE <> '' AND SABUNN = A.PANCDE LIMIT 1) AS PANNME, "
-                           "(SELECT CMPNME FROM I101 WHERE A.SHPCDE <> '' AND SABUNN = A.SHPCDE LIMIT 1) AS SHPNME, "
-                           "A.MEMNME, A.OWNADD, A.ITMLST, "
-                           "(SELECT CHLSNO FROM L222_MALL WHERE BACODE = A.BACODE ORDER BY MALLSEQ LIMIT 1) AS CHLSNO "
-                           "FROM L222 A WHERE A.BACODE = ? LIMIT 1"),
-            {label});
-        if (line.rowCount() == 0)
-            return false;
-        const Net::DataSet photos = fKDM->db->Open(
-            QStringLiteral("SELECT A.BASE64, A.SCNDAT, A.SCNTIM, "
-                           "(SELECT KORNME FROM T101 WHERE BASCDE = A.BAESAB LIMIT 1) AS BAENME "
-                           "FROM L222_IMG2 A WHERE A.MATCDE = ? AND A.SERGBN = '1' ORDER BY A.IMGSEQ LIMIT 5"),
-            {line.text(0, 1)});
-        if (photos.rowCount() == 0)
-            return false;
-        rec.ordcde = line.text(0, 0);
-        rec.pannme = line.text(0, 2);
-        rec.shpnme = line.text(0, 3);
-        rec.memnme = line.text(0, 4);
-        rec.ownadd = line.text(0, 5);
-        rec.itmlst = line.text(0, 6);
-        rec.chlsno = line.text(0, 7);
-        rec.bacode = label;
-        rec.status = status;
-        const QString day = photos.text(0, 1);
-        rec.scndat = (day.size() == 8 ? day.left(4) + u'-' + day.mid(4, 2) + u'-' + day.mid(6, 2) : day)
-                     + u' ' + photos.text(0, 2);
-        rec.baesab = photos.text(0, 3);
-        for (int n = 0; n < photos.rowCount() && n < kPhotos; ++n) {
-            const QString stored = photos.text(n, 0);
-            QByteArray jpeg;
-            if (stored.size() > kShortName) {
-                if (stored.size() > kLongest)
-                    continue;
-                jpeg = QByteArray::fromBase64(stored.toLatin1());
-            } else {
-                // a file of the file service; a name that could leave its folder is skipped
-                if (!SafeName(stored))
-                    continue;
-                QBuffer into(&jpeg);
-                into.open(QIODevice::WriteOnly);
-                fKDM->db->GetFile(ImageFolder(), stored, into);
-            }
-            const QString path =
-                QDir(PhotoFolder()).filePath(QStringLiteral("temp%1_%2.JPG").arg(n + 1).arg(label));
-            QDir().mkpath(PhotoFolder());
-            if (Files::writeAtomically(path, jpeg))
-                rec.photos << path;
-        }
-    } catch (const std::exception &) {
-        // a line that cannot be read is left out; the sheet goes on
+    // the line and its first photo rows in one statement: a sheet reads
+    // hundreds of lines, each a round trip to the middleware
+    const Net::DataSet photos = fKDM->db->Open(
+        QStringLiteral("SELECT A.ORDCDE, "
+                       "(SELECT CMPNME FROM I101 WHERE A.PANCDE <> '' AND SABUNN = A.PANCDE LIMIT 1) AS PANNME, "
+                       "(SELECT CMPNME FROM I101 WHERE A.SHPCDE <> '' AND SABUNN = A.SHPCDE LIMIT 1) AS SHPNME, "
+                       "A.MEMNME, A.OWNADD, A.ITMLST, "
+                       "(SELECT CHLSNO FROM L222_MALL WHERE BACODE = A.BACODE ORDER BY MALLSEQ LIMIT 1) AS CHLSNO, "
+                       "I.BASE64, I.SCNDAT, I.SCNTIM, "
+                       "(SELECT KORNME FROM T101 WHERE BASCDE = I.BAESAB LIMIT 1) AS BAENME "
+                       "FROM L222 A JOIN L222_IMG2 I "
+                       "ON I.MATCDE = CASE WHEN A.CHNCDE <> '' THEN A.CHNCDE ELSE A.MATCDE END AND I.SERGBN = '1' "
+                       "WHERE A.BACODE = ? ORDER BY I.IMGSEQ LIMIT 5"),
+        {label});
+    // no rows: no such line, or a line without photos
+    if (photos.rowCount() == 0)
         return false;
+    rec.ordcde = photos.text(0, 0);
+    rec.pannme = photos.text(0, 1);
+    rec.shpnme = photos.text(0, 2);
+    rec.memnme = photos.text(0, 3);
+    rec.ownadd = photos.text(0, 4);
+    rec.itmlst = photos.text(0, 5);
+    rec.chlsno = photos.text(0, 6);
+    rec.bacode = label;
+    rec.status = status;
+    const QString day = photos.text(0, 8);
+    rec.scndat = (day.size() == 8 ? day.left(4) + u'-' + day.mid(4, 2) + u'-' + day.mid(6, 2) : day)
+                 + u' ' + photos.text(0, 9);
+    rec.baesab = photos.text(0, 10);
+    const QString service = ImageFolder(), local = PhotoFolder();
+    for (int n = 0; n < photos.rowCount() && n < kPhotos; ++n) {
+        const QString stored = photos.text(n, 7);
+        QByteArray jpeg;
+        if (stored.size() > kShortName) {
+            if (stored.size() > kLongest)
+                continue;
+            jpeg = QByteArray::fromBase64(stored.toLatin1());
+        } else {
+            // a file of the file service; a name that could leave its folder is skipped
+            if (!SafeName(stored))
+                continue;
+            QBuffer into(&jpeg);
+            into.open(QIODevice::WriteOnly);
+            try {
+                fKDM->db->GetFile(service, stored, into);
+            } catch (const std::exception &) {
+                // a photo the file service does not have is left out;
+                // the line's other photos still print
+                continue;
+            }
+        }
+        if (jpeg.isEmpty())
+            continue;
+        const QString path =
+            QDir(local).filePath(QStringLiteral("temp%1_%2.JPG").arg(n + 1).arg(label));
+        if (WritePhoto(path, jpeg))
+            rec.photos << path;
     }
     Records.push_back(rec);
     return true;

@@ -30,7 +30,8 @@ public:
     // The board whose rows (BACODE, STATUS) the sheet covers.
     void SetBoard(const Grid::View *grid, QProgressBar *progress);
     Q_INVOKABLE void BuildPhotoSheet();
-    // The line's record when it has photos; false drops the line.
+    // The line's record when it has photos; false drops the line. A failing
+    // statement throws.
     bool LoadLinePhotos(const QString &label, const QString &status);
     static QString Variable(const TPhotoSheetRec &rec, QStringView name);
     static Report::Document Prepare(const std::vector<TPhotoSheetRec> &records);

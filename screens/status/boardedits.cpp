@@ -8,7 +8,6 @@
 #include "core/dialogs/msgdialog.h"
 #include "core/framework/qdpopedit.h"
 #include "core/lookup/editpopup.h"
-#include "core/shell/screenregistry.h"
 #include "core/util/dates.h"
 #include "core/util/text.h"
 #include "platform/grid/view.h"
@@ -151,8 +150,6 @@ void BoardEdits::ButtonClicked(int record, int column)
     try {
         if (name == QLatin1String("HPYNOT"))
             HappyCallAbsence(record);
-        else if (name == QLatin1String("JUNBIN"))
-            ProofImage(record);
     } catch (const std::exception &e) {
         ShowProgramError(m_board, e);
     }
@@ -375,23 +372,6 @@ bool BoardEdits::Option(int record, const char *column, QVariant &value)
     const QString name = QString::fromLatin1(column);
     Note(record, QStringLiteral("기타옵션%1등록").arg(name.mid(5)));
     return true;
-}
-
-// The proof-image registration is a screen of its own, created by class name
-// with the board as owner and the row's keys as properties.
-void BoardEdits::ProofImage(int record)
-{
-    const QString kind = m_board->BoardKind();
-    if (kind != QStringLiteral("판매자전체배송상황조회") && kind != QStringLiteral("배송사전체배송상황조회"))
-        return;
-    QWidget *dialog = Shell::createScreen(QStringLiteral("TfJW7228"), m_board);
-    if (!dialog)
-        return;
-    for (const char *column : {"BACODE", "ORDCDE", "MATCDE", "FLNAME", "JUNBIN"})
-        dialog->setProperty(column, Cell(record, column));
-    dialog->resize(465, 450);
-    QMetaObject::invokeMethod(dialog, "ShowModal");
-    delete dialog;
 }
 
 } // namespace StatusBoard

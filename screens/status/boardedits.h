@@ -48,7 +48,6 @@ private:
     bool MeasuredDate(int record, QVariant &value, bool completion);
     bool MemoText(int record, const char *column, QVariant &value, const QString &remark);
     bool Option(int record, const char *column, QVariant &value);
-    void ProofImage(int record);
 
     TfLI5135 *m_board;
 };

@@ -1,7 +1,11 @@
-// JPEG pictures through libjpeg, and a template picture on the page.
+// JPEG pictures through libjpeg, a template picture on the page, and the
+// records' pictures on the page and in a PDF.
 #include "platform/image/jpeg.h"
 #include "platform/report/engine.h"
+#include "platform/report/output.h"
 
+#include <QBuffer>
+#include <QProcess>
 #include <QtTest>
 
 class TstPicture : public QObject {
@@ -21,6 +25,31 @@ private slots:
         QVERIFY(Image::decodeJpeg("not a picture").isNull());
         QVERIFY(Image::decodeJpeg(jpeg.left(40)).isNull());
         QVERIFY(Image::encodeJpeg(QImage()).isEmpty());
+    }
+
+    // Asked for RGB32, colour and grey JPEGs give the same pixels as the
+    // default decoding, opaque.
+    void jpegAsRgb32()
+    {
+        QImage colour(16, 8, QImage::Format_RGB32);
+        colour.fill(QColor(200, 30, 40));
+        colour.setPixelColor(3, 2, QColor(10, 220, 90));
+        QImage grey(16, 8, QImage::Format_Grayscale8);
+        grey.fill(QColor(120, 120, 120));
+        QBuffer greyJpeg;   // Qt's writer keeps one component, our encoder writes three
+        QVERIFY(greyJpeg.open(QIODevice::WriteOnly) && grey.save(&greyJpeg, "JPEG", 95));
+        for (const QByteArray &jpeg : {Image::encodeJpeg(colour, 95), greyJpeg.data()}) {
+            const QImage plain = Image::decodeJpeg(jpeg);
+            const QImage rgb32 = Image::decodeJpeg(jpeg, QImage::Format_RGB32);
+            QCOMPARE(rgb32.format(), QImage::Format_RGB32);
+            QCOMPARE(rgb32.size(), QSize(16, 8));
+            for (int y = 0; y < rgb32.height(); ++y)
+                for (int x = 0; x < rgb32.width(); ++x) {
+                    QCOMPARE(qAlpha(rgb32.pixel(x, y)), 255);
+                    QCOMPARE(rgb32.pixel(x, y), plain.pixel(x, y));
+                }
+        }
+        QVERIFY(Image::decodeJpeg("not a picture", QImage::Format_RGB32).isNull());
     }
 
     void templatePictureIsDrawnInItsBox()
@@ -82,6 +111,48 @@ private slots:
         QVERIFY(first.pixelColor(200, 200).red() > 200 && first.pixelColor(200, 200).blue() < 50);
         for (int page = 1; page < 4; ++page)
             QCOMPARE(Report::renderImage(doc, page, 254).pixelColor(200, 200), QColor(Qt::white));
+    }
+
+    // In a PDF each page shows the picture its record names, also when
+    // records between have none or an unreadable one and a file comes twice.
+    void fieldPicturesInAPdfInRecordOrder()
+    {
+        QTemporaryDir dir;
+        const auto jpegFile = [&](const char *name, QColor colour) {
+            QImage image(40, 40, QImage::Format_RGB32);
+            image.fill(colour);
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(Image::encodeJpeg(image));
+        };
+        jpegFile("red.jpg", Qt::red);
+        jpegFile("blue.jpg", Qt::blue);
+        jpegFile("green.jpg", Qt::green);
+        QString error;
+        const auto tpl = Report::parseTemplate(R"({"page": {"paper": [50, 50]}, "data": {"band": {"height": 50,
+                    "startNewPage": true, "objects": [
+                    {"type": "picture", "field": "photo_1", "rect": [0, 0, 50, 50]}]}}})",
+                                               dir.path(), &error);
+        QVERIFY2(tpl, qPrintable(error));
+        const QStringList files = {"red.jpg", "", "gone.jpg", "blue.jpg", "red.jpg", "green.jpg"};
+        std::vector<QHash<QString, QString>> rows;
+        for (const QString &file : files)
+            rows.push_back({{"photo_1", file.isEmpty() ? QString() : dir.filePath(file)}});
+        Report::RowsDataSet ds(rows);
+        const QString pdf = dir.filePath("photos.pdf");
+        QVERIFY(Report::exportPdf(Report::prepare(*tpl, ds), pdf));
+        const QList<QColor> expected = {Qt::red, Qt::white, Qt::white, Qt::blue, Qt::red, Qt::green};
+        for (int page = 1; page <= 6; ++page) {
+            QProcess render;
+            render.start("pdftoppm", {"-r", "20", "-f", QString::number(page), "-l", QString::number(page),
+                                      "-singlefile", "-png", pdf, dir.filePath("page")});
+            QVERIFY(render.waitForFinished(30000) && render.exitCode() == 0);
+            const QColor c = QImage(dir.filePath("page.png")).pixelColor(20, 20);
+            const QColor want = expected[page - 1];
+            QVERIFY2(qAbs(c.red() - want.red()) < 40 && qAbs(c.green() - want.green()) < 40
+                         && qAbs(c.blue() - want.blue()) < 40,
+                     qPrintable(QStringLiteral("page %1: %2").arg(page).arg(c.name())));
+        }
     }
 };
 

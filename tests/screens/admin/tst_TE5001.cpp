@@ -6,7 +6,7 @@
 #include "../../core/qdgrid/gridfixture.h"
 #include "core/framework/qdgrid.h"
 #include "loginfixture.h"
-#include "screenfixture.h"
+#include "testdesk.h"
 #include "screens/admin/TE5001.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 // their companies in I101 and their rows of the after-service masters
 // (AS01, AS02, AS04, AS05), cleared before and after each test, on a
 // middleware connection of the test's own; the data module fKDM on another.
-#include "screenfixture.h"
+#include "testdesk.h"
 
 class AsFixture : public ScreenFixture {
 public:

@@ -6,7 +6,7 @@
 #include "platform/sheet/celltext.h"
 #include "platform/sheet/workbook.h"
 #include "platform/sheet/writer.h"
-#include "screenfixture.h"
+#include "testdesk.h"
 
 #include <QTemporaryDir>
 

@@ -3,24 +3,23 @@
 // defaults, the typed times, the rules for other users' lines, the delete
 // rules, chained labels and the status history, the internal memo with its
 // export, the field message and the photo page. The server's today is
-// 2026-03-04 (BoardFixture). Fixture rows begin with "TQ".
+// 2026-03-04 (BoardFixture). Fixture rows begin with "TZQ".
 #include "boardfixture.h"
 #include "core/data/consultline.h"
 #include "core/framework/qdedit.h"
 #include "core/framework/qdgrid.h"
 #include "core/framework/qdnavigator.h"
 #include "core/lookup/editpopup.h"
-#include "gridtyping.h"
 #include "platform/settings/store.h"
 #include "platform/sheet/reader.h"
 #include "screens/status/LE5227.h"
 #include "screens/status/trackingbrowser.h"
+#include "testdesk.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
-using GridTyping::typeCell;
 
 namespace {
 
@@ -65,25 +64,25 @@ private slots:
         m_fx = std::make_unique<BoardFixture>();
         clear();
         auto &f = *m_fx;
-        f.line("TQ-A", {{"CUSCDE", "TQC"}, {"CHNCDE", "CHQ-A"}});
-        f.line("TQ-E", {{"CUSCDE", "TQC"}});
-        f.line("TQ-G", {{"CUSCDE", ""}});
-        f.line("TQ-K", {{"CUSCDE", "TQC"}});
-        f.line("TQ-D", {{"CUSCDE", "TQC"}});
-        f.line("TQ-X", {{"ORDCDE", "00123"}, {"CUSCDE", "TQC"}});
-        // TQ-B is chained to TQ-B0 of the same order by NEWSAB
-        f.line("TQ-B", {{"ORDCDE", "OTQ-B"}, {"NEWSAB", "MTQ-B0"}, {"CUSCDE", "TQC"}});
-        f.line("TQ-B0", {{"ORDCDE", "OTQ-B"}, {"CUSCDE", "TQC"}});
+        f.line("TZQ-A", {{"CUSCDE", "TZQC"}, {"CHNCDE", "CHQ-A"}});
+        f.line("TZQ-E", {{"CUSCDE", "TZQC"}});
+        f.line("TZQ-G", {{"CUSCDE", ""}});
+        f.line("TZQ-K", {{"CUSCDE", "TZQC"}});
+        f.line("TZQ-D", {{"CUSCDE", "TZQC"}});
+        f.line("TZQ-X", {{"ORDCDE", "00123"}, {"CUSCDE", "TZQC"}});
+        // TZQ-B is chained to TZQ-B0 of the same order by NEWSAB
+        f.line("TZQ-B", {{"ORDCDE", "OTZQ-B"}, {"NEWSAB", "MTZQ-B0"}, {"CUSCDE", "TZQC"}});
+        f.line("TZQ-B0", {{"ORDCDE", "OTZQ-B"}, {"CUSCDE", "TZQC"}});
         for (const auto &[no, date, time] : {std::tuple{2, "20260302", "08:00"}, std::tuple{1, "20260301", "09:00"}})
-            f.row("L114", {{"BACODE", "TQ-B"}, {"SLINEE", no}, {"CSSDAT", date}, {"CSSTIM", time}, {"CUSRMK", "B"}});
-        f.row("L114", {{"BACODE", "TQ-B0"}, {"SLINEE", 1}, {"CSSDAT", "20260301"}, {"CSSTIM", "10:00"}, {"CUSRMK", "B0"}});
+            f.row("L114", {{"BACODE", "TZQ-B"}, {"SLINEE", no}, {"CSSDAT", date}, {"CSSTIM", time}, {"CUSRMK", "B"}});
+        f.row("L114", {{"BACODE", "TZQ-B0"}, {"SLINEE", 1}, {"CSSDAT", "20260301"}, {"CSSTIM", "10:00"}, {"CUSRMK", "B0"}});
         for (const auto &[no, text] : {std::pair{2, "배송완료"}, std::pair{1, "입고"}})
-            f.row("L117", {{"ORDCDE", "OTQ-A"}, {"MATCDE", "MTQ-A"}, {"ORDSLN", no}, {"JNGDAT", "20260301"},
+            f.row("L117", {{"ORDCDE", "OTZQ-A"}, {"MATCDE", "MTZQ-A"}, {"ORDSLN", no}, {"JNGDAT", "20260301"},
                            {"JNGTIM", QStringLiteral("09%1").arg(no * 10)}, {"POSTNM", "서울"}, {"JNGCDE", text},
-                           {"BACODE", "TQ-A"}});
-        f.row("T101", {{"DEVCDE", "TQDEV"}, {"BASCDE", "TQD1"}, {"KORNME", "김기사"}});
-        f.row("L222_IMG2", {{"MATCDE", "CHQ-A"}, {"BACODE", "TQ-A"}, {"SERGBN", "2"}, {"MSGTXT", "문앞에 두었습니다"},
-                            {"SCNDAT", "20260301"}, {"SCNTIM", "0930"}, {"BAESAB", "TQD1"}});
+                           {"BACODE", "TZQ-A"}});
+        f.row("T101", {{"DEVCDE", "TZQDEV"}, {"BASCDE", "TZQD1"}, {"KORNME", "김기사"}});
+        f.row("L222_IMG2", {{"MATCDE", "CHQ-A"}, {"BACODE", "TZQ-A"}, {"SERGBN", "2"}, {"MSGTXT", "문앞에 두었습니다"},
+                            {"SCNDAT", "20260301"}, {"SCNTIM", "0930"}, {"BAESAB", "TZQD1"}});
         Settings::Store(Settings::Key::TalvorinInfo).setValue("TrackingPageBase", "track.example.test");
         StatusBoard::SetTrackingBrowserFactory([](QWidget *parent) { return new StatusBoard::TrackingBrowser(parent); });
     }
@@ -96,10 +95,10 @@ private slots:
 
     void init()
     {
-        m_fx->exec("DELETE FROM L114 WHERE BACODE IN ('TQ-A', 'TQ-E', 'TQ-G', 'TQ-D')");
-        m_fx->exec("DELETE FROM L222_MEMO WHERE BACODE LIKE 'TQ%'");
+        m_fx->exec("DELETE FROM L114 WHERE BACODE IN ('TZQ-A', 'TZQ-E', 'TZQ-G', 'TZQ-D')");
+        m_fx->exec("DELETE FROM L222_MEMO WHERE BACODE LIKE 'TZQ%'");
         for (int no : {1, 2, 4})
-            m_fx->row("L114", {{"BACODE", "TQ-A"}, {"SLINEE", no}, {"SABUN2", "OTHER"}, {"KORNME", "남직원"}, {"CSSDAT", "20260304"},
+            m_fx->row("L114", {{"BACODE", "TZQ-A"}, {"SLINEE", no}, {"SABUN2", "OTHER"}, {"KORNME", "남직원"}, {"CSSDAT", "20260304"},
                                {"CSSTIM", "08:00"}, {"CSSGBN", "1"}, {"CSSCDE", "11"}, {"CUSRMK", "문의"}});
         signIn("관리자");
     }
@@ -113,7 +112,7 @@ private slots:
     {
         DialogScript script;
         TfLE5227 w(nullptr);
-        open(w, "TQ-A");
+        open(w, "TZQ-A");
         QCOMPARE(w.grd1->RecordCount(), 3);
         const int r = newLine(w);
         QCOMPARE(Cell(w.grd1, r, "SABUN2"), QString("TBUSER"));
@@ -127,15 +126,15 @@ private slots:
         w.DoSave();
         QCOMPARE(JournalTexts(script), QStringList{});
         QCOMPARE(m_fx->one("SELECT CONCAT_WS('|', TYPCHK, SABUNN, SABUN2, KORNME, CSSDAT, CSSTIM, CSSCDE, CUSRMK, ORDCDE) "
-                           "FROM L114 WHERE BACODE = 'TQ-A' AND SLINEE = 5"),
-                 QString("Y||TBUSER|검사자|%1|09:30|11|새 문의|OTQ-A").arg(kClientToday));
+                           "FROM L114 WHERE BACODE = 'TZQ-A' AND SLINEE = 5"),
+                 QString("Y||TBUSER|검사자|%1|09:30|11|새 문의|OTZQ-A").arg(kClientToday));
         QCOMPARE(Cell(w.grd1, r, "SLINEE"), QString("5"));
         QCOMPARE(Cell(w.grd1, r, "CSSTIM"), QString("09:30"));
         QCOMPARE(w.CA1->GetCurStateMode(), smBrowse);
 
         // no shipment selected: no line is started
         TfLE5227 empty(nullptr);
-        QVERIFY(GridTyping::showActive(empty));
+        QVERIFY(showActive(empty));
         empty.grd1->setFocus();
         empty.grd1->NewRecord();
         QTRY_VERIFY(!empty.grd1->HasPendingRow());
@@ -158,12 +157,12 @@ private slots:
         QFETCH(QString, stored);
         DialogScript script;
         TfLE5227 w(nullptr);
-        open(w, "TQ-E");
+        open(w, "TZQ-E");
         const int r = newLine(w);
         typeCell(w.grd1, "CSSTIM", r, typed);
         typeCell(w.grd1, "CSSGBN", r, "1");
         w.DoSave();
-        const QString written = m_fx->one("SELECT GROUP_CONCAT(CSSTIM) FROM L114 WHERE BACODE = 'TQ-E'");
+        const QString written = m_fx->one("SELECT GROUP_CONCAT(CSSTIM) FROM L114 WHERE BACODE = 'TZQ-E'");
         if (stored.isEmpty()) {
             QCOMPARE(JournalTexts(script), QStringList{"문의시간 칼럼은 필수입력입니다."});
             QCOMPARE(written, QString());
@@ -177,18 +176,18 @@ private slots:
     {
         DialogScript script;
         TfLE5227 w(nullptr);
-        open(w, "TQ-A");
+        open(w, "TZQ-A");
         w.MakeLineWriter = [](Net::TRequest *db) { return std::make_unique<ScriptedWriter>(db, QList<int>{2}); };
         int r = newLine(w);
         typeCell(w.grd1, "CSSGBN", r, "1");
         w.DoSave();
-        QCOMPARE(lineNumbers("TQ-A"), QString("1,2,4,5"));
+        QCOMPARE(lineNumbers("TZQ-A"), QString("1,2,4,5"));
         w.MakeLineWriter = [](Net::TRequest *db) { return std::make_unique<ScriptedWriter>(db, QList<int>{1, 4}); };
         r = newLine(w);
         typeCell(w.grd1, "CSSGBN", r, "1");
         w.DoSave();
         QCOMPARE(JournalTexts(script), QStringList{kNotSaved});
-        QCOMPARE(lineNumbers("TQ-A"), QString("1,2,4,5"));
+        QCOMPARE(lineNumbers("TZQ-A"), QString("1,2,4,5"));
         QCOMPARE(w.CA1->GetCurStateMode(), smInsert);
         QVERIFY(!m_fx->db().InTransaction());
     }
@@ -196,24 +195,24 @@ private slots:
     void refusedInsertKeepsTheRowInEditing()
     {
         TestEnv::ownerExec("CREATE TRIGGER TALVRDB.TQ_L114_FAIL BEFORE INSERT ON TALVRDB.L114 FOR EACH ROW "
-                           "BEGIN IF NEW.BACODE = 'TQ-E' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; "
+                           "BEGIN IF NEW.BACODE = 'TZQ-E' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; "
                            "END IF; END");
         DialogScript script;
         TfLE5227 w(nullptr);
-        open(w, "TQ-E");
+        open(w, "TZQ-E");
         const int r = newLine(w);
         typeCell(w.grd1, "CSSGBN", r, "1");
         w.DoSave();
         QCOMPARE(JournalTexts(script), QStringList{kNotSaved});
         QCOMPARE(w.CA1->GetCurStateMode(), smInsert);
-        QCOMPARE(lineNumbers("TQ-E"), QString());
+        QCOMPARE(lineNumbers("TZQ-E"), QString());
     }
 
     void anotherUsersLineOnlyChangesItsProgress()
     {
         DialogScript script;
         TfLE5227 w(nullptr);
-        open(w, "TQ-A");
+        open(w, "TZQ-A");
         typeCell(w.grd1, "CUSRMK", 1, "고쳐씀");
         w.DoSave();
         QCOMPARE(JournalTexts(script), QStringList{"입력사원만 수정 가능합니다."});
@@ -222,7 +221,7 @@ private slots:
         typeCell(w.grd1, "CSSGBN", 1, "2");
         w.DoSave();
         QCOMPARE(JournalTexts(script).size(), 1);
-        QCOMPARE(m_fx->one("SELECT CONCAT(CSSGBN, CUSRMK) FROM L114 WHERE BACODE = 'TQ-A' AND SLINEE = 1"),
+        QCOMPARE(m_fx->one("SELECT CONCAT(CSSGBN, CUSRMK) FROM L114 WHERE BACODE = 'TZQ-A' AND SLINEE = 1"),
                  QString("2문의"));
     }
 
@@ -230,39 +229,39 @@ private slots:
     {
         DialogScript script;
         TfLE5227 w(nullptr);
-        open(w, "TQ-E");
+        open(w, "TZQ-E");
         int r = newLine(w);
         typeCell(w.grd1, "CSSGBN", r, "2");
         w.DoSave();
         QCOMPARE(JournalTexts(script), QStringList{"상담유형을 입력하여 주세요..."});
         QCOMPARE(w.grd1->CurrentDataCol(), w.grd1->ColIndexByName("CSSCDE") + 1);
         w.DoCancel();
-        open(w, "TQ-G");   // its customer code is gone
+        open(w, "TZQ-G");   // its customer code is gone
         r = newLine(w);
         typeCell(w.grd1, "CSSGBN", r, "1");
         typeCell(w.grd1, "CSSCDE", r, "12");
         w.DoSave();
         QCOMPARE(JournalTexts(script).last(),
                  QString("3개월 이전의 클레임 건에 대한 수정은 화물추적 조회에서 수정해 주세요."));
-        QCOMPARE(lineNumbers("TQ-E") + lineNumbers("TQ-G"), QString());
+        QCOMPARE(lineNumbers("TZQ-E") + lineNumbers("TZQ-G"), QString());
     }
 
     void deleteRules()
     {
         for (const auto &[no, who, date] : {std::tuple{1, "TBUSER", "20260303"}, std::tuple{2, "OTHER", "20260304"},
                                             std::tuple{3, "TBUSER", "20260304"}})
-            m_fx->row("L114", {{"BACODE", "TQ-D"}, {"SLINEE", no}, {"SABUN2", who}, {"CSSDAT", date}});
+            m_fx->row("L114", {{"BACODE", "TZQ-D"}, {"SLINEE", no}, {"SABUN2", who}, {"CSSDAT", date}});
         DialogScript script;
         script.answer("Yes\n");
         TfLE5227 w(nullptr);
-        open(w, "TQ-D");
+        open(w, "TZQ-D");
         for (int row : {1, 2, 3}) {
             w.grd1->setCurrentIndex(w.grd1->model()->index(row - 1, 1));
             w.DoDelete();
         }
         QCOMPARE(JournalTexts(script), (QStringList{"현재일자 이전으로는 삭제할 수 없습니다.", "입력사원만 삭제가능합니다.",
                                                     "자료를 삭제 하시겠습니까..?"}));
-        QCOMPARE(lineNumbers("TQ-D"), QString("1,2"));
+        QCOMPARE(lineNumbers("TZQ-D"), QString("1,2"));
         QCOMPARE(w.grd1->RecordCount(), 2);
     }
 
@@ -270,12 +269,12 @@ private slots:
     {
         DialogScript script;
         TfLE5227 w(nullptr);
-        open(w, "TQ-B");
+        open(w, "TZQ-B");
         QStringList lines;
         for (int r = 1; r <= w.grd1->RecordCount(); ++r)
             lines << Cell(w.grd1, r, "CUSRMK") + " " + Cell(w.grd1, r, "CSSTIM");
         QCOMPARE(lines, (QStringList{"B 09:00", "B0 10:00", "B 08:00"}));
-        open(w, "TQ-A");
+        open(w, "TZQ-A");
         QStringList history;
         for (int r = 1; r <= w.grd2->RecordCount(); ++r)
             history << Cell(w.grd2, r, "JNGDAT") + " " + Cell(w.grd2, r, "JNGCDE");
@@ -286,36 +285,36 @@ private slots:
     {
         DialogScript script;
         TfLE5227 w(nullptr);
-        open(w, "TQ-A");
+        open(w, "TZQ-A");
         QCOMPARE(w.cxMemo2->toPlainText(), QString("2026-03-01 0930(김기사)\n문앞에 두었습니다"));
         QCOMPARE(w.WebBrowser1->Url(), QString("https://track.example.test/api/talvorin/imageView.asp?matcde=CHQ-A"));
-        open(w, "TQ-K");
+        open(w, "TZQ-K");
         QCOMPARE(w.cxMemo2->toPlainText(), QString());
-        QCOMPARE(w.WebBrowser1->Url(), QString("https://track.example.test/api/talvorin/imageView.asp?matcde=MTQ-K"));
+        QCOMPARE(w.WebBrowser1->Url(), QString("https://track.example.test/api/talvorin/imageView.asp?matcde=MTZQ-K"));
     }
 
     void memoIsSavedOnEnter()
     {
         DialogScript script;
         TfLE5227 w(nullptr);
-        open(w, "TQ-A");
+        open(w, "TZQ-A");
         enterMemo(w, "첫 메모");
         enterMemo(w, "고친 메모");
         QCOMPARE(m_fx->one("SELECT GROUP_CONCAT(CONCAT_WS('|', SABUNN, ADDDAT, MYMEMO)) FROM L222_MEMO "
-                           "WHERE BACODE = 'TQ-A'"),
+                           "WHERE BACODE = 'TZQ-A'"),
                  QString("TBUSER|20260304|고친 메모"));
-        open(w, "TQ-K");
+        open(w, "TZQ-K");
         QCOMPARE(w.cxMemo1->toPlainText(), QString());
-        open(w, "TQ-A");
+        open(w, "TZQ-A");
         QCOMPARE(w.cxMemo1->toPlainText(), QString("고친 메모"));
         // a company user's memo is his company's
-        signIn("판매자", "TQC");
+        signIn("판매자", "TZQC");
         TfLE5227 seller(nullptr);
-        open(seller, "TQ-A");
+        open(seller, "TZQ-A");
         QCOMPARE(seller.cxMemo1->toPlainText(), QString());
         enterMemo(seller, "업체 메모");
-        QCOMPARE(m_fx->one("SELECT GROUP_CONCAT(SABUNN ORDER BY SABUNN) FROM L222_MEMO WHERE BACODE = 'TQ-A'"),
-                 QString("TBUSER,TQC"));
+        QCOMPARE(m_fx->one("SELECT GROUP_CONCAT(SABUNN ORDER BY SABUNN) FROM L222_MEMO WHERE BACODE = 'TZQ-A'"),
+                 QString("TBUSER,TZQC"));
         QVERIFY(script.journal().isEmpty());
         // a lost connection is shown
         m_fx->killSession();
@@ -326,14 +325,14 @@ private slots:
 
     void memoExport()
     {
-        m_fx->row("L222_MEMO", {{"BACODE", "TQ-X"}, {"SABUNN", "TQOWN"}, {"ADDDAT", "20260301"}, {"MYMEMO", "엑스"}});
-        m_fx->row("L222_MEMO", {{"BACODE", "TQ-A"}, {"SABUNN", "TQOWN"}, {"ADDDAT", "20251204"}, {"MYMEMO", "에이"}});
-        m_fx->row("L222_MEMO", {{"BACODE", "TQ-K"}, {"SABUNN", "TQOWN"}, {"ADDDAT", "20251203"}, {"MYMEMO", "오래됨"}});
-        m_fx->row("L222_MEMO", {{"BACODE", "TQ-E"}, {"SABUNN", "TQOTHER"}, {"ADDDAT", "20260301"}, {"MYMEMO", "남의"}});
+        m_fx->row("L222_MEMO", {{"BACODE", "TZQ-X"}, {"SABUNN", "TZQOWN"}, {"ADDDAT", "20260301"}, {"MYMEMO", "엑스"}});
+        m_fx->row("L222_MEMO", {{"BACODE", "TZQ-A"}, {"SABUNN", "TZQOWN"}, {"ADDDAT", "20251204"}, {"MYMEMO", "에이"}});
+        m_fx->row("L222_MEMO", {{"BACODE", "TZQ-K"}, {"SABUNN", "TZQOWN"}, {"ADDDAT", "20251203"}, {"MYMEMO", "오래됨"}});
+        m_fx->row("L222_MEMO", {{"BACODE", "TZQ-E"}, {"SABUNN", "TZQOTHER"}, {"ADDDAT", "20260301"}, {"MYMEMO", "남의"}});
         QTemporaryDir dir;
-        signIn("관리자", {}, "TQOWN");
+        signIn("관리자", {}, "TZQOWN");
         TfLE5227 w(nullptr);
-        QVERIFY(GridTyping::showActive(w));
+        QVERIFY(showActive(w));
         {
             DialogScript script;
             script.answer("\n" + dir.filePath("새 메모").toUtf8() + "\n");
@@ -350,14 +349,14 @@ private slots:
         QStringList rows;
         for (int r = 1; r <= sheet.lastRow(); ++r)
             rows << sheet.text(r, 1) + "|" + sheet.text(r, 2);
-        QCOMPARE(rows, (QStringList{"주문번호|내부메모", "OTQ-A|에이", "00123|엑스"}));
+        QCOMPARE(rows, (QStringList{"주문번호|내부메모", "OTZQ-A|에이", "00123|엑스"}));
         QCOMPARE(sheet.cell(3, 1).kind, Sheet::CellKind::Text);
 
         DialogScript failing;
         failing.answer("\n" + dir.filePath("없는폴더/메모").toUtf8() + "\n");
         w.cxButton7->click();
         QVERIFY(JournalTexts(failing).last().startsWith("파일을 저장하지 못했습니다."));
-        signIn("관리자", {}, "TQNONE");
+        signIn("관리자", {}, "TZQNONE");
         DialogScript none;
         none.answer("\n" + dir.filePath("빈").toUtf8() + "\n");
         w.cxButton7->click();
@@ -378,7 +377,7 @@ private:
     void open(TfLE5227 &w, const QString &label)
     {
         if (!w.isVisible())
-            QVERIFY(GridTyping::showActive(w));
+            QVERIFY(showActive(w));
         w.PC1->setCurrentIndex(0);
         w.BACODE_SA->setText(label);
         w.SearchCsProgress();
@@ -408,12 +407,12 @@ private:
     }
     void clear()
     {
-        m_fx->clear(QStringLiteral("TQ"));
-        m_fx->exec("DELETE FROM L114 WHERE BACODE LIKE 'TQ%'");
-        m_fx->exec("DELETE FROM L117 WHERE ORDCDE LIKE 'OTQ%'");
-        m_fx->exec("DELETE FROM L222_MEMO WHERE BACODE LIKE 'TQ%'");
-        m_fx->exec("DELETE FROM L222_IMG2 WHERE BACODE LIKE 'TQ%'");
-        m_fx->exec("DELETE FROM T101 WHERE DEVCDE = 'TQDEV'");
+        m_fx->clear(QStringLiteral("TZQ"));
+        m_fx->exec("DELETE FROM L114 WHERE BACODE LIKE 'TZQ%'");
+        m_fx->exec("DELETE FROM L117 WHERE ORDCDE LIKE 'OTZQ%'");
+        m_fx->exec("DELETE FROM L222_MEMO WHERE BACODE LIKE 'TZQ%'");
+        m_fx->exec("DELETE FROM L222_IMG2 WHERE BACODE LIKE 'TZQ%'");
+        m_fx->exec("DELETE FROM T101 WHERE DEVCDE = 'TZQDEV'");
     }
 
     std::unique_ptr<BoardFixture> m_fx;

@@ -3,7 +3,7 @@
 // table of fixture lines and expected labels, the phone check, the grid
 // filter mode, column visibility and captions, the opening by another
 // screen, bound numbers, the usage row and a failing search. The server's
-// today is 2026-03-04 (SET timestamp); fixture rows begin with "TB".
+// today is 2026-03-04 (SET timestamp); fixture rows begin with "TZB".
 #include "boardfixture.h"
 #include "core/framework/qdcaledit.h"
 #include "core/framework/qdedit.h"
@@ -54,61 +54,61 @@ private slots:
     {
         TALVORIN_QREQUIRE_SERVICES();
         m_fx = std::make_unique<BoardFixture>();
-        m_fx->clear(QStringLiteral("TB"));
+        m_fx->clear(QStringLiteral("TZB"));
         auto &f = *m_fx;
         // board kinds: the code in exactly one company column each
         for (const char *column : {"PANCDE", "DEVCDE", "SHPCDE", "MAKCDE", "CUSCDE"})
-            f.line(QStringLiteral("TBK-") + QLatin1String(column), {{"ADDDAT", D}, {column, "TBK01"}});
-        // conditions, all of customer TBQ01
+            f.line(QStringLiteral("TZBK-") + QLatin1String(column), {{"ADDDAT", D}, {column, "TZBK01"}});
+        // conditions, all of customer TZBQ01
         const auto q = [&f](const char *label, QVariantMap columns) {
-            columns.insert("CUSCDE", "TBQ01");
+            columns.insert("CUSCDE", "TZBQ01");
             f.line(QString::fromLatin1(label), columns);
         };
-        q("TBQ-REG", {{"ADDDAT", D}, {"CODAMT", 1}, {"ADMCHH", 2}, {"MEMNME", "이수"}});
-        q("TBQ-RCV", {{"ADDDAT", D}, {"ADMCHH", 1}});
-        q("TBQ-DCH", {{"ADDDAT", OLD}, {"CODAMT", 1}});
-        q("TBQ-BAE", {{"ADDDAT", OLD}, {"BAECDE", "01"}});
-        q("TBQ-MAN", {{"ADDDAT", OLD}, {"BAECDE", "04"}});
-        q("TBQ-CNL", {{"ADDDAT", OLD}});
-        q("TBQ-MCN", {{"ADDDAT", OLD}});
-        q("TBQ-YEA", {{"ADDDAT", OLD}, {"YEADAT", D + " 1400"}});
-        q("TBQ-LNK", {{"ADDDAT", OLD}, {"CHNCDE", "MTBQ-LNKX"}});
-        q("TBQ-KIM", {{"ADDDAT", OLD}, {"MEMNME", "김철수"}});
-        q("TBQ-KOL", {{"ADDDAT", "20240101"}, {"MEMNME", "김영희"}});
-        q("TBQ-TOD", {{"ADDDAT", "20260304"}});
-        q("TBQ-EDI", {{"ADDDAT", D2}, {"ENTCDE", "EDI01"}, {"SHPCDE", "TBQSH"}});
-        q("TBQ-EDX", {{"ADDDAT", D2}, {"ENTCDE", "EDI02"}});
+        q("TZBQ-REG", {{"ADDDAT", D}, {"CODAMT", 1}, {"ADMCHH", 2}, {"MEMNME", "이수"}});
+        q("TZBQ-RCV", {{"ADDDAT", D}, {"ADMCHH", 1}});
+        q("TZBQ-DCH", {{"ADDDAT", OLD}, {"CODAMT", 1}});
+        q("TZBQ-BAE", {{"ADDDAT", OLD}, {"BAECDE", "01"}});
+        q("TZBQ-MAN", {{"ADDDAT", OLD}, {"BAECDE", "04"}});
+        q("TZBQ-CNL", {{"ADDDAT", OLD}});
+        q("TZBQ-MCN", {{"ADDDAT", OLD}});
+        q("TZBQ-YEA", {{"ADDDAT", OLD}, {"YEADAT", D + " 1400"}});
+        q("TZBQ-LNK", {{"ADDDAT", OLD}, {"CHNCDE", "MTZBQ-LNKX"}});
+        q("TZBQ-KIM", {{"ADDDAT", OLD}, {"MEMNME", "김철수"}});
+        q("TZBQ-KOL", {{"ADDDAT", "20240101"}, {"MEMNME", "김영희"}});
+        q("TZBQ-TOD", {{"ADDDAT", "20260304"}});
+        q("TZBQ-EDI", {{"ADDDAT", D2}, {"ENTCDE", "EDI01"}, {"SHPCDE", "TZBQSH"}});
+        q("TZBQ-EDX", {{"ADDDAT", D2}, {"ENTCDE", "EDI02"}});
         const auto state = [&f](const char *label, const char *column, const QString &value,
                                 const QString &baecde = {}) {
             const QString l = QString::fromLatin1(label);
             f.row("L333", {{"ORDCDE", "O" + l}, {"MATCDE", "M" + l}, {"BACODE", l}, {column, value}, {"BAECDE", baecde}});
         };
-        state("TBQ-DCH", "DCHDAT", D);
-        state("TBQ-BAE", "BAEDAT", D, "01");
-        state("TBQ-MAN", "BAEDAT", D, "04");
-        f.row("L333", {{"ORDCDE", "OTBQ-LNK"}, {"MATCDE", "MTBQ-LNKX"}, {"BACODE", "TBQ-LNKX"}, {"BAEDAT", D},
+        state("TZBQ-DCH", "DCHDAT", D);
+        state("TZBQ-BAE", "BAEDAT", D, "01");
+        state("TZBQ-MAN", "BAEDAT", D, "04");
+        f.row("L333", {{"ORDCDE", "OTZBQ-LNK"}, {"MATCDE", "MTZBQ-LNKX"}, {"BACODE", "TZBQ-LNKX"}, {"BAEDAT", D},
                        {"BAECDE", "01"}});
-        f.row("L111_JOBS", {{"BACODE", "TBQ-CNL"}, {"ORCDAT", D}});
-        f.row("L111_JOBS", {{"BACODE", "TBQ-MCN"}, {"ORCDA2", D}});
-        f.row("L222_MALL", {{"BACODE", "TBQ-REG"}, {"CHLSNO", "TBQ-CH1"}});
-        f.row("L222_MALL", {{"BACODE", ""}, {"CHLSNO", "TBQ-CH0"}});
+        f.row("L111_JOBS", {{"BACODE", "TZBQ-CNL"}, {"ORCDAT", D}});
+        f.row("L111_JOBS", {{"BACODE", "TZBQ-MCN"}, {"ORCDA2", D}});
+        f.row("L222_MALL", {{"BACODE", "TZBQ-REG"}, {"CHLSNO", "TZBQ-CH1"}});
+        f.row("L222_MALL", {{"BACODE", ""}, {"CHLSNO", "TZBQ-CH0"}});
     }
 
     void cleanupTestCase()
     {
         if (m_fx)
-            m_fx->clear(QStringLiteral("TB"));
+            m_fx->clear(QStringLiteral("TZB"));
     }
 
     void boardKindChoosesTheCompanyColumn_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("label");
-        QTest::newRow("seller") << "판매자전체배송상황조회" << "TBK-PANCDE";
-        QTest::newRow("carrier") << "배송사전체배송상황조회" << "TBK-DEVCDE";
-        QTest::newRow("mall") << "쇼핑몰전체배송상황조회" << "TBK-SHPCDE";
-        QTest::newRow("maker") << "제조사전체배송상황조회" << "TBK-MAKCDE";
-        QTest::newRow("any other name") << "전체배송 상황조회" << "TBK-CUSCDE";
+        QTest::newRow("seller") << "판매자전체배송상황조회" << "TZBK-PANCDE";
+        QTest::newRow("carrier") << "배송사전체배송상황조회" << "TZBK-DEVCDE";
+        QTest::newRow("mall") << "쇼핑몰전체배송상황조회" << "TZBK-SHPCDE";
+        QTest::newRow("maker") << "제조사전체배송상황조회" << "TZBK-MAKCDE";
+        QTest::newRow("any other name") << "전체배송 상황조회" << "TZBK-CUSCDE";
     }
 
     void boardKindChoosesTheCompanyColumn()
@@ -120,7 +120,7 @@ private slots:
         TfLI5135 b(nullptr);
         b.setProperty("MenuCaption", kind);
         b.show();
-        Fill(b, {.from = D, .to = D, .company = "TBK01"});
+        Fill(b, {.from = D, .to = D, .company = "TZBK01"});
         b.DoFind();
         QCOMPARE(Labels(b), QStringList{label});
         QCOMPARE(b.NumTotCount->Value(), 1.0);
@@ -130,47 +130,47 @@ private slots:
     void userKinds()
     {
         auto &f = *m_fx;
-        f.line("TBU-1", {{"ADDDAT", D}, {"CUSCDE", "TBU01"}});
-        f.line("TBU-2", {{"ADDDAT", D}, {"CUSCDE", "TBU02"}});
-        f.row("I101", {{"SAUPNM", "TBU-1"}, {"SABUNN", "TBU01"}, {"CMPNME", "TB고객일"}, {"BIZSAB", "TBA01"}});
-        f.row("I101", {{"SAUPNM", "TBU-2"}, {"SABUNN", "TBU02"}, {"CMPNME", "TB고객이"}, {"BIZSAB", "TBA02"}});
-        f.line("TBD-1", {{"ADDDAT", D}, {"PANCDE", "TBD01"}, {"DEVCDE", "TBD01"}, {"ORDAMT", 1000}});
-        f.line("TBD-2", {{"ADDDAT", D}, {"PANCDE", "TBD01"}, {"DEVCDE", "TBD01"}, {"ORDAMT", 2000}});
+        f.line("TZBU-1", {{"ADDDAT", D}, {"CUSCDE", "TZBU01"}});
+        f.line("TZBU-2", {{"ADDDAT", D}, {"CUSCDE", "TZBU02"}});
+        f.row("I101", {{"SAUPNM", "TZBU-1"}, {"SABUNN", "TZBU01"}, {"CMPNME", "TB고객일"}, {"BIZSAB", "TZBA01"}});
+        f.row("I101", {{"SAUPNM", "TZBU-2"}, {"SABUNN", "TZBU02"}, {"CMPNME", "TB고객이"}, {"BIZSAB", "TZBA02"}});
+        f.line("TZBD-1", {{"ADDDAT", D}, {"PANCDE", "TZBD01"}, {"DEVCDE", "TZBD01"}, {"ORDAMT", 1000}});
+        f.line("TZBD-2", {{"ADDDAT", D}, {"PANCDE", "TZBD01"}, {"DEVCDE", "TZBD01"}, {"ORDAMT", 2000}});
 
         {   // a seller's own company, fixed, after every show
-            BoardFixture::signIn("판매자", "TBS01", "TB판매");
+            BoardFixture::signIn("판매자", "TZBS01", "TB판매");
             TfLI5135 b(nullptr);
             for (int i = 0; i < 2; ++i) {
                 b.show();
-                QCOMPARE(b.DEVCDE_SA->text(), QString("TBS01"));
+                QCOMPARE(b.DEVCDE_SA->text(), QString("TZBS01"));
                 QCOMPARE(b.DEVNME_SA->text(), QString("TB판매"));
                 QVERIFY(!b.DEVCDE_SA->isEnabled());
                 b.hide();
             }
         }
         {   // an agency lists its own customers' lines only
-            BoardFixture::signIn("대리점", "TBA01", "TB대리점");
+            BoardFixture::signIn("대리점", "TZBA01", "TB대리점");
             TfLI5135 b(nullptr);
             b.show();
             QVERIFY2(b.DEVCDE_SA->text().isEmpty(), qPrintable(b.DEVCDE_SA->text()));
             QVERIFY(b.DEVCDE_SA->isEnabled());
             Fill(b, {.from = D, .to = D});
             b.DoFind();
-            QCOMPARE(Labels(b), QStringList{"TBU-1"});
-            Fill(b, {.from = D, .to = D, .company = "TBU02"});
+            QCOMPARE(Labels(b), QStringList{"TZBU-1"});
+            Fill(b, {.from = D, .to = D, .company = "TZBU02"});
             b.DoFind();
             QCOMPARE(Labels(b), QStringList{});
         }
         // a carrier never sees the sale price; its total only on the seller board
         for (const QString kind : {"배송사전체배송상황조회", "판매자전체배송상황조회"}) {
-            BoardFixture::signIn("배송사", "TBD01", "TB배송");
+            BoardFixture::signIn("배송사", "TZBD01", "TB배송");
             TfLI5135 b(nullptr);
             b.SetBoardKind(kind);
             b.show();
             QVERIFY(!b.cxGrid2->isColumnVisible(b.cxGrid2->ColIndexByName(u"ORDAMT")));
             Fill(b, {.from = D, .to = D});
             b.DoFind();
-            QCOMPARE(SortedLabels(b), (QStringList{"TBD-1", "TBD-2"}));
+            QCOMPARE(SortedLabels(b), (QStringList{"TZBD-1", "TZBD-2"}));
             QCOMPARE(b.totamt_mr->Value(), kind.startsWith(u"판매자") ? 3000.0 : 0.0);
         }
     }
@@ -181,50 +181,50 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QString>("shownPeriod");
         const auto period = [](const char *kind) {
-            return Search{.kind = QString::fromUtf8(kind), .from = D, .to = D, .company = "TBQ01"};
+            return Search{.kind = QString::fromUtf8(kind), .from = D, .to = D, .company = "TZBQ01"};
         };
-        QTest::newRow("등록일자") << period("등록일자") << QStringList{"TBQ-RCV", "TBQ-REG"} << "";
-        QTest::newRow("접수일자") << period("접수일자") << QStringList{"TBQ-RCV"} << "";
-        QTest::newRow("사원출고일자") << period("사원출고일자") << QStringList{"TBQ-DCH"} << "";
-        QTest::newRow("배송완료일자 own and linked") << period("배송완료일자") << QStringList{"TBQ-BAE", "TBQ-LNK"} << "";
-        QTest::newRow("수동완료") << period("수동완료") << QStringList{"TBQ-MAN"} << "";
-        QTest::newRow("주문취소일자") << period("주문취소일자") << QStringList{"TBQ-CNL"} << "";
-        QTest::newRow("쇼핑몰주문취소일") << period("쇼핑몰주문취소일") << QStringList{"TBQ-MCN"} << "";
-        QTest::newRow("예정일 with a time on the to-date") << period("예정일") << QStringList{"TBQ-YEA"} << "";
+        QTest::newRow("등록일자") << period("등록일자") << QStringList{"TZBQ-RCV", "TZBQ-REG"} << "";
+        QTest::newRow("접수일자") << period("접수일자") << QStringList{"TZBQ-RCV"} << "";
+        QTest::newRow("사원출고일자") << period("사원출고일자") << QStringList{"TZBQ-DCH"} << "";
+        QTest::newRow("배송완료일자 own and linked") << period("배송완료일자") << QStringList{"TZBQ-BAE", "TZBQ-LNK"} << "";
+        QTest::newRow("수동완료") << period("수동완료") << QStringList{"TZBQ-MAN"} << "";
+        QTest::newRow("주문취소일자") << period("주문취소일자") << QStringList{"TZBQ-CNL"} << "";
+        QTest::newRow("쇼핑몰주문취소일") << period("쇼핑몰주문취소일") << QStringList{"TZBQ-MCN"} << "";
+        QTest::newRow("예정일 with a time on the to-date") << period("예정일") << QStringList{"TZBQ-YEA"} << "";
         Search s = period("등록일자");
         s.from = "20260122";
         s.to = "20260303";
-        QTest::newRow("40 days become today") << s << QStringList{"TBQ-TOD"} << "20260304-20260304";
+        QTest::newRow("40 days become today") << s << QStringList{"TZBQ-TOD"} << "20260304-20260304";
         s = period("예정일");
         s.receiver = "김";
         QTest::newRow("receiver searches a year by registration")
-            << s << QStringList{"TBQ-KIM"} << "20250304-20260304";
+            << s << QStringList{"TZBQ-KIM"} << "20250304-20260304";
         s = period("등록일자");
         s.batch = "abc";
-        QTest::newRow("batch not a number") << s << QStringList{"TBQ-RCV", "TBQ-REG"} << "";
+        QTest::newRow("batch not a number") << s << QStringList{"TZBQ-RCV", "TZBQ-REG"} << "";
         s.batch = "2";
-        QTest::newRow("batch 2") << s << QStringList{"TBQ-REG"} << "";
+        QTest::newRow("batch 2") << s << QStringList{"TZBQ-REG"} << "";
         s = period("등록일자");
         s.numberKind = 1;
-        s.number = "TBQ-NONE";
+        s.number = "TZBQ-NONE";
         QTest::newRow("unknown mall order number") << s << QStringList{} << "";
-        s.number = "TBQ-CH1";
-        QTest::newRow("mall order number") << s << QStringList{"TBQ-REG"} << "";
-        s.number = "TBQ-CH0";
+        s.number = "TZBQ-CH1";
+        QTest::newRow("mall order number") << s << QStringList{"TZBQ-REG"} << "";
+        s.number = "TZBQ-CH0";
         QTest::newRow("mall order row without a label") << s << QStringList{} << "";
         s.number = "1\" OR \"1\"=\"1";
         QTest::newRow("mall order number is bound") << s << QStringList{} << "";
         s.numberKind = 2;
-        s.number = "MTBQ-LNKX";
-        QTest::newRow("waybill by the linked line's code") << s << QStringList{"TBQ-LNK"} << "";
+        s.number = "MTZBQ-LNKX";
+        QTest::newRow("waybill by the linked line's code") << s << QStringList{"TZBQ-LNK"} << "";
         s = period("배송완료일자");
         s.consigned = true;
-        QTest::newRow("위탁출고") << s << QStringList{"TBQ-LNK"} << "";
+        QTest::newRow("위탁출고") << s << QStringList{"TZBQ-LNK"} << "";
         s = period("등록일자");
         s.from = s.to = D2;
-        QTest::newRow("any entry") << s << QStringList{"TBQ-EDI", "TBQ-EDX"} << "";
+        QTest::newRow("any entry") << s << QStringList{"TZBQ-EDI", "TZBQ-EDX"} << "";
         s.edi = true;
-        QTest::newRow("edi등록") << s << QStringList{"TBQ-EDI"} << "";
+        QTest::newRow("edi등록") << s << QStringList{"TZBQ-EDI"} << "";
     }
 
     void conditions()
@@ -252,39 +252,39 @@ private slots:
         BoardFixture::signIn("관리자");
         TfLI5135 b(nullptr);
         b.show();
-        Fill(b, {.from = D, .to = D, .company = "TBQ01"});
+        Fill(b, {.from = D, .to = D, .company = "TZBQ01"});
         b.DoFind();
-        QCOMPARE(SortedLabels(b), (QStringList{"TBQ-RCV", "TBQ-REG"}));
-        m_fx->line("TBQ-NEW", {{"ADDDAT", D}, {"CUSCDE", "TBQ01"}});
+        QCOMPARE(SortedLabels(b), (QStringList{"TZBQ-RCV", "TZBQ-REG"}));
+        m_fx->line("TZBQ-NEW", {{"ADDDAT", D}, {"CUSCDE", "TZBQ01"}});
         b.OWNTEL_SA->setText("123");
         b.DoFind();
         QCOMPARE(JournalTexts(script), QStringList{"전화번호는 4자리이상이어야 합니다. "});
-        QCOMPARE(SortedLabels(b), (QStringList{"TBQ-RCV", "TBQ-REG"}));
+        QCOMPARE(SortedLabels(b), (QStringList{"TZBQ-RCV", "TZBQ-REG"}));
         QCOMPARE(b.NumTotCount->Value(), 2.0);
         QCOMPARE(b.NumCurCount->Value(), 2.0);
-        m_fx->exec("DELETE FROM L222 WHERE BACODE = 'TBQ-NEW'");
+        m_fx->exec("DELETE FROM L222 WHERE BACODE = 'TZBQ-NEW'");
     }
 
     void gridFilterMode()
     {
         auto &f = *m_fx;
-        f.line("TBF-1", {{"ADDDAT", D}, {"CUSCDE", "TBF01"}, {"MEMNME", "김하나"}});
-        f.line("TBF-2", {{"ADDDAT", D}, {"CUSCDE", "TBF01"}, {"MEMNME", "이둘"}});
+        f.line("TZBF-1", {{"ADDDAT", D}, {"CUSCDE", "TZBF01"}, {"MEMNME", "김하나"}});
+        f.line("TZBF-2", {{"ADDDAT", D}, {"CUSCDE", "TZBF01"}, {"MEMNME", "이둘"}});
         DialogScript script;
         BoardFixture::signIn("관리자");
         TfLI5135 b(nullptr);
         b.show();
         b.filter_search->setChecked(true);
-        Fill(b, {.from = D, .to = D, .company = "TBF01"});
+        Fill(b, {.from = D, .to = D, .company = "TZBF01"});
         b.DoFind();   // an empty grid: a search
-        QCOMPARE(SortedLabels(b), (QStringList{"TBF-1", "TBF-2"}));
-        f.exec("DELETE FROM L222 WHERE BACODE = 'TBF-1'");
+        QCOMPARE(SortedLabels(b), (QStringList{"TZBF-1", "TZBF-2"}));
+        f.exec("DELETE FROM L222 WHERE BACODE = 'TZBF-1'");
         b.MEMNME_SA->setText("김하나");
         b.DoFind();   // rows loaded: the loaded rows are filtered, nothing is searched
         QCOMPARE(b.cxGrid2->model()->filteredCount(), 1);
         QCOMPARE(b.cxGrid2->model()->text(b.cxGrid2->model()->filteredRecords().front(),
                                           b.cxGrid2->ColIndexByName(u"BACODE")),
-                 QString("TBF-1"));
+                 QString("TZBF-1"));
         QCOMPARE(b.NumCurCount->Value(), 1.0);
         b.DoFind();
         QCOMPARE(b.cxGrid2->model()->conditions().size(), 2);
@@ -312,12 +312,12 @@ private slots:
         QFETCH(QString, column);
         QFETCH(bool, visible);
         auto &f = *m_fx;
-        f.exec("DELETE FROM L315 WHERE CUSCDE = 'TBV01'");
-        f.exec("DELETE FROM B005 WHERE CUSCDE = 'TBV01'");
-        f.exec("INSERT INTO L315 (CUSCDE, FLDNME, VISLNO, REMARK) VALUES ('TBV01', 'MATCDE', 'Y', ''), "
-                    "('TBV01', 'ITMLST', 'N', ''), ('TBV01', 'ORDCDE', '', ''), ('TBV01', 'GIOPT1', '', '')");
-        f.exec("INSERT INTO B005 (CUSCDE, OPTCDE, OPTNME) VALUES ('TBV01', 'GIOPT2', 'TB색상')");
-        BoardFixture::signIn("판매자", "TBV01", "TB판매");
+        f.exec("DELETE FROM L315 WHERE CUSCDE = 'TZBV01'");
+        f.exec("DELETE FROM B005 WHERE CUSCDE = 'TZBV01'");
+        f.exec("INSERT INTO L315 (CUSCDE, FLDNME, VISLNO, REMARK) VALUES ('TZBV01', 'MATCDE', 'Y', ''), "
+                    "('TZBV01', 'ITMLST', 'N', ''), ('TZBV01', 'ORDCDE', '', ''), ('TZBV01', 'GIOPT1', '', '')");
+        f.exec("INSERT INTO B005 (CUSCDE, OPTCDE, OPTNME) VALUES ('TZBV01', 'GIOPT2', 'TB색상')");
+        BoardFixture::signIn("판매자", "TZBV01", "TB판매");
         TfLI5135 b(nullptr);
         b.show();
         QCOMPARE(b.cxGrid2->isColumnVisible(b.cxGrid2->ColIndexByName(column)), visible);
@@ -327,22 +327,22 @@ private slots:
     void openingByAnotherScreenSearchesOnce()
     {
         auto &f = *m_fx;
-        f.line("TBX-1", {{"ADDDAT", "20260304"}, {"PANCDE", "TBX01"}, {"ADMCHH", 3}});
-        f.line("TBX-2", {{"ADDDAT", "20260304"}, {"PANCDE", "TBX01"}, {"ADMCHH", 3}});
-        f.line("TBX-3", {{"ADDDAT", "20260304"}, {"PANCDE", "TBX01"}, {"ADMCHH", 1}});
+        f.line("TZBX-1", {{"ADDDAT", "20260304"}, {"PANCDE", "TZBX01"}, {"ADMCHH", 3}});
+        f.line("TZBX-2", {{"ADDDAT", "20260304"}, {"PANCDE", "TZBX01"}, {"ADMCHH", 3}});
+        f.line("TZBX-3", {{"ADDDAT", "20260304"}, {"PANCDE", "TZBX01"}, {"ADMCHH", 1}});
         DialogScript script;
         BoardFixture::signIn("관리자");
         QWidget *opened = StatusBoard::OpenBoard(
-            {"판매자전체배송상황조회", "20260304", "20260304", "TBX01", "TB업로드판매", "3"});
+            {"판매자전체배송상황조회", "20260304", "20260304", "TZBX01", "TB업로드판매", "3"});
         auto *b = qobject_cast<TfLI5135 *>(opened);
         QVERIFY(b);
-        QCOMPARE(SortedLabels(*b), (QStringList{"TBX-1", "TBX-2"}));
-        QCOMPARE(b->DEVCDE_SA->text(), QString("TBX01"));
+        QCOMPARE(SortedLabels(*b), (QStringList{"TZBX-1", "TZBX-2"}));
+        QCOMPARE(b->DEVCDE_SA->text(), QString("TZBX01"));
         QCOMPARE(b->ADMCHH_SA->currentText(), QString("3"));
         // an open board of that kind is reused
-        QCOMPARE(StatusBoard::OpenBoard({"판매자전체배송상황조회", "20260304", "20260304", "TBX01", "", "전체"}),
+        QCOMPARE(StatusBoard::OpenBoard({"판매자전체배송상황조회", "20260304", "20260304", "TZBX01", "", "전체"}),
                  opened);
-        QCOMPARE(SortedLabels(*b), (QStringList{"TBX-1", "TBX-2", "TBX-3"}));
+        QCOMPARE(SortedLabels(*b), (QStringList{"TZBX-1", "TZBX-2", "TZBX-3"}));
         QVERIFY(script.journal().isEmpty());
         delete b;
     }
@@ -352,7 +352,7 @@ private slots:
         BoardFixture::signIn("관리자");
         TfLI5135 b(nullptr);
         b.show();
-        Fill(b, {.from = D, .to = D, .company = "TBQ01"});
+        Fill(b, {.from = D, .to = D, .company = "TZBQ01"});
         const QString before = m_fx->one("SELECT COUNT(*) FROM ERRLOG WHERE SVRIPP = 'TBUSER' AND CURLOG = ?",
                                          {"전체배송 상황조회:조회(F2)"});
         b.finda->click();
@@ -360,7 +360,7 @@ private slots:
                            {"전체배송 상황조회:조회(F2)"})
                      .toInt(),
                  before.toInt() + 1);
-        QCOMPARE(SortedLabels(b), (QStringList{"TBQ-RCV", "TBQ-REG"}));
+        QCOMPARE(SortedLabels(b), (QStringList{"TZBQ-RCV", "TZBQ-REG"}));
     }
 
     void failingSearchShowsTheErrorBox()
@@ -369,7 +369,7 @@ private slots:
         BoardFixture::signIn("관리자");
         TfLI5135 b(nullptr);
         b.show();
-        Fill(b, {.from = D, .to = D, .company = "TBQ01"});
+        Fill(b, {.from = D, .to = D, .company = "TZBQ01"});
         b.DoFind();
         QCOMPARE(b.NumTotCount->Value(), 2.0);
         m_fx->killSession();

@@ -4,7 +4,7 @@
 // paging (counters, row numbers, lines sharing the board's order, a failed
 // page), the counters under a grid filter and the column layout kept per
 // user. The server's today is 2026-03-04 (SET timestamp); fixture rows begin
-// with "TR".
+// with "TZR".
 #include "boardfixture.h"
 #include "core/framework/qdcaledit.h"
 #include "core/framework/qdedit.h"
@@ -60,13 +60,13 @@ private slots:
     {
         TALVORIN_QREQUIRE_SERVICES();
         m_fx = std::make_unique<BoardFixture>();
-        m_fx->clear(QStringLiteral("TR"));
+        m_fx->clear(QStringLiteral("TZR"));
     }
 
     void cleanupTestCase()
     {
         if (m_fx)
-            m_fx->clear(QStringLiteral("TR"));
+            m_fx->clear(QStringLiteral("TZR"));
     }
 
     void derivedStatus()
@@ -74,46 +74,46 @@ private slots:
         auto &f = *m_fx;
         const QVariantMap delivered{{"BAEDAT", D}, {"BAETIM", "1530"}};
         const QList<StatusCase> cases = {
-            {"TRS-PIK-BAD", {{"PIKCHK", "2"}}, {{"BAECDE", "21"}}, {}, {}, "배송완료", "19", false, "배송완료(불량)"},
-            {"TRS-PIK-GOOD", {{"PIKCHK", "2"}}, {{"BAECDE", "20"}}, {}, {}, "회수완료", "19", false, "회수완료(양품)"},
-            {"TRS-PIK-DONE", {{"PIKCHK", "2"}}, delivered, {}, {}, "배차", "10", false, "배송완료"},
-            {"TRS-PIK-EVENT", {{"PIKCHK", "2"}}, {}, {}, {}, "배차", "10", false, "배차"},
-            {"TRS-RETURN", {}, {{"BANDAT", D}}, {}, {}, {}, {}, false, "반품(일반)"},
-            {"TRS-RETURN-BAD", {}, {{"BANDAT", D}, {"BAECDE", "22"}}, {}, {}, {}, {}, false, "반품(파손)"},
-            {"TRS-PARCEL-DONE", {{"BAEGBN", "1"}}, {}, {}, {}, "인수자등록", "19", false, "배송완료"},
-            {"TRS-PARCEL-WAY", {{"BAEGBN", "1"}, {"DUNCDE", "6001234"}}, {}, {}, {}, {}, {}, false, "택배배송중"},
-            {"TRS-CNL-CONF", {}, {}, {}, {{"ORDCNL", "Y"}, {"ORCDA2", D}}, {}, {}, false, "취소확정"},
-            {"TRS-CNL-WAIT", {}, {{"MIICDE", "07"}}, {}, {{"ORDCNL", "Y"}, {"ORCDA1", D}}, {}, {}, false,
+            {"TZRS-PIK-BAD", {{"PIKCHK", "2"}}, {{"BAECDE", "21"}}, {}, {}, "배송완료", "19", false, "배송완료(불량)"},
+            {"TZRS-PIK-GOOD", {{"PIKCHK", "2"}}, {{"BAECDE", "20"}}, {}, {}, "회수완료", "19", false, "회수완료(양품)"},
+            {"TZRS-PIK-DONE", {{"PIKCHK", "2"}}, delivered, {}, {}, "배차", "10", false, "배송완료"},
+            {"TZRS-PIK-EVENT", {{"PIKCHK", "2"}}, {}, {}, {}, "배차", "10", false, "배차"},
+            {"TZRS-RETURN", {}, {{"BANDAT", D}}, {}, {}, {}, {}, false, "반품(일반)"},
+            {"TZRS-RETURN-BAD", {}, {{"BANDAT", D}, {"BAECDE", "22"}}, {}, {}, {}, {}, false, "반품(파손)"},
+            {"TZRS-PARCEL-DONE", {{"BAEGBN", "1"}}, {}, {}, {}, "인수자등록", "19", false, "배송완료"},
+            {"TZRS-PARCEL-WAY", {{"BAEGBN", "1"}, {"DUNCDE", "6001234"}}, {}, {}, {}, {}, {}, false, "택배배송중"},
+            {"TZRS-CNL-CONF", {}, {}, {}, {{"ORDCNL", "Y"}, {"ORCDA2", D}}, {}, {}, false, "취소확정"},
+            {"TZRS-CNL-WAIT", {}, {{"MIICDE", "07"}}, {}, {{"ORDCNL", "Y"}, {"ORCDA1", D}}, {}, {}, false,
              "취소대기 고객변심취소(환불)"},
-            {"TRS-CNL-RECV", {}, {}, {}, {{"ORDCNL", "Y"}}, {}, {}, false, "취소접수"},
-            {"TRS-CNL-MANUAL", {{"BAECDE", "04"}}, delivered, {}, {{"ORDCNL", "Y"}}, {}, {}, false, "수동완료"},
-            {"TRS-CNL-DONE", {}, delivered, {}, {{"ORDCNL", "Y"}}, {}, {}, false, "배송완료"},
-            {"TRS-DELIVERED", {}, delivered, {}, {}, {}, {}, false, "배송완료"},
-            {"TRS-MANUAL", {{"BAECDE", "04"}}, delivered, {}, {}, {}, {}, false, "수동완료"},
-            {"TRS-DCH-TOMORROW", {}, {{"DCHDAT", TOMORROW}}, {}, {}, {}, {}, false, "출고예약"},
-            {"TRS-DCH-LEFT", {}, {{"DCHDAT", TODAY}, {"DCRDAT", TODAY}}, {}, {}, {}, {}, false, "배송출발"},
-            {"TRS-DCH-DUE", {{"YEADAT", TODAY + " 1400"}}, {{"DCHDAT", TODAY}}, {}, {}, {}, {}, false, "배송예정"},
-            {"TRS-DCH-UNTIMED", {}, {{"DCHDAT", TODAY}, {"YEADCH", "6"}}, {}, {}, {}, {}, false, "시간미정"},
-            {"TRS-DCH-PAST", {{"YEADAT", YESTERDAY}}, {{"DCHDAT", TODAY}}, {}, {}, {}, {}, false, "주문접수"},
-            {"TRS-MII-99", {}, {{"MIIDAT", D}, {"MIICDE", "99"}}, {}, {}, {}, {}, false, "기타사유(미환불)"},
-            {"TRS-MII-NONE", {}, {{"MIIDAT", D}}, {}, {}, {}, {}, false, "현장취소_일반"},
-            {"TRS-IPP-LINKED", {}, {}, {{"IPPDAT", D}}, {}, {}, {}, false, "지사입고"},
-            {"TRS-IPP-OWN", {}, {{"IPPDAT", D}}, {}, {}, {}, {}, false, "입고"},
-            {"TRS-WII-LINKED", {}, {}, {{"WIICHL", D}}, {}, {}, {}, false, "지방출고(위탁)"},
-            {"TRS-WII-OWN", {}, {{"WIICHL", D}}, {}, {}, {}, {}, false, "지방출고(자체)"},
-            {"TRS-SNGCHA", {}, {{"SNGCHA", D}}, {}, {}, {}, {}, false, "지사출발"},
-            {"TRS-MAKDAT", {{"MAKDAT", TOMORROW}}, {}, {}, {}, {}, {}, false, "공장출고예정"},
-            {"TRS-IPP-LINE", {{"IPPDAT", D}}, {}, {}, {}, {}, {}, false, "입고"},
-            {"TRS-DRIVER", {}, {}, {}, {}, "기사이관", "15", false, "기사이관"},
-            {"TRS-PRINTED", {}, {}, {}, {}, {}, {}, true, "운송장출력"},
-            {"TRS-NOTHING", {}, {}, {}, {}, {}, {}, false, "주문접수"},
+            {"TZRS-CNL-RECV", {}, {}, {}, {{"ORDCNL", "Y"}}, {}, {}, false, "취소접수"},
+            {"TZRS-CNL-MANUAL", {{"BAECDE", "04"}}, delivered, {}, {{"ORDCNL", "Y"}}, {}, {}, false, "수동완료"},
+            {"TZRS-CNL-DONE", {}, delivered, {}, {{"ORDCNL", "Y"}}, {}, {}, false, "배송완료"},
+            {"TZRS-DELIVERED", {}, delivered, {}, {}, {}, {}, false, "배송완료"},
+            {"TZRS-MANUAL", {{"BAECDE", "04"}}, delivered, {}, {}, {}, {}, false, "수동완료"},
+            {"TZRS-DCH-TOMORROW", {}, {{"DCHDAT", TOMORROW}}, {}, {}, {}, {}, false, "출고예약"},
+            {"TZRS-DCH-LEFT", {}, {{"DCHDAT", TODAY}, {"DCRDAT", TODAY}}, {}, {}, {}, {}, false, "배송출발"},
+            {"TZRS-DCH-DUE", {{"YEADAT", TODAY + " 1400"}}, {{"DCHDAT", TODAY}}, {}, {}, {}, {}, false, "배송예정"},
+            {"TZRS-DCH-UNTIMED", {}, {{"DCHDAT", TODAY}, {"YEADCH", "6"}}, {}, {}, {}, {}, false, "시간미정"},
+            {"TZRS-DCH-PAST", {{"YEADAT", YESTERDAY}}, {{"DCHDAT", TODAY}}, {}, {}, {}, {}, false, "주문접수"},
+            {"TZRS-MII-99", {}, {{"MIIDAT", D}, {"MIICDE", "99"}}, {}, {}, {}, {}, false, "기타사유(미환불)"},
+            {"TZRS-MII-NONE", {}, {{"MIIDAT", D}}, {}, {}, {}, {}, false, "현장취소_일반"},
+            {"TZRS-IPP-LINKED", {}, {}, {{"IPPDAT", D}}, {}, {}, {}, false, "지사입고"},
+            {"TZRS-IPP-OWN", {}, {{"IPPDAT", D}}, {}, {}, {}, {}, false, "입고"},
+            {"TZRS-WII-LINKED", {}, {}, {{"WIICHL", D}}, {}, {}, {}, false, "지방출고(위탁)"},
+            {"TZRS-WII-OWN", {}, {{"WIICHL", D}}, {}, {}, {}, {}, false, "지방출고(자체)"},
+            {"TZRS-SNGCHA", {}, {{"SNGCHA", D}}, {}, {}, {}, {}, false, "지사출발"},
+            {"TZRS-MAKDAT", {{"MAKDAT", TOMORROW}}, {}, {}, {}, {}, {}, false, "공장출고예정"},
+            {"TZRS-IPP-LINE", {{"IPPDAT", D}}, {}, {}, {}, {}, {}, false, "입고"},
+            {"TZRS-DRIVER", {}, {}, {}, {}, "기사이관", "15", false, "기사이관"},
+            {"TZRS-PRINTED", {}, {}, {}, {}, {}, {}, true, "운송장출력"},
+            {"TZRS-NOTHING", {}, {}, {}, {}, {}, {}, false, "주문접수"},
         };
         for (const StatusCase &c : cases) {
             const QString l = QString::fromLatin1(c.label);
             QVariantMap line = c.line;
             line.insert("ADDDAT", D);
-            line.insert("CUSCDE", "TRS01");
-            line.insert("DEVCDE", "TRSD1");
+            line.insert("CUSCDE", "TZRS01");
+            line.insert("DEVCDE", "TZRSD1");
             if (!line.contains("PIKCHK"))
                 line.insert("PIKCHK", "1");
             if (!c.linked.isEmpty())
@@ -144,13 +144,13 @@ private slots:
                 f.row("L117", {{"ORDCDE", "O" + l}, {"MATCDE", "M" + l}, {"ORDSLN", 1}, {"BACODE", l},
                                {"JNGCDE", c.event}, {"JNGNUM", c.eventNo}});
             if (c.printed)
-                f.row("P111", {{"BACODE", l}, {"CUSCDE", "TRSD1"}, {"FRMT03", "Y"}});
+                f.row("P111", {{"BACODE", l}, {"CUSCDE", "TZRSD1"}, {"FRMT03", "Y"}});
         }
         DialogScript script;
         BoardFixture::signIn("관리자");
         TfLI5135 b(nullptr);
         b.show();
-        Search(b, "TRS01");
+        Search(b, "TZRS01");
         QCOMPARE(b.NumTotCount->Value(), double(cases.size()));
         QStringList wrong;
         for (const StatusCase &c : cases) {
@@ -167,22 +167,22 @@ private slots:
     {
         auto &f = *m_fx;
         const QString address = QStringLiteral("서울특별시 강남구 테헤란로 123 4층 가나다");
-        const QVariantMap person{{"ADDDAT", D},        {"CUSCDE", "TRM01"},        {"PIKCHK", "1"},
+        const QVariantMap person{{"ADDDAT", D},        {"CUSCDE", "TZRM01"},        {"PIKCHK", "1"},
                                  {"MEMNME", "홍길동"},  {"OWNTEL", "01012345678"}, {"MODTEL", ""},
                                  {"JUUTEL", "0212345678"}, {"OWNADD", address}};
-        f.line("TRM-DONE", person);
-        f.row("L333", {{"ORDCDE", "OTRM-DONE"}, {"MATCDE", "MTRM-DONE"}, {"BACODE", "TRM-DONE"}, {"BAEDAT", D},
+        f.line("TZRM-DONE", person);
+        f.row("L333", {{"ORDCDE", "OTZRM-DONE"}, {"MATCDE", "MTZRM-DONE"}, {"BACODE", "TZRM-DONE"}, {"BAEDAT", D},
                        {"BAETIM", "0930"}});
-        f.line("TRM-OPEN", person);
+        f.line("TZRM-OPEN", person);
         QVariantMap oddPhone = person;
         oddPhone.insert("OWNTEL", "02)123-4567");
-        f.line("TRM-ODD", oddPhone);
+        f.line("TZRM-ODD", oddPhone);
 
         BoardFixture::signIn("관리자");
         TfLI5135 b(nullptr);
         b.show();
-        Search(b, "TRM01");
-        const int done = RecordOf(b, "TRM-DONE"), open = RecordOf(b, "TRM-OPEN"), odd = RecordOf(b, "TRM-ODD");
+        Search(b, "TZRM01");
+        const int done = RecordOf(b, "TZRM-DONE"), open = RecordOf(b, "TZRM-OPEN"), odd = RecordOf(b, "TZRM-ODD");
         QVERIFY(done >= 0 && open >= 0 && odd >= 0);
         QCOMPARE(Cell(b, done, "STATUS"), QString("배송완료"));
         QCOMPARE(Cell(b, done, "MEMNME"), QString("홍길*"));
@@ -203,17 +203,17 @@ private slots:
     void cellsInTheirDisplayForm()
     {
         auto &f = *m_fx;
-        f.line("TRC-1", {{"ADDDAT", D}, {"CUSCDE", "TRC01"}, {"PIKCHK", "1"}, {"BAEGBN", "1"}, {"YEADAT", "20260310 1400"},
+        f.line("TZRC-1", {{"ADDDAT", D}, {"CUSCDE", "TZRC01"}, {"PIKCHK", "1"}, {"BAEGBN", "1"}, {"YEADAT", "20260310 1400"},
                          {"CHLHAK", "2026-03-01"}, {"JUUHAK", "nodate"}, {"BOXQTY", 0}, {"ORDQTY", 3}, {"ADMCHH", 2},
                          {"ENTTME", "20260302 08:15"}, {"IPPDAT", "20260301"}, {"REGDAT", "20260301"}});
-        f.row("L111_JOBS", {{"BACODE", "TRC-1"}, {"JNGYMM", "202603"}, {"HPYCAL", "Y"}, {"HPYCNT", 2}});
-        f.row("L333", {{"ORDCDE", "OTRC-1"}, {"MATCDE", "MTRC-1"}, {"BACODE", "TRC-1"}, {"FLNAME", "a.jpg"},
+        f.row("L111_JOBS", {{"BACODE", "TZRC-1"}, {"JNGYMM", "202603"}, {"HPYCAL", "Y"}, {"HPYCNT", 2}});
+        f.row("L333", {{"ORDCDE", "OTZRC-1"}, {"MATCDE", "MTZRC-1"}, {"BACODE", "TZRC-1"}, {"FLNAME", "a.jpg"},
                        {"APPTAK", "Y"}});
         BoardFixture::signIn("관리자");
         TfLI5135 b(nullptr);
         b.show();
-        Search(b, "TRC01");
-        QCOMPARE(Labels(b), QStringList{"TRC-1"});
+        Search(b, "TZRC01");
+        QCOMPARE(Labels(b), QStringList{"TZRC-1"});
         const struct {
             const char *column, *shown;
         } expected[] = {{"COLCNT", "1"},         {"BAEGBN", "택배"},          {"YEADAT", "2026-03-10"},
@@ -246,29 +246,29 @@ private slots:
         QFETCH(QString, own);
         QFETCH(QString, other);
         auto &f = *m_fx;
-        f.exec("DELETE FROM L222 WHERE BACODE LIKE 'TRA-%'");
-        f.line("TRA-OWN", {{"ADDDAT", D}, {"CUSCDE", "TRA01"}, {"PANCDE", "TRA01"}, {"ORDAMT", 1000}});
-        f.line("TRA-OTHER", {{"ADDDAT", D}, {"CUSCDE", "TRA01"}, {"PANCDE", "TRA09"}, {"ORDAMT", 2000}});
-        BoardFixture::signIn(kind, "TRA01", "TR판매배송");
+        f.exec("DELETE FROM L222 WHERE BACODE LIKE 'TZRA-%'");
+        f.line("TZRA-OWN", {{"ADDDAT", D}, {"CUSCDE", "TZRA01"}, {"PANCDE", "TZRA01"}, {"ORDAMT", 1000}});
+        f.line("TZRA-OTHER", {{"ADDDAT", D}, {"CUSCDE", "TZRA01"}, {"PANCDE", "TZRA09"}, {"ORDAMT", 2000}});
+        BoardFixture::signIn(kind, "TZRA01", "TR판매배송");
         TfLI5135 b(nullptr);
         b.show();
-        Search(b, "TRA01");
-        QCOMPARE(Cell(b, RecordOf(b, "TRA-OWN"), "ORDAMT"), own);
-        QCOMPARE(Cell(b, RecordOf(b, "TRA-OTHER"), "ORDAMT"), other);
+        Search(b, "TZRA01");
+        QCOMPARE(Cell(b, RecordOf(b, "TZRA-OWN"), "ORDAMT"), own);
+        QCOMPARE(Cell(b, RecordOf(b, "TZRA-OTHER"), "ORDAMT"), other);
     }
 
     void paging()
     {
         auto &f = *m_fx;
         f.exec("INSERT INTO L222 (BACODE, ORDCDE, MATCDE, ADDDAT, CUSCDE, ADMCHH, ADMSER, ORDQTY) "
-               "SELECT CONCAT('TRP-', LPAD(seq, 4, '0')), CONCAT('OTRP-', seq), CONCAT('MTRP-', seq), ?, 'TRP01', "
+               "SELECT CONCAT('TZRP-', LPAD(seq, 4, '0')), CONCAT('OTZRP-', seq), CONCAT('MTZRP-', seq), ?, 'TZRP01', "
                "1 + seq MOD 3, seq, 1 FROM TALVR_AS_DB.seq_1_to_3001",
                {D});
         DialogScript script;
         BoardFixture::signIn("관리자");
         TfLI5135 b(nullptr);
         b.show();
-        Search(b, "TRP01");
+        Search(b, "TZRP01");
         QCOMPARE(b.NumTotCount->Value(), 3001.0);
         QCOMPARE(b.NumCurCount->Value(), 3000.0);
         QCOMPARE(b.totqty_mr->Value(), 3000.0);
@@ -295,14 +295,14 @@ private slots:
     {
         auto &f = *m_fx;
         f.exec("INSERT INTO L222 (BACODE, ORDCDE, MATCDE, ADDDAT, CUSCDE, ADMCHH, ADMSER) "
-               "SELECT CONCAT('TRQ-', LPAD(seq, 4, '0')), CONCAT('OTRQ-', seq), CONCAT('MTRQ-', seq), ?, 'TRQ01', 1, 1 "
+               "SELECT CONCAT('TZRQ-', LPAD(seq, 4, '0')), CONCAT('OTZRQ-', seq), CONCAT('MTZRQ-', seq), ?, 'TZRQ01', 1, 1 "
                "FROM TALVR_AS_DB.seq_1_to_6500",
                {D});
         DialogScript script;
         BoardFixture::signIn("관리자");
         TfLI5135 b(nullptr);
         b.show();
-        Search(b, "TRQ01");
+        Search(b, "TZRQ01");
         QCOMPARE(b.NumTotCount->Value(), 6500.0);
         Grid::Model *m = b.cxGrid2->model();
         QCOMPARE(m->recordCount(), 3000);
@@ -321,7 +321,7 @@ private slots:
         labels.sort();
         QStringList expected;
         for (int i = 1; i <= 6500; ++i)
-            expected << QStringLiteral("TRQ-%1").arg(i, 4, 10, QLatin1Char('0'));
+            expected << QStringLiteral("TZRQ-%1").arg(i, 4, 10, QLatin1Char('0'));
         QCOMPARE(labels, expected);
         QCOMPARE(script.journal().size(), 1);
     }
@@ -329,13 +329,13 @@ private slots:
     void countersFollowTheGridFilter()
     {
         auto &f = *m_fx;
-        f.line("TRF-1", {{"ADDDAT", D}, {"CUSCDE", "TRF01"}, {"MEMNME", "김하나"}, {"ORDQTY", 2}});
-        f.line("TRF-2", {{"ADDDAT", D}, {"CUSCDE", "TRF01"}, {"MEMNME", "김하나"}, {"ORDQTY", 5}});
-        f.line("TRF-3", {{"ADDDAT", D}, {"CUSCDE", "TRF01"}, {"MEMNME", "이둘"}, {"ORDQTY", 7}});
+        f.line("TZRF-1", {{"ADDDAT", D}, {"CUSCDE", "TZRF01"}, {"MEMNME", "김하나"}, {"ORDQTY", 2}});
+        f.line("TZRF-2", {{"ADDDAT", D}, {"CUSCDE", "TZRF01"}, {"MEMNME", "김하나"}, {"ORDQTY", 5}});
+        f.line("TZRF-3", {{"ADDDAT", D}, {"CUSCDE", "TZRF01"}, {"MEMNME", "이둘"}, {"ORDQTY", 7}});
         BoardFixture::signIn("관리자");
         TfLI5135 b(nullptr);
         b.show();
-        Search(b, "TRF01");
+        Search(b, "TZRF01");
         QCOMPARE(b.totqty_mr->Value(), 14.0);
         b.filter_search->setChecked(true);
         b.MEMNME_SA->setText("김하나");

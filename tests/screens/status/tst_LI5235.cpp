@@ -3,7 +3,7 @@
 // texts as one fixture table, masking, paging, the user kinds, the right
 // click and its menu, the order status window, the CSV export, the opening
 // by another screen and a search whose connection was lost. The server's
-// today is 2026-03-04 (SET timestamp); fixture rows begin with "TI".
+// today is 2026-03-04 (SET timestamp); fixture rows begin with "TZI".
 #include "boardfixture.h"
 #include "core/framework/qdcaledit.h"
 #include "core/framework/qdedit.h"
@@ -25,7 +25,7 @@
 namespace {
 
 const QString D = QStringLiteral("20260302");
-const QString kConsignor = QStringLiteral("TIA"), kConsignee = QStringLiteral("TIB"), kSeller = QStringLiteral("TIS");
+const QString kConsignor = QStringLiteral("TZIA"), kConsignee = QStringLiteral("TZIB"), kSeller = QStringLiteral("TZIS");
 
 QStringList Labels5235(const TfLI5235 &b)
 {
@@ -60,25 +60,25 @@ private slots:
         TALVORIN_QREQUIRE_SERVICES();
         m_fx = std::make_unique<BoardFixture>();
         auto &f = *m_fx;
-        f.clear(QStringLiteral("TI"));
-        f.exec(QStringLiteral("DELETE FROM L005 WHERE CUSCDE LIKE 'TI%'"));
+        f.clear(QStringLiteral("TZI"));
+        f.exec(QStringLiteral("DELETE FROM L005 WHERE CUSCDE LIKE 'TZI%'"));
         for (const auto &[code, kind, name] :
              {std::tuple{kConsignor, "A", "티여행"}, std::tuple{kConsignee, "B", "티랜드"}, std::tuple{kSeller, "1", "티판매"}})
-            f.row("I101", {{"SABUNN", code}, {"SAUPNM", "TI" + code}, {"GUUBUN", kind}, {"CMPNME", name}});
+            f.row("I101", {{"SABUNN", code}, {"SAUPNM", "TZI" + code}, {"GUUBUN", kind}, {"CMPNME", name}});
     }
 
     void cleanupTestCase()
     {
         if (m_fx) {
-            m_fx->clear(QStringLiteral("TI"));
-            m_fx->exec(QStringLiteral("DELETE FROM L005 WHERE CUSCDE LIKE 'TI%'"));
+            m_fx->clear(QStringLiteral("TZI"));
+            m_fx->exec(QStringLiteral("DELETE FROM L005 WHERE CUSCDE LIKE 'TZI%'"));
         }
     }
 
     void cleanup()
     {
         if (m_fx)
-            m_fx->clear(QStringLiteral("TIL"));
+            m_fx->clear(QStringLiteral("TZIL"));
         Settings::Store(Settings::Key::TalvorinInfo).setValue(QStringLiteral("LI5235_column_order"), QString());
     }
 
@@ -114,17 +114,17 @@ private slots:
         };
         const QVariantMap plain{{"ADDDAT", D}};
         const QList<Case> cases = {
-            {"TIL-DONE", {{"ADDDAT", D}, {"MEMNME", "김"}, {"OWNADD", "서울특별시 종로구 여행로 1 101호"}},
+            {"TZIL-DONE", {{"ADDDAT", D}, {"MEMNME", "김"}, {"OWNADD", "서울특별시 종로구 여행로 1 101호"}},
              {{"BAEDAT", "20260303"}}, {{"ORDCNL", "Y"}, {"STATRD", "2"}}, "여행완료", 2},
-            {"TIL-CNLOK", plain, {}, {{"ORDCNL", "Y"}, {"ORCDA2", "20260303"}, {"STATRD", "1"}}, "취소확정", 1},
-            {"TIL-CNLWAIT", plain, {}, {{"ORDCNL", "Y"}, {"STATRD", "1"}}, "취소대기", 1},
-            {"TIL-OLD8", {{"ADDDAT", "20260224"}, {"ORDAMT", 100}}, {}, {{"STATRD", "-1"}}, "장기미처리", -1},
-            {"TIL-OLD7", {{"ADDDAT", "20260225"}, {"ORDAMT", 100}}, {}, {{"STATRD", "-1"}}, "주문접수", -1},
-            {"TIL-LATE", {{"ADDDAT", D}, {"YEADAT", "20260303"}}, {}, {{"STATRD", "0"}}, "장기미처리", 0},
-            {"TIL-NOJOBS", plain, {}, {}, "여행확정", -1},
-            {"TIL-PUSHED", plain, {}, {{"STATRD", "-1"}, {"SONBAL", "Y"}}, "진행중", -1},
-            {"TIL-UNPAID", {{"ADDDAT", D}, {"ORDAMT", 0}}, {}, {{"STATRD", "-1"}}, "미입금주문", -1},
-            {"TIL-RECV", {{"ADDDAT", D}, {"ORDAMT", 5}}, {}, {{"STATRD", "-1"}}, "주문접수", -1},
+            {"TZIL-CNLOK", plain, {}, {{"ORDCNL", "Y"}, {"ORCDA2", "20260303"}, {"STATRD", "1"}}, "취소확정", 1},
+            {"TZIL-CNLWAIT", plain, {}, {{"ORDCNL", "Y"}, {"STATRD", "1"}}, "취소대기", 1},
+            {"TZIL-OLD8", {{"ADDDAT", "20260224"}, {"ORDAMT", 100}}, {}, {{"STATRD", "-1"}}, "장기미처리", -1},
+            {"TZIL-OLD7", {{"ADDDAT", "20260225"}, {"ORDAMT", 100}}, {}, {{"STATRD", "-1"}}, "주문접수", -1},
+            {"TZIL-LATE", {{"ADDDAT", D}, {"YEADAT", "20260303"}}, {}, {{"STATRD", "0"}}, "장기미처리", 0},
+            {"TZIL-NOJOBS", plain, {}, {}, "여행확정", -1},
+            {"TZIL-PUSHED", plain, {}, {{"STATRD", "-1"}, {"SONBAL", "Y"}}, "진행중", -1},
+            {"TZIL-UNPAID", {{"ADDDAT", D}, {"ORDAMT", 0}}, {}, {{"STATRD", "-1"}}, "미입금주문", -1},
+            {"TZIL-RECV", {{"ADDDAT", D}, {"ORDAMT", 5}}, {}, {{"STATRD", "-1"}}, "주문접수", -1},
         };
         for (const Case &c : cases) {
             QVariantMap line = c.line;
@@ -144,7 +144,7 @@ private slots:
             }
         }
         // a seller's line (kind "1") is never listed
-        f.line("TIL-SELLER", {{"ADDDAT", D}, {"PANCDE", kSeller}, {"DEVCDE", kConsignee}});
+        f.line("TZIL-SELLER", {{"ADDDAT", D}, {"PANCDE", kSeller}, {"DEVCDE", kConsignee}});
 
         BoardFixture::signIn("관리자");
         TfLI5235 b(nullptr);
@@ -153,7 +153,7 @@ private slots:
         b.DoFind();
         QVERIFY(script.journal().isEmpty());
         const QStringList labels = Labels5235(b);
-        QVERIFY(!labels.contains("TIL-SELLER"));
+        QVERIFY(!labels.contains("TZIL-SELLER"));
         for (const Case &c : cases) {
             QCOMPARE(Cell(b, c.label, "STATUS"), QString::fromUtf8(c.progress));
             const int r = int(labels.indexOf(c.label));
@@ -161,20 +161,20 @@ private slots:
         }
         // long unprocessed drawn yellow with black text
         Grid::Model *m = b.cxGrid2->model();
-        const QModelIndex old = m->index(int(labels.indexOf("TIL-OLD8")), b.ColumnIndexByName("STATUS"));
+        const QModelIndex old = m->index(int(labels.indexOf("TZIL-OLD8")), b.ColumnIndexByName("STATUS"));
         QCOMPARE(m->data(old, Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
         QCOMPARE(m->data(old, Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
         // a completed row is masked; an open one is not
-        QCOMPARE(Cell(b, "TIL-DONE", "MEMNME"), QString("*"));
-        QCOMPARE(Cell(b, "TIL-DONE", "MODTEL"), QString("****"));
-        QCOMPARE(Cell(b, "TIL-DONE", "OWNTEL"), QString("010-1234-****"));
-        QCOMPARE(Cell(b, "TIL-DONE", "OWNADD"), QString("서울특별시 종로구 ") + QString(10, '*'));
-        QCOMPARE(Cell(b, "TIL-DONE", "BAODAT"), QString("2026/03/03"));
-        QCOMPARE(Cell(b, "TIL-RECV", "OWNTEL"), QString("010-1234-5678"));
-        QCOMPARE(Cell(b, "TIL-LATE", "YEADAT"), QString("2026-03-03"));
+        QCOMPARE(Cell(b, "TZIL-DONE", "MEMNME"), QString("*"));
+        QCOMPARE(Cell(b, "TZIL-DONE", "MODTEL"), QString("****"));
+        QCOMPARE(Cell(b, "TZIL-DONE", "OWNTEL"), QString("010-1234-****"));
+        QCOMPARE(Cell(b, "TZIL-DONE", "OWNADD"), QString("서울특별시 종로구 ") + QString(10, '*'));
+        QCOMPARE(Cell(b, "TZIL-DONE", "BAODAT"), QString("2026/03/03"));
+        QCOMPARE(Cell(b, "TZIL-RECV", "OWNTEL"), QString("010-1234-5678"));
+        QCOMPARE(Cell(b, "TZIL-LATE", "YEADAT"), QString("2026-03-03"));
 
         // the consignor and the batch; "전체" and "x1" add no batch condition
-        f.exec("UPDATE L222 SET ADMCHH = 2 WHERE BACODE IN ('TIL-RECV', 'TIL-UNPAID')");
+        f.exec("UPDATE L222 SET ADMCHH = 2 WHERE BACODE IN ('TZIL-RECV', 'TZIL-UNPAID')");
         for (const char *batch : {"전체", "x1"}) {
             b.ADMCHH_SA->setCurrentText(QString::fromUtf8(batch));
             b.DoFind();
@@ -184,7 +184,7 @@ private slots:
         b.DoFind();
         QStringList batch2 = Labels5235(b);
         batch2.sort();
-        QCOMPARE(batch2, (QStringList{"TIL-RECV", "TIL-UNPAID"}));
+        QCOMPARE(batch2, (QStringList{"TZIL-RECV", "TZIL-UNPAID"}));
         b.ADMCHH_SA->setCurrentText("전체");
         // one customer order date alone adds no condition
         b.GOODA1_SA->SetText("20300101");
@@ -198,12 +198,12 @@ private slots:
     {
         auto &f = *m_fx;
         f.exec("INSERT INTO L222 (BACODE, ORDCDE, MATCDE, ADDDAT, ADMCHH, ADMSER, PANCDE, DEVCDE, MEMNME, ORDAMT) "
-               "SELECT CONCAT('TILP', LPAD(seq, 5, '0')), CONCAT('OTILP', seq), CONCAT('MTILP', seq), ?, 1, 1, ?, ?, "
+               "SELECT CONCAT('TZILP', LPAD(seq, 5, '0')), CONCAT('OTZILP', seq), CONCAT('MTZILP', seq), ?, 1, 1, ?, ?, "
                "'이름', 1 FROM TALVR_AS_DB.seq_1_to_6500",
                {D, kConsignor, kConsignee});
-        f.exec("INSERT INTO L111_JOBS (BACODE, ORDCNL, STATRD) SELECT CONCAT('TILP', LPAD(seq, 5, '0')), 'Y', '1' "
+        f.exec("INSERT INTO L111_JOBS (BACODE, ORDCNL, STATRD) SELECT CONCAT('TZILP', LPAD(seq, 5, '0')), 'Y', '1' "
                "FROM TALVR_AS_DB.seq_1_to_6500 WHERE MOD(seq, 1000) = 0");
-        f.exec("UPDATE L111_JOBS SET ORCDA2 = '20260303' WHERE BACODE LIKE 'TILP%'");
+        f.exec("UPDATE L111_JOBS SET ORCDA2 = '20260303' WHERE BACODE LIKE 'TZILP%'");
         DialogScript script;
         BoardFixture::signIn("관리자");
         TfLI5235 b(nullptr);
@@ -225,8 +225,8 @@ private slots:
                 QCOMPARE(m->value(r, n).toInt(), r + 1);
             QCOMPARE(m->value(6499, n).toInt(), 6500);
             // the cancelled rows on the later pages are masked too
-            QCOMPARE(Cell(b, "TILP06000", "STATUS"), QString("취소확정"));
-            QCOMPARE(Cell(b, "TILP06000", "MEMNME"), QString("이*"));
+            QCOMPARE(Cell(b, "TZILP06000", "STATUS"), QString("취소확정"));
+            QCOMPARE(Cell(b, "TZILP06000", "MEMNME"), QString("이*"));
         }
         QVERIFY(script.journal().isEmpty());
     }
@@ -239,8 +239,8 @@ private slots:
             b->show();
             return b;
         };
-        auto agency = open("대리점", "TIG");
-        QCOMPARE(agency->BIZSAB_SA->text(), QString("TIG"));
+        auto agency = open("대리점", "TZIG");
+        QCOMPARE(agency->BIZSAB_SA->text(), QString("TZIG"));
         QVERIFY(!agency->BIZSAB_SA->isEnabled());
         auto travel = open("여행사/판매", kConsignor);
         QCOMPARE(travel->PANCDE_SA->text(), kConsignor);
@@ -249,8 +249,8 @@ private slots:
         auto land = open("여행사/랜드", kConsignee);
         QCOMPARE(land->DEVCDE_SA->text(), kConsignee);
         QVERIFY(!land->DEVCDE_SA->isEnabled() && land->PANCDE_SA->isEnabled());
-        auto mall = open("쇼핑몰", "TIM");
-        QCOMPARE(mall->SHPCDE_SA->text(), QString("TIM"));
+        auto mall = open("쇼핑몰", "TZIM");
+        QCOMPARE(mall->SHPCDE_SA->text(), QString("TZIM"));
         QVERIFY(!mall->SHPCDE_SA->isEnabled());
         auto staff = open("관리자", "");
         QVERIFY(staff->DEVCDE_SA->isEnabled() && staff->PANCDE_SA->isEnabled() && !staff->BIZSAB_SA->isHidden());
@@ -266,10 +266,10 @@ private slots:
     {
         auto &f = *m_fx;
         for (int i = 1; i <= 5; ++i)
-            f.line(QString("TIL-R%1").arg(i), {{"ADDDAT", D}, {"PANCDE", kConsignor}, {"DEVCDE", kConsignee},
+            f.line(QString("TZIL-R%1").arg(i), {{"ADDDAT", D}, {"PANCDE", kConsignor}, {"DEVCDE", kConsignee},
                                                 {"MEMNME", i <= 2 ? "홍길동" : "김철수"}, {"OWNTEL", "01011112222"}});
-        f.row("L333", {{"ORDCDE", "OTIL-R1"}, {"MATCDE", "MTIL-R1"}, {"BACODE", "TIL-R1"}, {"BAEDAT", "20260303"}});
-        f.row("L111_JOBS", {{"BACODE", "TIL-R2"}, {"ORDCNL", "Y"}, {"ORCDA2", "20260303"}});
+        f.row("L333", {{"ORDCDE", "OTZIL-R1"}, {"MATCDE", "MTZIL-R1"}, {"BACODE", "TZIL-R1"}, {"BAEDAT", "20260303"}});
+        f.row("L111_JOBS", {{"BACODE", "TZIL-R2"}, {"ORDCNL", "Y"}, {"ORCDA2", "20260303"}});
         DialogScript script;
         BoardFixture::signIn("관리자");
         TfLM0002 main(m_fx->kdm.get(), {});
@@ -285,18 +285,18 @@ private slots:
             b->cxGrid2->clearSelection();
             b->cxGrid2->setFocusedRecord(int(labels.indexOf(label)));
         };
-        focus("TIL-R1");
+        focus("TZIL-R1");
         b->RowRightClick({10, 10});
-        focus("TIL-R2");
+        focus("TZIL-R2");
         b->RowRightClick({10, 10});
         QCOMPARE(JournalTexts(script), (QStringList{"완료가 확정된 데이터는 수정이 불가합니다. ",
                                                    "주문취소가 확정된 데이터는 수정이 불가합니다. "}));
         // two checked rows open the menu
         const int check = b->ColumnIndexByName("CHKBOX");
         Grid::Model *m = b->cxGrid2->model();
-        m->setValue(labels.indexOf("TIL-R3"), check, true);
-        m->setValue(labels.indexOf("TIL-R4"), check, true);
-        focus("TIL-R3");
+        m->setValue(labels.indexOf("TZIL-R3"), check, true);
+        m->setValue(labels.indexOf("TZIL-R4"), check, true);
+        focus("TZIL-R3");
         b->RowRightClick({10, 10});
         QVERIFY(b->PopupMenu1->isVisible());
         b->PopupMenu1->hide();
@@ -310,28 +310,28 @@ private slots:
         for (int r = 0; r < 5; ++r)
             checked += m->value(r, check).toBool() ? 1 : 0;
         QCOMPARE(checked, 2);
-        QVERIFY(m->value(labels.indexOf("TIL-R1"), check).toBool());
+        QVERIFY(m->value(labels.indexOf("TZIL-R1"), check).toBool());
         // a filter in force refuses the search
         b->DoFind();
         QCOMPARE(JournalTexts(script).last(), QString("필터를 해제하고 작업해 주세요. "));
         m->clearFilter();
 
         // the double click opens the order status tab, a second one reuses it
-        emit b->cxGrid2->cellDoubleClicked(labels.indexOf("TIL-R3"), 0);
+        emit b->cxGrid2->cellDoubleClicked(labels.indexOf("TZIL-R3"), 0);
         QCOMPARE(main.pc1()->count(), 2);
         QCOMPARE(main.pc1()->tabText(1), QString("오더조회"));
         QCOMPARE(main.pc1()->tabToolTip(1), QString("TfLI5128"));
         auto *w = qobject_cast<TfLI5128 *>(main.FindChildWindow("fLI5128"));
         QVERIFY(w);
-        QCOMPARE(w->BACODE_SA->text(), QString("TIL-R3"));
-        QCOMPARE(w->ORDCDE_SA->text(), QString("OTIL-R3"));
+        QCOMPARE(w->BACODE_SA->text(), QString("TZIL-R3"));
+        QCOMPARE(w->ORDCDE_SA->text(), QString("OTZIL-R3"));
         QCOMPARE(w->GUUBUN_SA->text(), QString("1"));
         main.pc1()->setCurrentIndex(0);
-        emit b->cxGrid2->cellDoubleClicked(labels.indexOf("TIL-R4"), 0);
+        emit b->cxGrid2->cellDoubleClicked(labels.indexOf("TZIL-R4"), 0);
         QCOMPARE(main.pc1()->count(), 2);
         QCOMPARE(main.pc1()->currentIndex(), 1);
         QCOMPARE(qobject_cast<TfLI5128 *>(main.FindChildWindow("fLI5128")), w);
-        QCOMPARE(w->BACODE_SA->text(), QString("TIL-R4"));
+        QCOMPARE(w->BACODE_SA->text(), QString("TZIL-R4"));
         Session.MainWindow = nullptr;
     }
 
@@ -339,7 +339,7 @@ private slots:
     {
         auto &f = *m_fx;
         for (int i = 1; i <= 3; ++i)
-            f.line(QString("TIL-C%1").arg(i), {{"ADDDAT", D}, {"PANCDE", kConsignor}, {"DEVCDE", kConsignee},
+            f.line(QString("TZIL-C%1").arg(i), {{"ADDDAT", D}, {"PANCDE", kConsignor}, {"DEVCDE", kConsignee},
                                                 {"ITMLST", "제주 \"특가\" 여행"}, {"ORDAMT", 1000}});
         DialogScript script;
         BoardFixture::signIn("관리자");
@@ -376,15 +376,15 @@ private slots:
     void openedByTheUpload()
     {
         auto &f = *m_fx;
-        f.line("TIL-U1", {{"ADDDAT", D}, {"PANCDE", kConsignor}, {"ADMCHH", 2}});
-        f.line("TIL-U2", {{"ADDDAT", D}, {"PANCDE", kConsignor}, {"ADMCHH", 1}});
-        f.line("TIL-U3", {{"ADDDAT", D}, {"PANCDE", kSeller}, {"ADMCHH", 2}});
+        f.line("TZIL-U1", {{"ADDDAT", D}, {"PANCDE", kConsignor}, {"ADMCHH", 2}});
+        f.line("TZIL-U2", {{"ADDDAT", D}, {"PANCDE", kConsignor}, {"ADMCHH", 1}});
+        f.line("TZIL-U3", {{"ADDDAT", D}, {"PANCDE", kSeller}, {"ADMCHH", 2}});
         DialogScript script;
         BoardFixture::signIn("관리자");
         auto *b = qobject_cast<TfLI5235 *>(IntangibleBoard::OpenBoard({D, D, kConsignor, "티여행", "2"}));
         QVERIFY(b);
         QVERIFY(b->isVisible());
-        QCOMPARE(Labels5235(*b), QStringList{"TIL-U1"});
+        QCOMPARE(Labels5235(*b), QStringList{"TZIL-U1"});
         QCOMPARE(b->PANCDE_SA->text(), kConsignor);
         QCOMPARE(b->ADMCHH_SA->currentText(), QString("2"));
         QVERIFY(script.journal().isEmpty());
@@ -410,7 +410,7 @@ private slots:
     void lostConnectionShowsTheError()
     {
         auto &f = *m_fx;
-        f.line("TIL-K1", {{"ADDDAT", D}, {"PANCDE", kConsignor}});
+        f.line("TZIL-K1", {{"ADDDAT", D}, {"PANCDE", kConsignor}});
         DialogScript script;
         BoardFixture::signIn("관리자");
         TfLI5235 b(nullptr);
@@ -421,7 +421,7 @@ private slots:
         QCOMPARE(script.journal().size(), 1);
         m_fx->reconnect();
         b.DoFind();
-        QCOMPARE(Labels5235(b), QStringList{"TIL-K1"});
+        QCOMPARE(Labels5235(b), QStringList{"TZIL-K1"});
     }
 
 private:

@@ -2,15 +2,21 @@
 // middleware and its file service: a line with seven photo rows (Base64
 // and file-service names) prints five pictures, a line with a field message
 // only and one without photos are left out, the temporary photos replace
-// the old ones, a name that could leave its folder is skipped, and no photos
-// at all gives the message and no PDF. Fixture rows begin with "QP".
+// the old ones, a name that could leave its folder or a file the file
+// service does not have is skipped, a failing statement stops the sheet with
+// the error box and no PDF, and no photos
+// at all gives the message and no PDF; the board's download chooser
+// answered "사진" prints the sheet of the board's rows. Fixture rows begin
+// with "QP".
 #include "boardfixture.h"
 #include "platform/grid/view.h"
 #include "platform/image/jpeg.h"
 #include "screens/status/LR5327.h"
+#include "testdesk.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QAbstractButton>
 #include <QProcess>
 #include <QProgressBar>
 
@@ -71,6 +77,7 @@ private slots:
         m_fx->row("L222_IMG2", {{"MATCDE", "MQP-2"}, {"BACODE", "QP-2"}, {"SERGBN", "2"}, {"MSGTXT", "문앞"}});
         photo("MQP-4", "../x.jpg");
         photo("MQP-4", QString::fromLatin1(Jpeg(Qt::magenta).toBase64()));
+        photo("MQP-4", "QPmissing.jpg");   // no such file in the file service
     }
 
     void cleanupTestCase()
@@ -130,6 +137,23 @@ private slots:
         QCOMPARE(sheet.Records[0].photos, QStringList{QDir(TfLR5327::PhotoFolder()).filePath("temp2_QP-4.JPG")});
     }
 
+    void aFailingStatementStopsTheSheet()
+    {
+        Grid::View grid;
+        Board(grid, {"QP-1"});
+        DialogScript script;
+        script.answer(m_home.filePath("failed").toUtf8() + "\n");
+        m_fx->killSession();
+        TfLR5327 sheet(nullptr);
+        sheet.SetBoard(&grid, nullptr);
+        sheet.BuildPhotoSheet();
+        m_fx->reconnect();
+        QCOMPARE(JournalTexts(script).size(), 1);
+        QVERIFY(!JournalTexts(script).first().contains("완료"));
+        QVERIFY(sheet.Records.empty());
+        QVERIFY(!QFile::exists(m_home.filePath("failed.PDF")));
+    }
+
     void noPhotosNoFile()
     {
         Grid::View grid;
@@ -141,6 +165,34 @@ private slots:
         sheet.BuildPhotoSheet();
         QCOMPARE(JournalTexts(script), QStringList{" 등록된 사진 이미지가 없습니다..  "});
         QVERIFY(!QFile::exists(m_home.filePath("none.PDF")));
+    }
+
+    void theBoardsPhotoAnswerPrintsTheSheet()
+    {
+        DialogScript script;
+        script.answer(m_home.filePath("board").toUtf8() + "\n");
+        TfLI5135 board(nullptr);
+        board.show();
+        Grid::Model *m = board.cxGrid2->model();
+        for (const char *label : {"QP-3", "QP-1"}) {
+            const int r = m->appendRecord();
+            m->setText(r, m->ColIndexByName(u"BACODE"), QString::fromLatin1(label));
+            m->setText(r, m->ColIndexByName(u"STATUS"), QStringLiteral("배송완료"));
+        }
+        board.gauge1->setValue(40);
+        whenModal([](QWidget *chooser) {
+            for (QAbstractButton *b : chooser->findChildren<QAbstractButton *>())
+                if (b->text() == QStringLiteral("사진"))
+                    b->click();
+        });
+        board.DownloadClick();
+        QCOMPARE(JournalTexts(script).last(), QString(" 완료되었습니다.  "));
+        const QString pdf = m_home.filePath("board.PDF");
+        QVERIFY(QFile::exists(pdf));
+        QCOMPARE(Run("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).mid(2).size(), 5);
+        QVERIFY(Run("pdftotext", {pdf, "-"}).contains("QP수취인"));
+        // the board's own progress bar was moved and is back at rest
+        QCOMPARE(board.gauge1->value(), 0);
     }
 
 private:
