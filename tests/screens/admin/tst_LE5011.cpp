@@ -11,7 +11,7 @@
 #include "screens/admin/LE5011.h"
 #include "screens/admin/agencyops.h"
 #include "screens/masters/LI5700.h"
-#include "screenfixture.h"
+#include "testdesk.h"
 
 #include <QApplication>
 #include <QLineEdit>
