@@ -2,6 +2,9 @@
 // layout kept per user, the check commands, the release of confirmed zones
 // and the spreadsheet save. The classification run is in LB5143classify.cpp.
 #include "screens/dispatch/LB5143.h"
+#include "screens/dispatch/JW7116.h"
+#include "screens/dispatch/JW7119.h"
+#include "screens/dispatch/JW7215.h"
 #include "screens/dispatch/linegrid.h"
 
 #include "core/data/kdm.h"
@@ -56,14 +59,7 @@ namespace {
 
 const QString kBunruuDel = QStringLiteral("bunruu_del");
 
-struct LineColumn {
-    const char *field;
-    const char *caption;
-    int width;
-    bool visible;
-};
-
-const LineColumn kColumns[] = {
+const std::vector<TLineColumn> kColumns = {
     {"COLCNT", "행번", 40, true},          {"CHKBOX", "지정", 35, true},          {"HPYCAL", "해피콜", 50, true},
     {"BACODE", "입고라벨번호", 110, true}, {"PANCDE", "판매자코드", 70, false},   {"PANNME", "판매자명", 90, true},
     {"BASONM", "배송사(e)", 80, true},     {"SHPNME", "쇼핑몰명(edi)", 90, true}, {"ORDNME", "쇼핑몰명", 90, true},
@@ -100,7 +96,7 @@ using LineGrid::TextEdit;
 
 } // namespace
 
-TfLB5143::TfLB5143(QWidget *owner) : TSuperForm(owner)
+TfLB5143::TfLB5143(QWidget *owner) : TLineScreen(owner)
 {
     setObjectName(QStringLiteral("fLB5143"));
     setWindowTitle(QStringLiteral("배송권역할당-[LB5143]"));
@@ -111,19 +107,8 @@ TfLB5143::TfLB5143(QWidget *owner) : TSuperForm(owner)
     page->addWidget(SA);
     BuildGrid();
     page->addWidget(cxGrid2, 1);
-    Panel1 = Named(new QWidget(this), "Panel1", QStringLiteral("작업 진행중"));
-    auto *p = new QHBoxLayout(Panel1);
-    p->addWidget(NamedLabel(Panel1, "lblWorking", QStringLiteral("작업 진행중")));
-    Gauge1 = Named(new QProgressBar(Panel1), "Gauge1", {});
-    Gauge1->setRange(0, 100);
-    p->addWidget(Gauge1, 1);
-    page->addWidget(Panel1);
-    Panel1->hide();
-
-    connect(finda, &QPushButton::clicked, this, [this] {
-        WriteUsage(finda->text());
-        CAClick(CA, FindB);
-    });
+    Panel1 = AddProgressPanel(page, "Panel1", "Gauge1", &Gauge1);
+    ConnectFind(finda, CA);
     connect(cxButton2, &QPushButton::clicked, this, &TfLB5143::cxButton2Click);
     connect(cxButton1, &QPushButton::clicked, this, &TfLB5143::cxButton1Click);
     connect(cxButton5, &QPushButton::clicked, this, &TfLB5143::cxButton5Click);
@@ -137,27 +122,11 @@ TfLB5143::TfLB5143(QWidget *owner) : TSuperForm(owner)
 
 void TfLB5143::BuildSearchArea()
 {
-    SA = Named(new TqdPanel(this), "SA", {});
-    SetAreaAttr(m_saAttr, amSA, 1, CA, QStringLiteral("J711"));
-    m_saAttr.ActivationKind = 0;
-    if (!SA->Init(&m_saAttr))
-        qApp->exit(1);
+    BuildSearchFrame(m_saAttr, CA,
+                     {QStringLiteral("등록일자"), QStringLiteral("사원출고일자"), QStringLiteral("권역할당일자"),
+                      QStringLiteral("예정일")},
+                     QStringLiteral("'2','3','6','7'"), QStringLiteral("배송사명"));
     auto *g = new QGridLayout(SA);
-    ComboBox1 = Named(new QComboBox(SA), "ComboBox1", QStringLiteral("일자구분"));
-    ComboBox1->addItems({QStringLiteral("등록일자"), QStringLiteral("사원출고일자"), QStringLiteral("권역할당일자"),
-                         QStringLiteral("예정일")});
-    FRMDAT_SA = DateEdit(SA, "FRMDAT_SA", "FRMDAT", QStringLiteral("시작일자"));
-    TOODAT_SA = DateEdit(SA, "TOODAT_SA", "TOODAT", QStringLiteral("종료일자"));
-    DEVNME_SA = TextEdit(SA, "DEVNME_SA", "DEVNME", QStringLiteral("배송사명"));
-    DEVCDE_SA = Named(new TqdPopEdit(SA), "DEVCDE_SA", QStringLiteral("배송사코드"));
-    TqdPopEditAttr pa = LookupAttr(
-        QStringLiteral("DEVCDE"), QStringLiteral("배송사코드"),
-        TLookupSql(QStringLiteral("select SABUNN[코드], CMPNME[코드명] from I101 WHERE GUUBUN IN ('2','3','6','7') ORDER BY CMPNME")),
-        QStringLiteral("I101"), QStringLiteral("DEVNME"), DEVNME_SA, SA);
-    pa.KeyKind = 4;
-    pa.Required = pa.Validate = false;
-    if (!DEVCDE_SA->Init(&pa))
-        qApp->exit(1);
     KORNME_SA = TextEdit(SA, "KORNME_SA", "KORNME", QStringLiteral("배송사원명"));
     BASCDE_SA = Named(new TqdPopEdit(SA), "BASCDE_SA", QStringLiteral("배송사원코드"));
     TqdPopEditAttr da = LookupAttr(
@@ -210,34 +179,17 @@ void TfLB5143::BuildSearchArea()
 
 void TfLB5143::BuildGrid()
 {
-    cxGrid2 = Named(new Grid::View(this), "cxGrid2", {});
-    cxGrid2->setObjectName(QStringLiteral("cxGrid2TableView1"));
-    cxGrid2->setMultiSelect(true);
-    cxGrid2->setHeaderFiltersEnabled(true);
-    cxGrid2->setSortingEnabled(true);
-    for (const LineColumn &l : kColumns) {
-        Grid::Column col;
-        col.name = QString::fromLatin1(l.field);
-        col.caption = QString::fromUtf8(l.caption);
-        col.width = l.width;
-        col.visible = l.visible;
+    const QStringList pickers = {QStringLiteral("MAKCDE"), QStringLiteral("BAESAB"), QStringLiteral("TARDEV")};
+    BuildLineGrid(kColumns, pickers, [](Grid::Column &col) {
         if (col.name == QLatin1String("COLCNT")) {
-            col.kind = Grid::Kind::Integer;
+            col.format.clear();
             col.cellAlignment = Qt::AlignCenter;
-        } else if (col.name == QLatin1String("CHKBOX")) {
-            col.kind = Grid::Kind::Boolean;
-            col.editor = Grid::Editor::CheckBox;
-            col.editable = true;
         } else if (col.name == QLatin1String("JNGRAT")) {
             col.kind = Grid::Kind::Number;
             col.format = QStringLiteral("#,###.00");
             col.cellAlignment = Qt::AlignRight | Qt::AlignVCenter;
-        } else if (IsPicker(col.name)) {
-            col.editor = Grid::Editor::Picker;
-            col.editable = true;
         }
-        cxGrid2->addColumn(col);
-    }
+    });
     cxGrid2->setValidateHandler([this](int record, int c, QVariant &value) { return ValidateCell(record, c, value); });
     connect(cxGrid2, &Grid::View::buttonClicked, this, &TfLB5143::PickCode);
     LineGrid::KeepLayout(cxGrid2, QString::fromLatin1(kColumnOrderKey), QString::fromLatin1(kColumnSizeKey), &m_restoring);
@@ -250,27 +202,6 @@ void TfLB5143::BuildGrid()
     m_menu->addSeparator();
     LineGrid::AddMenuEntry(m_menu, QStringLiteral("배송권역해제"), [this] { ReleaseZones(); });
 }
-
-QString TfLB5143::Company() const { return DEVCDE_SA->text().trimmed(); }
-
-int TfLB5143::Say(const QString &text) { return ShowMsgDialog(text, mtInformation, mbOK, this, windowTitle()); }
-
-void TfLB5143::WriteUsage(const QString &action)
-{
-    if (fKDM)
-        fKDM->WriteErrLog(Session.LocalAddress, Session.LastCaption, action);
-}
-
-QString TfLB5143::CellText(int record, const char *field) const { return LineGrid::CellText(cxGrid2, record, field); }
-
-void TfLB5143::SetCellText(int record, const char *field, const QString &text)
-{
-    LineGrid::SetCellText(cxGrid2, record, field, text);
-}
-
-bool TfLB5143::Checked(int record) const { return LineGrid::Checked(cxGrid2, record); }
-
-QList<int> TfLB5143::CheckedRecords() const { return LineGrid::CheckedRecords(cxGrid2); }
 
 void TfLB5143::showEvent(QShowEvent *e)
 {
@@ -287,15 +218,7 @@ void TfLB5143::InitForm()
     SA->ClearValues();
     CA->SetCurStateMode(smBrowse);
     const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
-    FRMDAT_SA->SetText(today);
-    TOODAT_SA->SetText(today);
-    if (IsPartnerUser()) {
-        DEVCDE_SA->setText(Session.CompanyCode);
-        DEVNME_SA->setText(Session.CompanyName);
-        DEVCDE_SA->setEnabled(false);
-    } else {
-        DEVCDE_SA->setEnabled(true);
-    }
+    ResetCompanyAndDates(today);
     BASCDE_SA->GetAttribute()->Query.Bind(QStringLiteral("DEVCDE"), Company());
     {
         const QSignalBlocker quiet(chk_bunruudel);
@@ -408,17 +331,8 @@ void TfLB5143::DoFind()
         ShowProgramError(this, e);
         return;
     }
-    FillGrid(cxGrid2, q.Data());
-    Grid::Model *m = cxGrid2->model();
-    const int colcnt = m->ColIndexByName(u"COLCNT");
-    for (int r = 0; r < m->recordCount(); ++r)
-        m->setNumber(r, colcnt, r + 1);
-    NumTotCount->setText(QString::number(m->recordCount()));
-    if (m->recordCount() == 0)
-        Say(QStringLiteral("조회된 결과가 없습니다..."));
+    ShowLines(q.Data());
 }
-
-void TfLB5143::SetChecks(bool all, bool checked) { LineGrid::SetChecks(cxGrid2, all, checked); }
 
 bool TfLB5143::ColumnFiltered(const char *code, const char *name) const
 {
@@ -445,9 +359,22 @@ void TfLB5143::OpenBatchDialog(int which)
     if (assigned && ShowMsgDialog(QStringLiteral("기할당된 자료가 있습니다. 삭제하고 재할당 하시겠습니까..?"), mtConfirmation,
                                   mbYes | mbNo, this, windowTitle()) != mrYes)
         return;
-    // The batch dialogs themselves are not part of this screen yet.
-    Say(QStringLiteral("준비중인 화면입니다."));
+    try {
+        m_hasOwnCarriers = LineGrid::HasOwnCarriers(Company());
+    } catch (const std::exception &e) {
+        ShowProgramError(this, e);
+        return;
+    }
+    if (which == 0)
+        ShowBatchDialog(new TfJW7215(this, this));
+    else if (which == 1)
+        ShowBatchDialog(new TfJW7116(this, this));
+    else
+        ShowBatchDialog(new TfJW7119(this, this));
 }
+
+bool TfLB5143::BatchUncheckAfterDriver() const { return chk_bunruudel->isChecked(); }
+
 
 void TfLB5143::ReleaseZones()
 {

@@ -5,6 +5,7 @@
 #include "core/framework/attr.h"
 #include "core/framework/qdnavigator.h"
 #include "core/framework/superform.h"
+#include "screens/dispatch/linescreen.h"
 #include "screens/dispatch/zonekey.h"
 
 #include <QHash>
@@ -27,7 +28,7 @@ namespace Grid {
 class View;
 }
 
-class TfLB5143 : public TSuperForm {
+class TfLB5143 : public TLineScreen {
     Q_OBJECT
 public:
     explicit TfLB5143(QWidget *owner = nullptr);
@@ -50,15 +51,16 @@ public:
     // "엑셀저장".
     void cxButton5Click();
     bool ExportGrid(const QString &path, QString *why) const;
-    // The popup menu's batch entries: their checks (the dialogs come later).
+    // The popup menu's batch entries: their checks, then TfJW7215 (0),
+    // TfJW7116 (1) or TfJW7119 (2) over this screen.
     void OpenBatchDialog(int which);
-    void SetChecks(bool all, bool checked);
 
-    Grid::View *GridView() const { return cxGrid2; }
+    // The batch dialogs' view of this screen.
+    bool BatchOwnCarriers() const override { return m_hasOwnCarriers; }
+    bool BatchUncheckAfterDriver() const override;
+    bool BatchConfirm() override { return ConfirmZones(); }
+
     QMenu *PopupMenu() const { return m_menu; }
-    QString CellText(int record, const char *field) const;
-    void SetCellText(int record, const char *field, const QString &text);
-    bool Checked(int record) const;
 
     static const char *const kColumnOrderKey;
     static const char *const kColumnSizeKey;
@@ -73,10 +75,6 @@ private:
     void ApplyOptionTitles();
     bool ValidateCell(int record, int c, QVariant &value);
     void PickCode(int record, int c);
-    QString Company() const;
-    int Say(const QString &text);
-    void WriteUsage(const QString &action);
-    QList<int> CheckedRecords() const;
     // A checked row handed to another carrier that has no chained line yet.
     bool IsTransfer(int record) const;
     int RowPosition(int record) const;   // 1-based position in the shown rows
@@ -88,24 +86,18 @@ private:
     void ClassifyByZones(Net::TRequest &db, const QString &company, bool itemMode);
 
     TqdNavigator *CA = nullptr;
-    TqdPanel *SA = nullptr;
-    QComboBox *ComboBox1 = nullptr, *cxord = nullptr;
-    TqdCalEdit *FRMDAT_SA = nullptr, *TOODAT_SA = nullptr;
-    TqdPopEdit *DEVCDE_SA = nullptr, *BASCDE_SA = nullptr;
-    TqdEdit *DEVNME_SA = nullptr, *KORNME_SA = nullptr, *MEMNME_SA = nullptr, *BRDNME_SA = nullptr,
-            *itmlst_sa = nullptr;
-    TRadioGroup *cxRadio = nullptr;
+    QComboBox *cxord = nullptr;
+    TqdPopEdit *BASCDE_SA = nullptr;
+    TqdEdit *KORNME_SA = nullptr, *MEMNME_SA = nullptr, *BRDNME_SA = nullptr, *itmlst_sa = nullptr;
     QCheckBox *chk_bunruudel = nullptr;
     QPushButton *finda = nullptr, *cxButton1 = nullptr, *cxButton2 = nullptr, *cxButton5 = nullptr;
-    QLabel *NumTotCount = nullptr;
     QWidget *Panel1 = nullptr;
     QProgressBar *Gauge1 = nullptr;
-    Grid::View *cxGrid2 = nullptr;
-    QMenu *m_menu = nullptr;
     TqdAreaAttr m_saAttr;
     bool m_shown = false;
     bool m_restoring = false;
     // Kept between runs, refreshed at the start of each run.
     QString m_bgnord, m_companyKind;
     ZoneKey::TZoneTable m_zones;
+    bool m_hasOwnCarriers = false;
 };

@@ -45,6 +45,8 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TALVORIN_REGISTER_SCREEN(TfLE5339);
 
 namespace {
@@ -80,6 +82,9 @@ TqdEdit *TextEdit(QWidget *area, const char *name, const QString &caption)
 // The LIKE pattern of "begins with `text`" for a bound parameter: "\", "%"
 // and "_" of the text escaped, then "%".
 QString BeginsWith(const QString &text) { return LikeContains(text).mid(1); }
+
+// Sheet numbers looked up per statement.
+constexpr qsizetype kMatchBatch = 200;
 
 } // namespace
 
@@ -366,19 +371,20 @@ bool TfLE5339::AskSheet(QStringList &numbers, bool automation)
     return true;
 }
 
-QList<QVariantMap> TfLE5339::Match(const QString &number, bool restricted)
+QString TfLE5339::MatchBranch(int index, const QString &number, bool restricted, QVariantList &params)
 {
     // A mall number is looked up from L222_MALL's index on CHLSNO (equality
-    // or a prefix), then joined to its lines.
+    // or a prefix), then joined to its lines. NUMIDX tells the numbers of one
+    // batch apart.
     const bool byLabel = ma_radio->ItemIndex() == 0;
     QString sql = QStringLiteral(
-        "SELECT DISTINCT A.BACODE, A.ORDCDE, A.MATCDE, A.MEMNME, A.OWNADD, A.DEVCDE, COALESCE(G.IPPDAT, '') AS IPPDAT, "
-        "COALESCE(G.BAEDAT, '') AS BAEDAT, COALESCE((SELECT S.CMPNME FROM I101 S WHERE S.SABUNN <> '' AND "
-        "S.SABUNN = G.SABUNN LIMIT 1), '') AS DEVNME, COALESCE(Y.ORCDA2, '') AS ORCDA2 FROM ");
+        "SELECT DISTINCT %1 AS NUMIDX, A.BACODE, A.ORDCDE, A.MATCDE, A.MEMNME, A.OWNADD, A.DEVCDE, "
+        "COALESCE(G.IPPDAT, '') AS IPPDAT, COALESCE(G.BAEDAT, '') AS BAEDAT, COALESCE((SELECT S.CMPNME FROM I101 S "
+        "WHERE S.SABUNN <> '' AND S.SABUNN = G.SABUNN LIMIT 1), '') AS DEVNME, COALESCE(Y.ORCDA2, '') AS ORCDA2 FROM ")
+                      .arg(index);
     sql += byLabel ? QStringLiteral("L222 A ") : QStringLiteral("L222_MALL M INNER JOIN L222 A ON A.BACODE = M.BACODE ");
     sql += QStringLiteral("LEFT OUTER JOIN L333 G ON G.BACODE = A.BACODE LEFT OUTER JOIN L111_JOBS Y ON "
                           "Y.BACODE = A.BACODE WHERE ");
-    QVariantList params;
     if (byLabel) {
         sql += QStringLiteral("A.BACODE = ?");
         params << number;
@@ -406,16 +412,33 @@ QList<QVariantMap> TfLE5339::Match(const QString &number, bool restricted)
             params << m_excludedMall;
         }
     }
-    sql += QStringLiteral(" ORDER BY A.BACODE");
-    const Net::DataSet ds = fKDM->db->Open(sql, params);
-    QList<QVariantMap> rows;
+    return sql;
+}
+
+QList<QList<QVariantMap>> TfLE5339::Match(const QStringList &numbers, bool restricted)
+{
+    // One statement for the whole batch: each number's own look-up as one
+    // branch of a UNION ALL, so a sheet of thousands of numbers costs a few
+    // round trips instead of one per number, with the same rows per number.
+    QStringList branches;
+    QVariantList params;
+    for (qsizetype i = 0; i < numbers.size(); ++i)
+        branches << QStringLiteral("(") + MatchBranch(int(i), numbers[i], restricted, params) + QStringLiteral(")");
+    QList<QList<QVariantMap>> matched(numbers.size());
+    if (branches.isEmpty())
+        return matched;
+    const Net::DataSet ds = fKDM->db->Open(
+        branches.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY NUMIDX, BACODE"), params);
     for (int r = 0; r < ds.rowCount(); ++r) {
+        const int index = ds.text(r, 0).toInt();
+        if (index < 0 || index >= matched.size())
+            continue;
         QVariantMap row;
-        for (int c = 0; c < ds.columnCount(); ++c)
+        for (int c = 1; c < ds.columnCount(); ++c)
             row.insert(ds.columns()[c].name, ds.text(r, c));
-        rows << row;
+        matched[index] << row;
     }
-    return rows;
+    return matched;
 }
 
 // ---- load, verification ---------------------------------------------------------
@@ -448,21 +471,24 @@ void TfLE5339::LoadSheet()
         QList<QVariantMap> rows;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         try {
-            for (qsizetype i = 0; i < numbers.size(); ++i) {
-                const QString &number = numbers[i];
-                if (number.isEmpty() || number == QStringLiteral("주문번호"))
-                    continue;
-                const QList<QVariantMap> lines = Match(number, true);
-                if (lines.isEmpty())
-                    m_unmatched << number;
-                for (QVariantMap line : lines) {
-                    line.insert(QStringLiteral("BAEDA2"), line.value(QStringLiteral("BAEDAT")));
-                    for (auto it = fromSearch.cbegin(); it != fromSearch.cend(); ++it)
-                        line.insert(it.key(), it.value());
-                    line.insert(QStringLiteral("CHKBOX"), QString());
-                    rows << line;
+            for (qsizetype first = 0; first < numbers.size(); first += kMatchBatch) {
+                QStringList batch;
+                for (qsizetype i = first; i < numbers.size() && i < first + kMatchBatch; ++i)
+                    if (!numbers[i].isEmpty() && numbers[i] != QStringLiteral("주문번호"))
+                        batch << numbers[i];
+                const QList<QList<QVariantMap>> matched = Match(batch, true);
+                for (qsizetype b = 0; b < batch.size(); ++b) {
+                    if (matched[b].isEmpty())
+                        m_unmatched << batch[b];
+                    for (QVariantMap line : matched[b]) {
+                        line.insert(QStringLiteral("BAEDA2"), line.value(QStringLiteral("BAEDAT")));
+                        for (auto it = fromSearch.cbegin(); it != fromSearch.cend(); ++it)
+                            line.insert(it.key(), it.value());
+                        line.insert(QStringLiteral("CHKBOX"), QString());
+                        rows << line;
+                    }
                 }
-                SetGauge(int((i + 1) * 100 / numbers.size()));
+                SetGauge(int(std::min(first + kMatchBatch, numbers.size()) * 100 / numbers.size()));
             }
         } catch (const std::exception &e) {
             QApplication::restoreOverrideCursor();
@@ -503,18 +529,21 @@ void TfLE5339::VerifySheet()
     QList<QVariantMap> rows;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        for (qsizetype i = 0; i < numbers.size(); ++i) {
-            const QString &number = numbers[i];
-            if (number.isEmpty())
-                continue;
-            const QList<QVariantMap> lines = Match(number, false);
-            if (lines.isEmpty())
-                rows << QVariantMap{{QStringLiteral("BACODE"), number}};
-            for (QVariantMap line : lines) {
-                line.insert(QStringLiteral("MODTEL"), mobile);
-                rows << line;
+        for (qsizetype first = 0; first < numbers.size(); first += kMatchBatch) {
+            QStringList batch;
+            for (qsizetype i = first; i < numbers.size() && i < first + kMatchBatch; ++i)
+                if (!numbers[i].isEmpty())
+                    batch << numbers[i];
+            const QList<QList<QVariantMap>> matched = Match(batch, false);
+            for (qsizetype b = 0; b < batch.size(); ++b) {
+                if (matched[b].isEmpty())
+                    rows << QVariantMap{{QStringLiteral("BACODE"), batch[b]}};
+                for (QVariantMap line : matched[b]) {
+                    line.insert(QStringLiteral("MODTEL"), mobile);
+                    rows << line;
+                }
             }
-            SetGauge(int((i + 1) * 100 / numbers.size()));
+            SetGauge(int(std::min(first + kMatchBatch, numbers.size()) * 100 / numbers.size()));
         }
     } catch (const std::exception &e) {
         QApplication::restoreOverrideCursor();

@@ -85,9 +85,12 @@ private:
     bool CheckDriver();
     // Column A of the chosen workbook (empty when cancelled or unreadable).
     bool AskSheet(QStringList &numbers, bool automation);
-    // The lines one sheet number matches; `restricted`: the carrier and the
-    // excluded mall of a load.
-    QList<QVariantMap> Match(const QString &number, bool restricted);
+    // The lines each sheet number matches, in the order of `numbers`;
+    // `restricted`: the carrier and the excluded mall of a load.
+    QList<QList<QVariantMap>> Match(const QStringList &numbers, bool restricted);
+    // One number's look-up as a SELECT tagged with `index`; its values are
+    // appended to `params`.
+    QString MatchBranch(int index, const QString &number, bool restricted, QVariantList &params);
     void NarrowDriverLookups();
     void ReadSettings();
     void SetGauge(int percent);
