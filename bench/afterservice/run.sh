@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts a private database and middleware of its own (a separate state folder
-# and free ports, as scripts/test.sh does), prints the stock screens' figures,
+# and free ports, as scripts/test.sh does), prints the after-service screens' figures,
 # and stops them again. Arguments go to every program (a row count).
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -14,6 +14,6 @@ LC_ALL=POSIX tv_db_migrate
 LC_ALL=POSIX TALVORIN_DEMO_DATA=0 tv_db_demo
 tv_server_start
 tv_export_env
-for b in bench_stockbulk bench_stockhistory; do
+for b in bench_stockbulk bench_stockhistory bench_closingexport; do
   [ -x "$TV_BUILD/bin/$b" ] && QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" "$TV_BUILD/bin/$b" "$@"
 done

@@ -61,13 +61,7 @@ void TfAS1000::showEvent(QShowEvent *e)
 void TfAS1000::InitForm()
 {
     m_customer = Session.AsCustomerCode;
-    // Only a user of the A/S customer itself has level 0 or 1; an empty
-    // customer code (staff, a company without an agency row) is not it.
-    const bool ownCustomer = !m_customer.isEmpty() && Session.CompanyCode == m_customer;
-    const QString head = fKDM->GetSqlStr(QStringLiteral("SELECT SANGWI FROM TALVRDB.L001 WHERE USERID = ?"),
-                                         {Session.UserId});
-    const bool headAdmin = head == QLatin1String("Y");
-    m_level = ownCustomer ? (headAdmin ? 0 : 1) : (headAdmin ? 3 : 4);
+    m_level = AsTicket::RightsLevel();
     QDate today = QDate::fromString(fKDM->GetServerTime(QStringLiteral("YYYYMMDD")), QStringLiteral("yyyyMMdd"));
     if (!today.isValid())
         today = QDate::currentDate();

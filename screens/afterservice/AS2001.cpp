@@ -16,6 +16,7 @@
 #include "platform/grid/view.h"
 #include "platform/net/request.h"
 #include "screens/afterservice/asgridexport.h"
+#include "screens/afterservice/assearcharea.h"
 #include "screens/masters/mastersupport.h"
 
 #include <QAbstractButton>
@@ -74,13 +75,8 @@ TfAS2001::TfAS2001(QWidget *owner) : TSuperForm(owner)
     SetTag(1);
     resize(1000, 650);
     auto *page = new QVBoxLayout(this);
-    CA = Named(new TqdNavigator(this), "CA", {});
-    CA->SetDisType(2);
-    CA->SetVisibleButtons(NickBit(FindB) | NickBit(Nick1B) | NickBit(CloseB) | NickBit(HelpB));
-    CA->SetButtonCaption(Nick1B, QStringLiteral("Excel저장"));
-    CA->SetDataSource(fKDM ? fKDM->db : nullptr);
-    SetNavigator(CA);
-    page->addWidget(CA);
+    CA = AsListNavigator(this, page, NickBit(FindB) | NickBit(Nick1B) | NickBit(CloseB) | NickBit(HelpB),
+                         QStringLiteral("Excel저장"));
     BuildSearchArea();
     page->addWidget(SA);
     BuildGrid();
@@ -92,50 +88,15 @@ void TfAS2001::BuildSearchArea()
     SA = Named(new TqdPanel(this), "SA", {});
     auto *row = new QHBoxLayout(SA);
     SetAreaAttr(m_saAttr, amSA, 1, CA, QStringLiteral("TALVR_AS_DB.AS10"));
-    bool ok = SA->Init(&m_saAttr);
-    auto label = [&](const QString &text) { row->addWidget(NamedLabel(SA, "", text)); };
-    auto lookup = [&](TqdPopEdit *&code, TqdEdit *&name, const char *codeName, const char *nameName,
-                      const QString &caption, const QString &field, const TLookupSql &sql, const QString &table) {
-        label(caption);
-        code = Named(new TqdPopEdit(SA), codeName, caption);
-        code->setFixedWidth(80);
-        name = Named(new TqdEdit(SA), nameName, {});
-        name->setFixedWidth(120);
-        name->setReadOnly(true);
-        TqdPopEditAttr a = LookupAttr(field, caption, sql, table, field, name, SA);
-        a.TrackChange = false;
-        ok = code->Init(&a) && InitTextEdit(name, QString::fromLatin1(nameName)) && ok;
-        row->addWidget(code);
-        row->addWidget(name);
-    };
-    lookup(DEVCDE_SA, DEVNME_SA, "DEVCDE_SA", "DEVNME_SA", QStringLiteral("대리점"), QStringLiteral("DEVCDE"),
-           TLookupSql(QStringLiteral("select DEVCDE[대리점코드], DEVNME[대리점명] from TALVR_AS_DB.AS05")),
-           QStringLiteral("TALVR_AS_DB.AS05"));
-    lookup(BRNDCD_SA, BRNDNM_SA, "BRNDCD_SA", "BRNDNM_SA", QStringLiteral("브랜드"), QStringLiteral("BRNDCD"),
-           TLookupSql(QStringLiteral("select CDEKEY[브랜드], CDENME[브랜드명] from TALVR_AS_DB.AS04 "
-                                     "where JOBCDE = 'A-S34' and CUSCDE = :CUSCDE"))
-               .Bind(QStringLiteral("CUSCDE"), Session.AsCustomerCode),
-           QStringLiteral("TALVR_AS_DB.AS04"));
-    label(QStringLiteral("접수일자"));
-    auto dateEdit = [&](const char *name, const char *field) {
-        TqdCalEditAttr a;
-        a.FieldName = QString::fromLatin1(field);
-        a.DataType = dttText;
-        a.Length = 8.0;
-        a.Validate = false;
-        a.TrackChange = false;
-        a.ParentArea = SA;
-        auto *e = Named(new TqdCalEdit(SA), name, QStringLiteral("접수일자"));
-        ok = e->Init(&a) && ok;
-        e->setFixedWidth(100);
-        row->addWidget(e);
-        return e;
-    };
-    FRMDAT_SA = dateEdit("FRMDAT_SA", "FRMDAT");
-    label(QStringLiteral("~"));
-    TOODAT_SA = dateEdit("TOODAT_SA", "TOODAT");
+    TAsSearchRow search(SA, row);
+    search.Require(SA->Init(&m_saAttr));
+    m_filters.Build(search, false);
+    search.Label(QStringLiteral("접수일자"));
+    FRMDAT_SA = search.DateEdit("FRMDAT_SA", "FRMDAT", QStringLiteral("접수일자"));
+    search.Label(QStringLiteral("~"));
+    TOODAT_SA = search.DateEdit("TOODAT_SA", "TOODAT", QStringLiteral("접수일자"));
     row->addStretch(1);
-    if (!ok)
+    if (!search.Ok())
         qApp->exit(1);
 }
 
@@ -183,8 +144,7 @@ void TfAS2001::showEvent(QShowEvent *e)
 
 void TfAS2001::InitForm()
 {
-    FRMDAT_SA->SetText(fKDM->GetServerTime(QStringLiteral("YYYYMM")) + QStringLiteral("01"));
-    TOODAT_SA->SetText(fKDM->GetServerTime(QStringLiteral("YYYYMMDD")));
+    SetMonthToDate(FRMDAT_SA, TOODAT_SA);
     CA->SetButtonCaption(Nick1B, QStringLiteral("Excel저장"));
     // The spreadsheet save only for users who may save spreadsheets.
     if (QAbstractButton *b = CA->Button(Nick1B))
@@ -197,14 +157,7 @@ void TfAS2001::DoFind()
                                    "ON B.CUSCDE = A.CUSCDE AND B.PRDCDE = A.PRDCDE "
                                    "WHERE A.CUSCDE = ? AND A.AS_DAT BETWEEN ? AND ?");
     QVariantList params{Session.AsCustomerCode, FRMDAT_SA->Text(), TOODAT_SA->Text()};
-    if (const QString agency = DEVCDE_SA->text().trimmed(); !agency.isEmpty()) {
-        where += QStringLiteral(" AND A.YIGCDE = ?");
-        params << agency;
-    }
-    if (const QString brand = BRNDCD_SA->text().trimmed(); !brand.isEmpty()) {
-        where += QStringLiteral(" AND B.BRNDCD = ?");
-        params << brand;
-    }
+    m_filters.Append(where, params);
     const QString measures = measureColumns();
     Net::DataSet byFee, byRepairer;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);

@@ -5,11 +5,10 @@
 #include "core/framework/attr.h"
 #include "core/framework/qdnavigator.h"
 #include "core/framework/superform.h"
+#include "screens/afterservice/assearcharea.h"
 
 class TqdCalEdit;
-class TqdEdit;
 class TqdPanel;
-class TqdPopEdit;
 namespace Grid {
 class View;
 }
@@ -33,8 +32,7 @@ private:
 
     TqdNavigator *CA = nullptr;
     TqdPanel *SA = nullptr;
-    TqdPopEdit *DEVCDE_SA = nullptr, *BRNDCD_SA = nullptr;
-    TqdEdit *DEVNME_SA = nullptr, *BRNDNM_SA = nullptr;
+    TAsTicketFilters m_filters;
     TqdCalEdit *FRMDAT_SA = nullptr, *TOODAT_SA = nullptr;
     Grid::View *TV = nullptr;
     TqdAreaAttr m_saAttr;

@@ -19,6 +19,7 @@
 #include "platform/text/numberformat.h"
 #include "screens/afterservice/asgridexport.h"
 #include "screens/afterservice/aspicture.h"
+#include "screens/afterservice/assearcharea.h"
 #include "screens/afterservice/asticket.h"
 #include "screens/masters/mastersupport.h"
 
@@ -54,13 +55,7 @@ TfAS3031::TfAS3031(QWidget *owner) : TSuperForm(owner)
     resize(1000, 650);
     setAcceptDrops(true);
     auto *page = new QVBoxLayout(this);
-    CA = Named(new TqdNavigator(this), "CA", {});
-    CA->SetDisType(2);
-    CA->SetVisibleButtons(NickBit(FindB) | NickBit(Nick1B));
-    CA->SetButtonCaption(Nick1B, QStringLiteral("엑셀저장"));
-    CA->SetDataSource(fKDM ? fKDM->db : nullptr);
-    SetNavigator(CA);
-    page->addWidget(CA);
+    CA = AsListNavigator(this, page, NickBit(FindB) | NickBit(Nick1B), QStringLiteral("엑셀저장"));
     BuildSearchArea();
     page->addWidget(SA);
     BuildGrid();
@@ -72,49 +67,26 @@ void TfAS3031::BuildSearchArea()
     SA = Named(new TqdPanel(this), "SA", {});
     auto *row = new QHBoxLayout(SA);
     SetAreaAttr(m_saAttr, amSA, 1, CA, QStringLiteral("I101"));
-    bool ok = SA->Init(&m_saAttr);
-    auto label = [&](const QString &text) { row->addWidget(NamedLabel(SA, "", text)); };
-    auto lookup = [&](TqdPopEdit *&code, TqdEdit *&name, const char *codeName, const char *nameName,
-                      const QString &caption, const QString &field, const TLookupSql &sql, const QString &table) {
-        label(caption);
-        code = Named(new TqdPopEdit(SA), codeName, caption);
-        code->setFixedWidth(80);
-        name = Named(new TqdEdit(SA), nameName, {});
-        name->setFixedWidth(120);
-        name->setReadOnly(true);
-        TqdPopEditAttr a = LookupAttr(field, caption, sql, table, field, name, SA);
-        a.TrackChange = false;
-        ok = code->Init(&a) && InitTextEdit(name, QString::fromLatin1(nameName)) && ok;
-        row->addWidget(code);
-        row->addWidget(name);
-    };
-    lookup(CUSCDE_SA, CUSNME_SA, "CUSCDE_SA", "CUSNME_SA", QStringLiteral("거래처"), QStringLiteral("CUSCDE"),
-           TLookupSql(QStringLiteral("select SABUNN[거래처코드], CMPNME[거래처명] from I101")), QStringLiteral("I101"));
-    label(QStringLiteral("모델명"));
+    TAsSearchRow search(SA, row);
+    search.Require(SA->Init(&m_saAttr));
+    CUSCDE_SA = search.Lookup("CUSCDE_SA", "CUSNME_SA", QStringLiteral("거래처"), QStringLiteral("CUSCDE"),
+                              TLookupSql(QStringLiteral("select SABUNN[거래처코드], CMPNME[거래처명] from I101")),
+                              QStringLiteral("I101"), &CUSNME_SA);
+    search.Label(QStringLiteral("모델명"));
     PRDNME_SA = Named(new TqdEdit(SA), "PRDNME_SA", QStringLiteral("모델명"));
     PRDNME_SA->setFixedWidth(120);
-    ok = InitTextEdit(PRDNME_SA, QStringLiteral("PRDNME"), QStringLiteral("모델명")) && ok;
+    search.Require(InitTextEdit(PRDNME_SA, QStringLiteral("PRDNME"), QStringLiteral("모델명")));
     row->addWidget(PRDNME_SA);
-    lookup(BRNDCD_SA, BRNDNM_SA, "BRNDCD_SA", "BRNDNM_SA", QStringLiteral("브랜드"), QStringLiteral("BRNDCD"),
-           TLookupSql(QStringLiteral("select CDEKEY[브랜드코드], CDENME[브랜드명] from TALVR_AS_DB.AS04 "
-                                     "where JOBCDE = 'A-S34'")),
-           QStringLiteral("TALVR_AS_DB.AS04"));
+    BRNDCD_SA = search.Lookup("BRNDCD_SA", "BRNDNM_SA", QStringLiteral("브랜드"), QStringLiteral("BRNDCD"),
+                              TLookupSql(QStringLiteral("select CDEKEY[브랜드코드], CDENME[브랜드명] from TALVR_AS_DB.AS04 "
+                                                        "where JOBCDE = 'A-S34'")),
+                              QStringLiteral("TALVR_AS_DB.AS04"), &BRNDNM_SA);
     cbStock = Named(new QCheckBox(QStringLiteral("재고관리 여부"), SA), "cbStock", QStringLiteral("재고관리 여부"));
     row->addWidget(cbStock);
-    label(QStringLiteral("재고일자"));
-    TqdCalEditAttr d;
-    d.FieldName = QStringLiteral("STKDAT");
-    d.DataType = dttText;
-    d.Length = 8.0;
-    d.Validate = false;
-    d.TrackChange = false;
-    d.ParentArea = SA;
-    STKDAT_SA = Named(new TqdCalEdit(SA), "STKDAT_SA", QStringLiteral("재고일자"));
-    ok = STKDAT_SA->Init(&d) && ok;
-    STKDAT_SA->setFixedWidth(100);
+    search.Label(QStringLiteral("재고일자"));
+    STKDAT_SA = search.DateEdit("STKDAT_SA", "STKDAT", QStringLiteral("재고일자"));
     STKDAT_SA->setReadOnly(true);
     STKDAT_SA->setEnabled(false);
-    row->addWidget(STKDAT_SA);
     RB_MU = Named(new QRadioButton(QStringLiteral("무상"), SA), "RB_MU", QStringLiteral("무상"));
     RB_YU = Named(new QRadioButton(QStringLiteral("유상"), SA), "RB_YU", QStringLiteral("유상"));
     RB_ALL = Named(new QRadioButton(QStringLiteral("무상|유상"), SA), "RB_ALL", QStringLiteral("무상|유상"));
@@ -122,7 +94,7 @@ void TfAS3031::BuildSearchArea()
     for (QRadioButton *b : {RB_MU, RB_YU, RB_ALL})
         row->addWidget(b);
     row->addStretch(1);
-    if (!ok)
+    if (!search.Ok())
         qApp->exit(1);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/net/neterror.h"
 #include "platform/net/request.h"
 #include "screens/afterservice/asgridexport.h"
+#include "screens/afterservice/assearcharea.h"
 #include "screens/afterservice/asticket.h"
 #include "screens/masters/mastersupport.h"
 
@@ -73,13 +74,7 @@ TfAS3033::TfAS3033(QWidget *owner) : TSuperForm(owner)
     SetTag(1);
     resize(1000, 650);
     auto *page = new QVBoxLayout(this);
-    CA = Named(new TqdNavigator(this), "CA", {});
-    CA->SetDisType(2);
-    CA->SetVisibleButtons(NickBit(FindB) | NickBit(Nick1B));
-    CA->SetButtonCaption(Nick1B, QStringLiteral("엑셀저장"));
-    CA->SetDataSource(fKDM ? fKDM->db : nullptr);
-    SetNavigator(CA);
-    page->addWidget(CA);
+    CA = AsListNavigator(this, page, NickBit(FindB) | NickBit(Nick1B), QStringLiteral("엑셀저장"));
     BuildSearchArea();
     page->addWidget(SA);
 
@@ -96,30 +91,15 @@ void TfAS3033::BuildSearchArea()
     SA = Named(new TqdPanel(this), "SA", {});
     auto *row = new QHBoxLayout(SA);
     SetAreaAttr(m_saAttr, amSA, 0, CA, QStringLiteral("AS30"));
-    bool ok = SA->Init(&m_saAttr);
-    auto label = [&](const QString &text) { row->addWidget(NamedLabel(SA, "", text)); };
+    TAsSearchRow search(SA, row);
+    search.Require(SA->Init(&m_saAttr));
 
-    label(QStringLiteral("재고일자"));
-    auto dateEdit = [&](const char *name, const char *field) {
-        TqdCalEditAttr a;
-        a.FieldName = QString::fromLatin1(field);
-        a.Caption = QStringLiteral("출고일자");
-        a.DataType = dttText;
-        a.Length = 8.0;
-        a.Validate = false;
-        a.TrackChange = false;
-        a.ParentArea = SA;
-        auto *e = Named(new TqdCalEdit(SA), name, QStringLiteral("재고일자"));
-        ok = e->Init(&a) && ok;
-        e->setFixedWidth(100);
-        row->addWidget(e);
-        return e;
-    };
-    FRMDAT_SA = dateEdit("FRMDAT_SA", "FRMDAT");
-    label(QStringLiteral("~"));
-    TOODAT_SA = dateEdit("TOODAT_SA", "TOODAT");
+    search.Label(QStringLiteral("재고일자"));
+    FRMDAT_SA = search.DateEdit("FRMDAT_SA", "FRMDAT", QStringLiteral("재고일자"), QStringLiteral("출고일자"));
+    search.Label(QStringLiteral("~"));
+    TOODAT_SA = search.DateEdit("TOODAT_SA", "TOODAT", QStringLiteral("재고일자"), QStringLiteral("출고일자"));
 
-    label(QStringLiteral("품목코드"));
+    search.Label(QStringLiteral("품목코드"));
     PRDCDE_SA = Named(new TqdPopEdit(SA), "PRDCDE_SA", QStringLiteral("품목코드"));
     PRDCDE_SA->setFixedWidth(100);
     PRDNME_SA = Named(new TqdEdit(SA), "PRDNME_SA", QStringLiteral("품목명"));
@@ -133,11 +113,11 @@ void TfAS3033::BuildSearchArea()
         QStringLiteral("TALVR_AS_DB.AS01"), QStringLiteral("PRDCDE"), PRDNME_SA, SA);
     item.TrackChange = false;
     item.Length = 16;
-    ok = PRDCDE_SA->Init(&item) && InitTextEdit(PRDNME_SA, QStringLiteral("PRDNME")) && ok;
+    search.Require(PRDCDE_SA->Init(&item) && InitTextEdit(PRDNME_SA, QStringLiteral("PRDNME")));
     row->addWidget(PRDCDE_SA);
     row->addWidget(PRDNME_SA);
 
-    label(QStringLiteral("유무상구분"));
+    search.Label(QStringLiteral("유무상구분"));
     RB_MU = Named(new QRadioButton(QStringLiteral("무상"), SA), "RB_MU", QStringLiteral("무상"));
     RB_YU = Named(new QRadioButton(QStringLiteral("유상"), SA), "RB_YU", QStringLiteral("유상"));
     RB_ALL = Named(new QRadioButton(QStringLiteral("무상|유상"), SA), "RB_ALL", QStringLiteral("무상|유상"));
@@ -145,7 +125,7 @@ void TfAS3033::BuildSearchArea()
     for (QRadioButton *b : {RB_MU, RB_YU, RB_ALL})
         row->addWidget(b);
     row->addStretch(1);
-    if (!ok)
+    if (!search.Ok())
         qApp->exit(1);
 }
 

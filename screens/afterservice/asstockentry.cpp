@@ -18,6 +18,7 @@
 #include "platform/net/request.h"
 #include "screens/afterservice/asstockbulk.h"
 #include "screens/afterservice/asticket.h"
+#include "screens/afterservice/assearcharea.h"
 #include "screens/masters/mastersupport.h"
 
 #include <QApplication>
@@ -131,23 +132,11 @@ void TAsStockEntry::BuildSearchArea()
     bool ok = true;
 
     label(m_design.dateLabel);
-    auto dateEdit = [&](const char *name, const char *field) {
-        TqdCalEditAttr a;
-        a.FieldName = QString::fromLatin1(field);
-        a.DataType = dttText;
-        a.Length = 8.0;
-        a.Validate = false;
-        a.TrackChange = false;
-        a.ParentArea = SA;
-        auto *e = Named(new TqdCalEdit(SA), name, m_design.dateLabel);
-        ok = e->Init(&a) && ok;
-        e->setFixedWidth(100);
-        row->addWidget(e);
-        return e;
-    };
-    STRDAT_SA = dateEdit("STRDAT_SA", "STRDAT");
+    TAsSearchRow dates(SA, row);
+    STRDAT_SA = dates.DateEdit("STRDAT_SA", "STRDAT", m_design.dateLabel);
     label(QStringLiteral("~"));
-    ENDDAT_SA = dateEdit("ENDDAT_SA", "ENDDAT");
+    ENDDAT_SA = dates.DateEdit("ENDDAT_SA", "ENDDAT", m_design.dateLabel);
+    ok = dates.Ok();
 
     auto lookupEdit = [&](const char *name, const char *nameEdit, const QString &labelText, const QString &caption,
                           const QString &field, const TLookupSql &sql, const QString &table) {

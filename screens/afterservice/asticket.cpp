@@ -1,5 +1,8 @@
 #include "screens/afterservice/asticket.h"
 
+#include "core/data/kdm.h"
+#include "core/data/session.h"
+
 #include <QDate>
 #include <algorithm>
 #include <cmath>
@@ -7,6 +10,17 @@
 namespace AsTicket {
 
 QString BaseCustomerCode() { return Settings::read(kBaseCustomerCode); }
+
+int RightsLevel()
+{
+    // Only a user of the A/S customer itself has level 0 or 1; an empty
+    // customer code (staff, a company without an agency row) is not it.
+    const bool ownCustomer = !Session.AsCustomerCode.isEmpty() && Session.CompanyCode == Session.AsCustomerCode;
+    const bool headAdmin = fKDM->GetSqlStr(QStringLiteral("SELECT SANGWI FROM TALVRDB.L001 WHERE USERID = ?"),
+                                           {Session.UserId})
+                           == QLatin1String("Y");
+    return ownCustomer ? (headAdmin ? 0 : 1) : (headAdmin ? 3 : 4);
+}
 
 QString Number(const QString &date, int serial)
 {

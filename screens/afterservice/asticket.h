@@ -16,6 +16,12 @@ inline const Settings::Entry<QString> kBaseCustomerCode{Settings::Key::TalvorinI
                                                         QStringLiteral("6000278")};
 QString BaseCustomerCode();
 
+// The signed-in user's rights level on the ticket screens, fixed when a
+// screen is shown: 0/1 users of the A/S customer itself (head administrator
+// or not), 3/4 agency users. Below level 0 a user changes only the tickets
+// his company holds (YIGCDE).
+int RightsLevel();
+
 // "YYYYMMDD-007": the reception date, "-" and the serial padded to three digits.
 QString Number(const QString &date, int serial);
 // The key of a ticket number: the 8 digits before the "-" and the whole
