@@ -73,6 +73,10 @@ public:
     // more; a second duplicate throws Error. A deadlock or lock time-out has
     // rolled the caller's whole transaction back: it is thrown, never retried.
     int Append(const Row &row);
+    // The same, for a caller that holds an open transaction on the writer's
+    // connection: it spares the round trip that asks the server whether one
+    // is open, which a batch of thousands of lines feels.
+    int AppendInTransaction(const Row &row) { return AppendInOpenTransaction(row); }
 
     // Deletes the line's rows of one event number and sets CODAMT to the
     // highest remaining ORDSLN (0 when none); answers the rows deleted.

@@ -46,7 +46,8 @@ INSERT INTO TALVRDB.L001 (USERID, USERNM, NEWPASS, PASDAT, PASSCK, USEGBN, DELUS
 -- the template's programs; every head administrator
 -- the "30" menu, his kind's groups and the common "80" group (carriers also
 -- the after-service "81" group; its customer-only programs only for the
--- after-service customer itself).
+-- after-service customer itself; a travel agency also the order allocation of
+-- the carriers' group, which only its kind may run).
 INSERT INTO TALVRDB.J131 (USERID, PRDLVL, PRDNME)
   SELECT 'tvmanager', PRONUM, REPLACE(PRONME, ' ', '') FROM TALVRDB.J130 WHERE USEGBN = 'Y';
 INSERT INTO TALVRDB.J131 (USERID, PRDLVL, PRDNME)
@@ -61,6 +62,7 @@ INSERT INTO TALVRDB.J131 (USERID, PRDLVL, PRDNME)
       OR (LEFT(P.PRONUM, 2) = '60' AND U.GUUBUN = '4')
       OR (LEFT(P.PRONUM, 2) = '70' AND U.GUUBUN IN ('5', '6', '7', '8'))
       OR (LEFT(P.PRONUM, 2) = '72' AND U.GUUBUN IN ('A', 'B'))
+      OR (P.PRONUM IN ('50', '5008') AND U.GUUBUN = 'A')
       OR (LEFT(P.PRONUM, 2) = '81' AND U.GUUBUN IN ('2', '3')))
    WHERE U.CUSCHK = 'Y' AND U.SANGWI = 'Y' AND U.USERID LIKE 'tv%'
      AND NOT (U.GUUBUN = 'B' AND P.PRONUM IN ('3005', '7202'))

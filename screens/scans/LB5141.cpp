@@ -505,7 +505,7 @@ bool TfLB5141::RegisterLine(int record, const QString &date, const QString &time
             event.JngTim = time;
             event.PostNm = companyName;
             event.PostSa = event.PostTe = StatusHistory::Text::ByBatch;
-            History->Append(event);
+            History->AppendInTransaction(event);
         }
         if (!tx.Commit())
             throw Net::NetError(Net::NetError::Server, "the transaction could not be committed");
