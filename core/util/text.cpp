@@ -185,6 +185,8 @@ QString ReplaceLookAlikes(const QString &text)
     return out;
 }
 
+QString LikeBegins(const QString &text) { return LikeContains(text).mid(1); }
+
 QString LikeContains(const QString &text)
 {
     QString out;

@@ -36,3 +36,5 @@ QString ReplaceLookAlikes(const QString &text);
 // The LIKE pattern of "contains `text`" for a bound parameter: "%", the text
 // with "\", "%" and "_" escaped by a backslash (MySQL's default escape), "%".
 QString LikeContains(const QString &text);
+// The same for "begins with `text`": the escaped text, "%".
+QString LikeBegins(const QString &text);

@@ -13,6 +13,7 @@
 #include "core/lookup/editpopup.h"
 #include "core/shell/screenregistry.h"
 #include "core/util/colors.h"
+#include "core/util/text.h"
 #include "platform/net/queryman.h"
 #include "platform/net/request.h"
 #include "screens/masters/mastersupport.h"
@@ -219,11 +220,7 @@ void TfTE5001::DoFind()
             "SELECT A.USERID, A.USERNM, A.USERCK AS USERCK1, A.PANCDE, B.PANNME, A.DEVCDE, C.DEVNME FROM L001 A "
             "LEFT OUTER JOIN T002 B ON B.PANCDE = A.PANCDE LEFT OUTER JOIN T003 C ON C.DEVCDE = A.DEVCDE "
             "WHERE A.USERNM LIKE :NAME AND A.USERCK <> 'Y' AND A.DELUSE = 'N' ORDER BY A.USERID"));
-        QString name = USERNM_SA->text().trimmed();
-        name.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
-            .replace(QLatin1Char('%'), QLatin1String("\\%"))
-            .replace(QLatin1Char('_'), QLatin1String("\\_"));
-        q.setParam(QStringLiteral("NAME"), name + QLatin1Char('%'));
+        q.setParam(QStringLiteral("NAME"), LikeBegins(USERNM_SA->text().trimmed()));
         q.Open();
     } catch (const std::exception &e) {
         ShowProgramError(this, e);

@@ -29,6 +29,8 @@ TEST(TextRoutines, LikeContainsEscapesItsWildcards)
     EXPECT_EQ(LikeContains(""), "%%");
     EXPECT_EQ(LikeContains("냉장고"), "%냉장고%");
     EXPECT_EQ(LikeContains("50%_a\\b"), "%50\\%\\_a\\\\b%");
+    EXPECT_EQ(LikeBegins(""), "%");
+    EXPECT_EQ(LikeBegins("50%_a"), "50\\%\\_a%");
 }
 
 TEST(TextRoutines, PaddingCountsLegacyBytes)

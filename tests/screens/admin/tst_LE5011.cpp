@@ -10,7 +10,10 @@
 #include "loginfixture.h"
 #include "screens/admin/LE5011.h"
 #include "screens/admin/agencyops.h"
+#include "screens/masters/LI5700.h"
+#include "testdesk.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -112,6 +115,47 @@ private slots:
         w.DoSave();
         QCOMPARE(m_fx->one("SELECT CONCAT_WS('|', KORNME, SABADD) FROM L101 WHERE SABUNN = ?", {code}),
                  QString("WAG 대리점|서울 중구"));
+    }
+
+    void zipCodeLookupFillsCodeAndAddress()
+    {
+        DialogScript script;
+        TfLE5011 w(nullptr);
+        QVERIFY(showActive(w));
+        w.DoNew();
+        whenModal([](QWidget *popup) {
+            auto *zip = qobject_cast<TfLI5700 *>(popup);
+            QVERIFY(zip);
+            zip->SearchEdit->setText("역삼동");
+            zip->DoFind();
+            zip->DoNick1();
+        });
+        w.SABZIPClick();
+        QCOMPARE(w.SABZIP_MR->text(), QString("06236"));
+        QCOMPARE(w.SABADD_MR->text(), QString("서울특별시 강남구 역삼동"));
+        QCOMPARE(w.focusWidget(), static_cast<QWidget *>(w.SABADD_MR));
+    }
+
+    void areaRules()
+    {
+        DialogScript script;
+        TfLE5011 w(nullptr);
+        QVERIFY(showActive(w));
+        // entering the list from an open record saves it first
+        w.DoNew();
+        w.KORNME_MR->setFocus();
+        w.KORNME_MR->setText("WAG 영역");
+        w.KORNM1_MR->setText("WAG영역담당");
+        w.grd->setFocus();
+        QCOMPARE(journalTexts(script), QStringList{kDone});
+        QCOMPARE(m_fx->count("SELECT COUNT(*) FROM L101 WHERE KORNM1 = 'WAG영역담당'"), 1);
+        // leaving the search area in browse state searches
+        w.grd->ClearRows();
+        w.USERNM_SA->setFocus();
+        w.USERNM_SA->setText("WAG영역");
+        w.KORNM1_MR->setFocus();
+        QCOMPARE(w.grd->RecordCount(), 1);
+        QCOMPARE(w.KORNME_MR->text(), QString("WAG 영역"));
     }
 
     void agencyNameChecks_data()
