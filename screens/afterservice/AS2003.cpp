@@ -17,6 +17,7 @@
 #include "screens/afterservice/assearcharea.h"
 #include "screens/afterservice/asticket.h"
 #include "screens/afterservice/asticketexport.h"
+#include "screens/afterservice/asticketlist.h"
 #include "screens/masters/mastersupport.h"
 
 #include <QApplication>
@@ -160,27 +161,7 @@ void TfAS2003::DoFind()
         ShowProgramError(this, e);
         return;
     }
-    Grid::Model *m = TV->model();
-    m->beginUpdate();
-    m->clear();
-    m->setRecordCount(rows.rowCount());
-    for (int c = 0; c < m->columns(); ++c) {
-        const QString name = m->column(c).name;
-        const int at = rows.columnIndex(name);
-        for (int r = 0; r < rows.rowCount(); ++r) {
-            if (name == QLatin1String("ROWNUM"))
-                m->setText(r, c, QString::number(r + 1));
-            else if (name == QLatin1String("CHK"))
-                m->setBoolean(r, c, false);
-            else if (name == QLatin1String("AS_NUM"))
-                m->setText(r, c, AsTicket::Number(rows.text(r, 0), rows.text(r, 1).toInt()));
-            else if (name == QLatin1String("FEEGBN"))
-                m->setText(r, c, rows.text(r, at) == QLatin1String("1") ? QStringLiteral("Paid") : QStringLiteral("Warranty"));
-            else if (at >= 0)
-                m->setText(r, c, rows.text(r, at));
-        }
-    }
-    m->endUpdate();
+    AsTicketList::Fill(TV->model(), rows, QStringLiteral("Paid"), QStringLiteral("Warranty"));
     QGuiApplication::restoreOverrideCursor();
 }
 

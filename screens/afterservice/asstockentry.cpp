@@ -19,6 +19,7 @@
 #include "screens/afterservice/asstockbulk.h"
 #include "screens/afterservice/asticket.h"
 #include "screens/afterservice/assearcharea.h"
+#include "screens/afterservice/asgridrow.h"
 #include "screens/masters/mastersupport.h"
 
 #include <QApplication>
@@ -531,22 +532,7 @@ void TAsStockEntry::grdEndRowEdit(int dataRow, bool &cancel)
 // or up from the last row. False when the row stays open.
 bool TAsStockEntry::SaveCurrentRow(bool keepFocus)
 {
-    const int row = grd->CurrentDataRow();
-    if (row < 1)
-        return true;
-    bool cancel = false;
-    grdEndRowEdit(row, cancel);
-    if (cancel)
-        return false;
-    const int target = row >= grd->RecordCount() ? std::max(1, row - 1) : row + 1;
-    const int col = std::max(1, grd->CurrentDataCol());
-    if (target <= grd->Rows()) {
-        if (keepFocus)
-            grd->GotoCell(col, target);
-        else
-            grd->setCurrentIndex(grd->model()->index(target - 1, col - 1));
-    }
-    return true;
+    return AsGridRow::SaveCurrent(grd, keepFocus, [this](int row, bool &cancel) { grdEndRowEdit(row, cancel); });
 }
 
 void TAsStockEntry::DoSave()
