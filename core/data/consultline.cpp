@@ -40,6 +40,18 @@ int Writer::NumberInOpenTransaction(const QString &bacode, const std::function<b
 
 int Writer::Number(const QString &bacode, const std::function<bool(int number)> &insert)
 {
+    // On its own the line is a unit of work that runs again when the server
+    // chose it as a deadlock's victim: the first lines of two labels next to
+    // each other meet in one key gap of L114.
+    if (!m_db->InTransaction()) {
+        int number = 0;
+        if (!TServerTransaction::Run(m_db, [&] {
+                number = NumberInOpenTransaction(bacode, insert);
+                return true;
+            }))
+            throw Net::NetError(Net::NetError::Server, "the consultation line could not be committed");
+        return number;
+    }
     // inside an open transaction a savepoint, so a failure undoes only this line
     TServerTransaction tx(m_db);
     if (!tx.Started())

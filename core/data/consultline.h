@@ -51,9 +51,10 @@ public:
     // Draws the label's next number and hands it to `insert`, which writes
     // the row and answers false when the number was taken meanwhile (a
     // duplicate key) so the next one is drawn, once; throws on anything
-    // else. Answers the number written. A second duplicate throws Error; a
-    // deadlock or lock time-out has rolled the caller's transaction back: it
-    // is thrown, never retried.
+    // else. Answers the number written. A second duplicate throws Error. In
+    // the caller's open transaction a deadlock or lock time-out has rolled
+    // that transaction back: it is thrown, never retried; with no transaction
+    // open, a line chosen as a deadlock's victim is written again.
     int Number(const QString &bacode, const std::function<bool(int number)> &insert);
 
 protected:

@@ -1,7 +1,7 @@
 // The consultation-line writer against the private database through the
 // middleware: the next number after a gap, a taken number drawn again once
 // and then refused with nothing written, several desks on one label at
-// once, and the time texts.
+// once, desks on neighbouring labels at once, and the time texts.
 #include "core/data/consultline.h"
 #include "fixturedb.h"
 #include "platform/net/dataset.h"
@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <atomic>
 #include <memory>
 #include <thread>
 
@@ -149,6 +150,35 @@ TEST_F(Lines, SeveralDesksOnOneLabelAllWriteWithDifferentNumbers)
     std::sort(got.begin(), got.end());
     for (int i = 0; i < kDesks; ++i)
         EXPECT_EQ(got[size_t(i)], i + 1);
+}
+
+// The first lines of labels next to each other in key order, written at once
+// from several desks, meet in one key gap of L114; the server picks deadlock
+// victims among them, and every line is still written.
+TEST_F(Lines, DesksOnNeighbouringLabelsAllWrite)
+{
+    constexpr int kDesks = 6, kRounds = 4;
+    std::vector<std::unique_ptr<Net::TRequest>> desks;
+    for (int i = 0; i < kDesks; ++i)
+        desks.push_back(connect(m_db->sessionKey()));
+    std::atomic<int> failures{0};
+    for (int round = 0; round < kRounds; ++round) {
+        std::vector<std::thread> threads;
+        for (int i = 0; i < kDesks; ++i)
+            threads.emplace_back([&, i, round] {
+                try {
+                    ConsultLine::Writer w(desks[size_t(i)].get());
+                    w.Append(line(tag() + QString("N%1%2").arg(round).arg(i), "neighbour"));
+                } catch (const std::exception &) {
+                    ++failures;
+                }
+            });
+        for (auto &t : threads)
+            t.join();
+    }
+    EXPECT_EQ(failures.load(), 0);
+    const Net::DataSet ds = m_db->Open("SELECT COUNT(*) FROM L114 WHERE BACODE LIKE ?", {tag() + "N%"});
+    EXPECT_EQ(ds.text(0, 0).toInt(), kDesks * kRounds);
 }
 
 TEST(ConsultTime, TypedTimesBecomeHoursAndMinutes)
