@@ -23,6 +23,7 @@
 #include "platform/sheet/reader.h"
 #include "screens/masters/mastersupport.h"
 #include "screens/masters/radiogroup.h"
+#include "screens/scans/deliveryconfirm.h"
 #include "screens/scans/deliverystep.h"
 #include "screens/scans/invoicerun.h"
 #include "screens/scans/scanform.h"
@@ -64,7 +65,6 @@ const ScanScreen::Column kColumns[] = {
 constexpr int kDriverColumn = 15;   // BAESAB, 1-based
 
 const QString kMatchMode = QStringLiteral("ma_guubun");
-const QString kSaveFailed = QStringLiteral("데이타가 저장이 안되었습니다");
 
 
 TqdEdit *TextEdit(QWidget *area, const char *name, const QString &caption)
@@ -508,49 +508,14 @@ void TfLE5339::DeleteAll() { ScanGrid::Clear(grd); }
 
 void TfLE5339::ConfirmRows()
 {
-    Gauge2->setValue(0);
-    Net::TRequest *db = fKDM->db;
-    History->SetConnection(db);
-    const int total = grd->RecordCount();
-    for (int row = 0; row < total; ++row) {
-        const auto cell = [this, row](const char *field) { return ScanGrid::Text(grd, row, QString::fromLatin1(field)); };
-        if (cell("CHKBOX") != QLatin1String("Y"))
-            continue;
-        // Lines delivered before the load, cancelled ones, and the rows of a
-        // search (their BAEDA2 is set) are never written.
-        if (cell("BAEDAT").isEmpty() || !cell("ORCDA2").isEmpty() || !cell("BAEDA2").isEmpty())
-            continue;
-        bool ok = false;
-        try {
-            TServerTransaction tx(db);
-            if (tx.Started()) {
-                DeliveryStep::Scan scan;
-                scan.Label = cell("BACODE");
-                scan.Date = cell("BAEDAT");
-                scan.Time = cell("BAETIM");
-                scan.Driver = cell("BAESAB");
-                scan.Carrier = cell("DEVCDE");
-                scan.CarrierName = cell("DEVNME");
-                scan.DriverName = cell("BAENME");
-                scan.Mobile = cell("MODTEL");
-                DeliveryStep::Write(db, *History, scan);
-                ok = tx.Commit();
-            }
-        } catch (const std::exception &) {
-            ok = false;
-        }
-        if (!ok) {
-            // Rows committed before stay; confirming again passes them over
-            // as delivered.
-            Say(kSaveFailed);
-            Gauge2->setValue(0);
-            return;
-        }
-        ScanForm::SetGauge(Gauge2, (row + 1) * 100 / total);
-    }
-    ScanGrid::Clear(grd);
-    Say(QStringLiteral("완료 되었습니다..\r"));
-    Gauge2->setValue(0);
+    // Lines delivered before the load, cancelled ones, and the rows of a
+    // search (their BAEDA2 is set) are never written.
+    DeliveryConfirm::CheckedRows(
+        this, grd, Gauge2, *History,
+        [](const DeliveryConfirm::Cell &cell) {
+            return !cell("BAEDAT").isEmpty() && cell("ORCDA2").isEmpty() && cell("BAEDA2").isEmpty();
+        },
+        &DeliveryConfirm::RowScan);
 }
 
 // ---- search -------------------------------------------------------------------------

@@ -21,6 +21,7 @@
 #include "platform/sheet/application.h"
 #include "platform/text/numberformat.h"
 #include "screens/masters/mastersupport.h"
+#include "screens/scans/deliveryconfirm.h"
 #include "screens/scans/deliverystep.h"
 #include "screens/scans/invoicerun.h"
 #include "screens/scans/scanform.h"
@@ -586,44 +587,15 @@ void TfLE5340::DeleteAll() { ScanGrid::Clear(grd); }
 
 void TfLE5340::ConfirmRows()
 {
-    Gauge2->setValue(0);
-    Net::TRequest *db = fKDM->db;
-    History->SetConnection(db);
-    const int total = grd->RecordCount();
-    for (int row = 0; row < total; ++row) {
-        const auto cell = [this, row](const char *field) { return ScanGrid::Text(grd, row, QString::fromLatin1(field)); };
-        if (cell("CHKBOX") != QLatin1String("Y") || cell("BAEDAT").isEmpty())
-            continue;
-        bool ok = false;
-        try {
-            TServerTransaction tx(db);
-            if (tx.Started()) {
-                // Lines completed already (by an upload too) are passed over.
-                DeliveryStep::Scan scan;
-                scan.Label = cell("BACODE");
-                scan.Date = cell("BAEDAT");
-                scan.Time = cell("BAETIM");
-                scan.Driver = cell("BAESAB");
-                scan.Carrier = cell("DEVCDE");
-                scan.CarrierName = cell("DEVNME");
-                scan.DriverName = cell("BAESAB");
-                scan.Mobile = cell("MODTEL");
-                scan.NotePrevious = false;
-                scan.ActingCompany = Session.CompanyCode;
-                DeliveryStep::Write(db, *History, scan);
-                ok = tx.Commit();
-            }
-        } catch (const std::exception &) {
-            ok = false;
-        }
-        if (!ok) {
-            Say(kSaveFailed);
-            Gauge2->setValue(0);
-            return;
-        }
-        ScanForm::SetGauge(Gauge2, (row + 1) * 100 / total);
-    }
-    ScanGrid::Clear(grd);
-    Say(QStringLiteral("완료 되었습니다..\r"));
-    Gauge2->setValue(0);
+    // Lines completed already (by an upload too) are passed over by the
+    // delivery step itself; the guide's code is the history row's POSTSA.
+    DeliveryConfirm::CheckedRows(
+        this, grd, Gauge2, *History, [](const DeliveryConfirm::Cell &cell) { return !cell("BAEDAT").isEmpty(); },
+        [](const DeliveryConfirm::Cell &cell) {
+            DeliveryStep::Scan scan = DeliveryConfirm::RowScan(cell);
+            scan.DriverName = cell("BAESAB");
+            scan.NotePrevious = false;
+            scan.ActingCompany = Session.CompanyCode;
+            return scan;
+        });
 }
